@@ -1,0 +1,141 @@
+#include "engine/core/dictionary.h"
+
+#include <bit>
+
+namespace engine {
+namespace {
+
+// Up to this many entries a scan of the stored hashes beats a table lookup.
+constexpr std::size_t kScanLimit = 8;
+
+}  // namespace
+
+Dictionary::Dictionary() = default;
+Dictionary::Dictionary(const Dictionary&) = default;
+Dictionary::Dictionary(Dictionary&&) noexcept = default;
+Dictionary& Dictionary::operator=(const Dictionary&) = default;
+Dictionary& Dictionary::operator=(Dictionary&&) noexcept = default;
+Dictionary::~Dictionary() = default;
+
+Dictionary::Dictionary(std::initializer_list<Entry> entries) {
+  reserve(entries.size());
+  for (const Entry& entry : entries) set(entry.first, entry.second);
+}
+
+bool Dictionary::has(const Variant& key) const { return find(key) != nullptr; }
+
+const Variant* Dictionary::find(const Variant& key) const {
+  std::ptrdiff_t i = index_of(key, key.hash());
+  return i < 0 ? nullptr : &entries_[static_cast<std::size_t>(i)].second;
+}
+
+Variant* Dictionary::find(const Variant& key) {
+  std::ptrdiff_t i = index_of(key, key.hash());
+  return i < 0 ? nullptr : &entries_[static_cast<std::size_t>(i)].second;
+}
+
+Variant& Dictionary::operator[](const Variant& key) {
+  std::uint64_t hash = key.hash();
+  std::ptrdiff_t i = index_of(key, hash);
+  if (i >= 0) return entries_[static_cast<std::size_t>(i)].second;
+  return append(key, hash, Variant());
+}
+
+void Dictionary::set(const Variant& key, Variant value) {
+  std::uint64_t hash = key.hash();
+  std::ptrdiff_t i = index_of(key, hash);
+  if (i >= 0) {
+    entries_[static_cast<std::size_t>(i)].second = std::move(value);
+  } else {
+    append(key, hash, std::move(value));
+  }
+}
+
+bool Dictionary::erase(const Variant& key) {
+  std::ptrdiff_t i = index_of(key, key.hash());
+  if (i < 0) return false;
+  entries_.erase(entries_.begin() + i);
+  hashes_.erase(hashes_.begin() + i);
+  rebuild_index();
+  return true;
+}
+
+void Dictionary::clear() {
+  entries_.clear();
+  hashes_.clear();
+  slots_.clear();
+}
+
+void Dictionary::reserve(std::size_t count) {
+  entries_.reserve(count);
+  hashes_.reserve(count);
+}
+
+std::vector<Variant> Dictionary::keys() const {
+  std::vector<Variant> out;
+  out.reserve(entries_.size());
+  for (const Entry& entry : entries_) out.push_back(entry.first);
+  return out;
+}
+
+std::vector<Variant> Dictionary::values() const {
+  std::vector<Variant> out;
+  out.reserve(entries_.size());
+  for (const Entry& entry : entries_) out.push_back(entry.second);
+  return out;
+}
+
+bool Dictionary::operator==(const Dictionary& other) const {
+  if (size() != other.size()) return false;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    std::ptrdiff_t j = other.index_of(entries_[i].first, hashes_[i]);
+    if (j < 0 || !(other.entries_[static_cast<std::size_t>(j)].second == entries_[i].second)) return false;
+  }
+  return true;
+}
+
+std::ptrdiff_t Dictionary::index_of(const Variant& key, std::uint64_t hash) const {
+  if (slots_.empty()) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (hashes_[i] == hash && entries_[i].first == key) return static_cast<std::ptrdiff_t>(i);
+    }
+    return -1;
+  }
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
+    std::uint32_t slot = slots_[s];
+    if (slot == 0) return -1;
+    std::size_t i = slot - 1;
+    if (hashes_[i] == hash && entries_[i].first == key) return static_cast<std::ptrdiff_t>(i);
+  }
+}
+
+Variant& Dictionary::append(const Variant& key, std::uint64_t hash, Variant value) {
+  entries_.emplace_back(key, std::move(value));
+  hashes_.push_back(hash);
+  if (entries_.size() > kScanLimit) {
+    // Keep the table at most half full.
+    if (entries_.size() * 2 > slots_.size()) {
+      rebuild_index();
+    } else {
+      index_insert(entries_.size() - 1);
+    }
+  }
+  return entries_.back().second;
+}
+
+void Dictionary::rebuild_index() {
+  slots_.clear();
+  if (entries_.size() <= kScanLimit) return;
+  slots_.assign(std::bit_ceil(entries_.size() * 4), 0);
+  for (std::size_t i = 0; i < entries_.size(); ++i) index_insert(i);
+}
+
+void Dictionary::index_insert(std::size_t entry) {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t s = hashes_[entry] & mask;
+  while (slots_[s] != 0) s = (s + 1) & mask;
+  slots_[s] = static_cast<std::uint32_t>(entry + 1);
+}
+
+}  // namespace engine
