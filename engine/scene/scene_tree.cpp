@@ -1,0 +1,204 @@
+#include "engine/scene/scene_tree.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/timer.h"
+
+namespace engine {
+
+namespace {
+// Absorbs rounding so that, say, 60 frames of 1/60 s make exactly one second.
+constexpr double kTimeEpsilon = 1e-9;
+}  // namespace
+
+SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
+  root_->process_mode_ = ProcessMode::Pausable;
+  root_->propagate_enter(this);
+  root_->propagate_ready();
+}
+
+SceneTree::~SceneTree() {
+  if (root_->tree_) root_->propagate_exit();
+  root_.reset();
+  tree_timers_.clear();
+  while (!services_.empty()) services_.pop_back();
+}
+
+void SceneTree::push_input(InputEvent event) { input_queue_.push_back(std::move(event)); }
+
+void SceneTree::set_gui_input_handler(std::function<bool(const InputEvent&)> handler) {
+  gui_handler_ = std::move(handler);
+}
+
+void SceneTree::set_time_scale(double scale) { time_scale_ = std::max(0.0, scale); }
+
+void SceneTree::set_max_physics_steps(int steps) { max_physics_steps_ = std::max(1, steps); }
+
+void SceneTree::set_paused(bool paused) { paused_ = paused; }
+
+void SceneTree::step(double real_delta) {
+  real_delta = std::max(0.0, real_delta);
+  const double game_delta = real_delta * time_scale_;
+
+  std::vector<InputEvent> events;
+  events.swap(input_queue_);
+  for (const InputEvent& event : events) dispatch_input(event);
+
+  run_physics(real_delta);
+  run_process(game_delta);
+  run_timers(real_delta);
+  run_frees();
+
+  real_time_ += real_delta;
+  if (!paused_) game_time_ += game_delta;
+  ++frame_count_;
+}
+
+const std::vector<NodeRef<Node>>& SceneTree::walk_order() {
+  if (!walk_dirty_) return walk_;
+  walk_dirty_ = false;
+  walk_.clear();
+  std::vector<Node*> stack{root_.get()};
+  while (!stack.empty()) {
+    Node* n = stack.back();
+    stack.pop_back();
+    walk_.emplace_back(n);
+    for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
+  }
+  return walk_;
+}
+
+void SceneTree::dispatch_input(const InputEvent& event) {
+  if (gui_handler_ && gui_handler_(event)) return;
+  const auto& order = walk_order();
+  for (std::size_t i = order.size(); i-- > 0;) {
+    Node* n = order[i].get();
+    if (n && n->tree_ == this && n->can_process() && n->unhandled_input(event)) return;
+  }
+  if (event.kind == InputEvent::Kind::Quit) quit();
+}
+
+void SceneTree::run_physics(double real_delta) {
+  physics_backlog_ += real_delta * time_scale_ / kPhysicsStep;
+  int steps = static_cast<int>(std::floor(physics_backlog_ + kTimeEpsilon));
+  if (steps > max_physics_steps_) {
+    steps = max_physics_steps_;
+    physics_backlog_ = 0;
+  } else {
+    physics_backlog_ = std::max(0.0, physics_backlog_ - steps);
+  }
+  physics_steps_last_frame_ = steps;
+  for (int s = 0; s < steps; ++s) {
+    const auto& order = walk_order();
+    for (const auto& ref : order) {
+      Node* n = ref.get();
+      if (n && n->tree_ == this && n->can_process()) n->physics_process(kPhysicsStep);
+    }
+    physics_step_done.emit();
+  }
+}
+
+void SceneTree::run_process(double delta) {
+  const auto& order = walk_order();
+  for (const auto& ref : order) {
+    Node* n = ref.get();
+    if (n && n->tree_ == this && n->can_process()) n->process(delta);
+  }
+}
+
+void SceneTree::run_timers(double real_delta) {
+  const double game_delta = real_delta * time_scale_;
+  const std::size_t count = timer_nodes_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Timer* t = timer_nodes_[i].get();
+    if (t && t->tree_ == this && t->can_process()) t->advance(game_delta, real_delta);
+  }
+  std::erase_if(timer_nodes_, [this](const NodeRef<Timer>& ref) {
+    Timer* t = ref.get();
+    if (t && t->tree_ == this) return false;
+    if (t) t->registered_with_ = nullptr;
+    return true;
+  });
+
+  std::size_t pending = tree_timers_.size();
+  for (auto it = tree_timers_.begin(); pending > 0; ++it, --pending) {
+    SceneTreeTimer& timer = **it;
+    if (paused_ && !timer.during_pause_) continue;
+    timer.time_left_ -= timer.real_time_ ? real_delta : game_delta;
+    if (timer.time_left_ > kTimeEpsilon) continue;
+    timer.time_left_ = 0;
+    timer.fired_ = true;
+    timer.timeout.emit();
+  }
+  tree_timers_.remove_if([](const std::unique_ptr<SceneTreeTimer>& t) { return t->fired_; });
+}
+
+void SceneTree::run_frees() {
+  // Exit hooks may queue further frees; those go in the same frame.
+  while (!free_queue_.empty()) {
+    std::vector<NodeRef<Node>> batch;
+    batch.swap(free_queue_);
+    for (const auto& ref : batch) {
+      Node* n = ref.get();
+      if (!n || n == root_.get()) continue;
+      if (Node* parent = n->parent_) parent->remove_child(n);
+    }
+  }
+}
+
+SceneTreeTimer& SceneTree::create_timer(double seconds, bool real_time, bool during_pause) {
+  tree_timers_.push_back(std::make_unique<SceneTreeTimer>(seconds, real_time, during_pause));
+  return *tree_timers_.back();
+}
+
+std::vector<Node*> SceneTree::nodes_in_group(std::string_view group) const {
+  auto it = groups_.find(group);
+  return it == groups_.end() ? std::vector<Node*>{} : it->second;
+}
+
+Node* SceneTree::first_node_in_group(std::string_view group) const {
+  auto it = groups_.find(group);
+  return it == groups_.end() || it->second.empty() ? nullptr : it->second.front();
+}
+
+void SceneTree::call_group(std::string_view group, const std::function<void(Node*)>& fn) {
+  auto it = groups_.find(group);
+  if (it == groups_.end()) return;
+  std::vector<NodeRef<Node>> members(it->second.begin(), it->second.end());
+  for (const auto& ref : members) {
+    Node* n = ref.get();
+    if (n && n->tree_ == this && n->is_in_group(group)) fn(n);
+  }
+}
+
+void SceneTree::node_entered(Node* node) {
+  structure_changed();
+  for (const std::string& g : node->groups_) group_add(node, g);
+  node_added.emit(node);
+  if (node->queued_for_deletion_) queue_delete(node);
+}
+
+void SceneTree::node_exiting(Node* node) {
+  structure_changed();
+  for (const std::string& g : node->groups_) group_remove(node, g);
+  node_removed.emit(node);
+}
+
+void SceneTree::group_add(Node* node, std::string_view group) {
+  auto it = groups_.find(group);
+  if (it == groups_.end()) it = groups_.emplace(std::string(group), std::vector<Node*>{}).first;
+  it->second.push_back(node);
+}
+
+void SceneTree::group_remove(Node* node, std::string_view group) {
+  auto it = groups_.find(group);
+  if (it == groups_.end()) return;
+  auto& members = it->second;
+  auto at = std::find(members.begin(), members.end(), node);
+  if (at != members.end()) members.erase(at);
+}
+
+void SceneTree::queue_delete(Node* node) { free_queue_.emplace_back(node); }
+
+}  // namespace engine

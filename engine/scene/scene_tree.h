@@ -1,0 +1,149 @@
+#pragma once
+// The scene tree: owns the root node, runs the frame step, keeps groups, timers and the service registry.
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/input_event.h"
+#include "engine/scene/node.h"
+#include "engine/scene/node_ref.h"
+#include "engine/scene/scene_tree_timer.h"
+#include "engine/scene/signal.h"
+
+namespace engine {
+
+class Timer;
+
+class SceneTree {
+ public:
+  static constexpr double kPhysicsStep = 1.0 / 60.0;
+  static constexpr int kDefaultMaxPhysicsSteps = 32;
+
+  SceneTree();
+  ~SceneTree();
+  SceneTree(const SceneTree&) = delete;
+  SceneTree& operator=(const SceneTree&) = delete;
+
+  Node* root() const { return root_.get(); }
+
+  // One frame: queued input, fixed physics steps, process, timers, then deferred frees.
+  void step(double real_delta);
+  void push_input(InputEvent event);
+  // Sees every input event first; returning true keeps it from the nodes.
+  void set_gui_input_handler(std::function<bool(const InputEvent&)> handler);
+
+  double time_scale() const { return time_scale_; }
+  void set_time_scale(double scale);
+  // Physics steps a frame may run at most; the backlog beyond that is dropped so a stall cannot snowball.
+  void set_max_physics_steps(int steps);
+  int physics_steps_last_frame() const { return physics_steps_last_frame_; }
+
+  bool paused() const { return paused_; }
+  void set_paused(bool paused);
+
+  void quit() { quit_requested_ = true; }
+  bool quit_requested() const { return quit_requested_; }
+
+  // Members in the order they joined the group; nodes queued for deletion stay until they are freed.
+  std::vector<Node*> nodes_in_group(std::string_view group) const;
+  Node* first_node_in_group(std::string_view group) const;
+  template <class T>
+  T* first_in_group(std::string_view group) const {
+    return dynamic_cast<T*>(first_node_in_group(group));
+  }
+  // Calls fn on each member; members freed or removed by an earlier call are skipped.
+  void call_group(std::string_view group, const std::function<void(Node*)>& fn);
+  template <class T, class F>
+  void call_group_as(std::string_view group, F&& fn) {
+    call_group(group, [&fn](Node* n) {
+      if (auto* t = dynamic_cast<T*>(n)) fn(t);
+    });
+  }
+
+  // Valid until it has fired. Game-time timers follow the time scale; real-time ones do not.
+  SceneTreeTimer& create_timer(double seconds, bool real_time = false, bool during_pause = true);
+
+  Vector2 viewport_size() const { return {576, 1024}; }
+  std::uint64_t frame_count() const { return frame_count_; }
+  double game_time() const { return game_time_; }
+  double real_time() const { return real_time_; }
+
+  // One object per type; replacing a type destroys the old one. Destroyed in reverse order of provision.
+  template <class T>
+  T* provide(std::unique_ptr<T> service) {
+    T* raw = service.get();
+    std::shared_ptr<void> held(std::move(service));
+    for (auto& entry : services_)
+      if (entry.first == std::type_index(typeid(T))) {
+        entry.second = std::move(held);
+        return raw;
+      }
+    services_.emplace_back(std::type_index(typeid(T)), std::move(held));
+    return raw;
+  }
+  template <class T>
+  T* service() const {
+    for (const auto& entry : services_)
+      if (entry.first == std::type_index(typeid(T))) return static_cast<T*>(entry.second.get());
+    return nullptr;
+  }
+
+  Signal<Node*> node_added;
+  Signal<Node*> node_removed;
+  Signal<> physics_step_done;
+
+ private:
+  friend class Node;
+  friend class Timer;
+
+  struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using GroupMap = std::unordered_map<std::string, std::vector<Node*>, StringHash, std::equal_to<>>;
+
+  void node_entered(Node* node);
+  void node_exiting(Node* node);
+  void group_add(Node* node, std::string_view group);
+  void group_remove(Node* node, std::string_view group);
+  void queue_delete(Node* node);
+  void structure_changed() { walk_dirty_ = true; }
+
+  const std::vector<NodeRef<Node>>& walk_order();
+  void dispatch_input(const InputEvent& event);
+  void run_physics(double real_delta);
+  void run_process(double delta);
+  void run_timers(double real_delta);
+  void run_frees();
+
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+  std::unique_ptr<Node> root_;
+  GroupMap groups_;
+  std::vector<NodeRef<Node>> walk_;
+  bool walk_dirty_ = true;
+  std::vector<InputEvent> input_queue_;
+  std::function<bool(const InputEvent&)> gui_handler_;
+  std::vector<NodeRef<Timer>> timer_nodes_;
+  std::list<std::unique_ptr<SceneTreeTimer>> tree_timers_;
+  std::vector<NodeRef<Node>> free_queue_;
+  double time_scale_ = 1;
+  double physics_backlog_ = 0;  // in steps
+  int max_physics_steps_ = kDefaultMaxPhysicsSteps;
+  int physics_steps_last_frame_ = 0;
+  bool paused_ = false;
+  bool quit_requested_ = false;
+  std::uint64_t frame_count_ = 0;
+  double game_time_ = 0;
+  double real_time_ = 0;
+};
+
+}  // namespace engine

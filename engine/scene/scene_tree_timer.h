@@ -1,0 +1,28 @@
+#pragma once
+// A one-shot countdown owned by the scene tree (see SceneTree::create_timer).
+
+#include "engine/scene/signal.h"
+
+namespace engine {
+
+class SceneTreeTimer {
+ public:
+  SceneTreeTimer(double seconds, bool real_time, bool during_pause)
+      : time_left_(seconds), real_time_(real_time), during_pause_(during_pause) {}
+
+  double time_left() const { return time_left_; }
+  bool real_time() const { return real_time_; }
+  bool during_pause() const { return during_pause_; }
+
+  // Emitted once; the tree drops the timer right after.
+  Signal<> timeout;
+
+ private:
+  friend class SceneTree;
+  double time_left_;
+  bool real_time_;
+  bool during_pause_;
+  bool fired_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/scene/timer.h"
+
+#include "engine/scene/scene_tree.h"
+
+namespace engine {
+
+namespace {
+constexpr double kTimeEpsilon = 1e-9;
+// A repeating timer much shorter than a frame fires at most this often per frame.
+constexpr int kMaxFiresPerFrame = 64;
+}  // namespace
+
+void Timer::start(double seconds) {
+  if (seconds > 0) wait_time_ = seconds;
+  time_left_ = wait_time_;
+  running_ = true;
+}
+
+void Timer::engine_entered_tree() {
+  if (registered_with_ != tree()) {
+    registered_with_ = tree();
+    tree()->timer_nodes_.emplace_back(this);
+  }
+  if (autostart_ && !autostarted_) {
+    autostarted_ = true;
+    start();
+  }
+}
+
+void Timer::advance(double game_delta, double real_delta) {
+  if (!running_) return;
+  time_left_ -= real_time_ ? real_delta : game_delta;
+  NodeRef<Timer> self(this);
+  int fires = 0;
+  // A handler may stop, restart or free the timer; each pass looks again.
+  while (self && running_ && time_left_ <= kTimeEpsilon) {
+    if (one_shot_ || wait_time_ <= 0) {
+      running_ = false;
+      time_left_ = 0;
+    } else if (++fires >= kMaxFiresPerFrame) {
+      time_left_ = wait_time_;
+    } else {
+      time_left_ += wait_time_;
+    }
+    timeout.emit();
+  }
+}
+
+}  // namespace engine
