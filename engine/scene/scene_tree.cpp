@@ -46,6 +46,7 @@ void SceneTree::step(double real_delta) {
   for (const InputEvent& event : events) dispatch_input(event);
 
   run_physics(real_delta);
+  process_frame.emit();
   run_process(game_delta);
   run_timers(real_delta);
   run_frees();

@@ -35,7 +35,7 @@ class SceneTree {
 
   Node* root() const { return root_.get(); }
 
-  // One frame: queued input, fixed physics steps, process, timers, then deferred frees.
+  // One frame: queued input, fixed physics steps, process_frame, process, timers, then deferred frees.
   void step(double real_delta);
   void push_input(InputEvent event);
   // Sees every input event first; returning true keeps it from the nodes.
@@ -100,6 +100,8 @@ class SceneTree {
   Signal<Node*> node_added;
   Signal<Node*> node_removed;
   Signal<> physics_step_done;
+  // Once per frame, after input and physics and before the nodes' process hooks.
+  Signal<> process_frame;
 
  private:
   friend class Node;
