@@ -1,9 +1,206 @@
 #include "engine/core/value_file.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace engine {
+namespace {
 
-std::string encode_value(const Variant&) { return {}; }
+constexpr std::string_view kHeader("CLV\x01", 4);
 
-ParseResult<Variant> decode_value(std::string_view) { return ParseResult<Variant>::fail("value reader not built yet"); }
+enum Tag : unsigned char { kNull, kFalse, kTrue, kInt, kReal, kString, kArray, kDictionary };
+
+void put_varint(std::string& out, std::uint64_t v) {
+  while (v >= 0x80) {
+    out += static_cast<char>((v & 0x7F) | 0x80);
+    v >>= 7;
+  }
+  out += static_cast<char>(v);
+}
+
+void put_real(std::string& out, double d) {
+  auto bits = std::bit_cast<std::uint64_t>(d);
+  for (int i = 0; i < 8; ++i) out += static_cast<char>((bits >> (8 * i)) & 0xFF);
+}
+
+void encode(std::string& out, const Variant& value) {
+  switch (value.type()) {
+    case Variant::Type::Null: out += static_cast<char>(kNull); break;
+    case Variant::Type::Bool: out += static_cast<char>(value.as_bool() ? kTrue : kFalse); break;
+    case Variant::Type::Int: {
+      auto u = static_cast<std::uint64_t>(value.as_int());
+      out += static_cast<char>(kInt);
+      put_varint(out, (u << 1) ^ (value.as_int() < 0 ? ~std::uint64_t{0} : 0));  // zigzag
+      break;
+    }
+    case Variant::Type::Real:
+      out += static_cast<char>(kReal);
+      put_real(out, value.as_real());
+      break;
+    case Variant::Type::String:
+      out += static_cast<char>(kString);
+      put_varint(out, value.as_string().size());
+      out += value.as_string();
+      break;
+    case Variant::Type::Array:
+      out += static_cast<char>(kArray);
+      put_varint(out, value.as_array().size());
+      for (const Variant& item : value.as_array()) encode(out, item);
+      break;
+    case Variant::Type::Dictionary:
+      out += static_cast<char>(kDictionary);
+      put_varint(out, value.as_dictionary().size());
+      for (const auto& [key, item] : value.as_dictionary()) {
+        encode(out, key);
+        encode(out, item);
+      }
+      break;
+  }
+}
+
+class ValueReader {
+ public:
+  explicit ValueReader(std::string_view bytes) : bytes_(bytes) {}
+
+  ParseResult<Variant> read_file() {
+    if (bytes_.size() > kValueFileMaxBytes) return fail("file too large");
+    if (bytes_.substr(0, 3) != kHeader.substr(0, 3)) return fail("not a value file");
+    if (bytes_.size() < 4 || bytes_[3] != kHeader[3]) return fail("unsupported version");
+    pos_ = kHeader.size();
+    Variant value;
+    if (!read_value(value, 1)) return fail(error_);
+    if (pos_ != bytes_.size()) return fail("unexpected bytes after the value");
+    return ParseResult<Variant>::ok(std::move(value));
+  }
+
+ private:
+  ParseResult<Variant> fail(const std::string& what) const {
+    return ParseResult<Variant>::fail("value file: " + what + " at byte " + std::to_string(pos_));
+  }
+
+  bool error(const char* what) {
+    error_ = what;
+    return false;
+  }
+
+  std::size_t left() const { return bytes_.size() - pos_; }
+
+  bool read_byte(unsigned char& out) {
+    if (left() == 0) return error("truncated");
+    out = static_cast<unsigned char>(bytes_[pos_++]);
+    return true;
+  }
+
+  // LEB128 in its shortest form, at most 64 bits.
+  bool read_varint(std::uint64_t& out) {
+    out = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+      unsigned char b;
+      if (!read_byte(b)) return false;
+      if (shift == 63 && b > 1) return error("number too large");
+      out |= std::uint64_t{b & 0x7Fu} << shift;
+      if ((b & 0x80) == 0) {
+        if (b == 0 && shift > 0) return error("badly formed number");
+        return true;
+      }
+    }
+    return error("number too large");
+  }
+
+  // A count of items that each take at least `min_bytes`; it must fit in what is left.
+  bool read_count(std::uint64_t& out, std::size_t min_bytes) {
+    if (!read_varint(out)) return false;
+    if (out > left() / min_bytes) return error("length exceeds the data");
+    return true;
+  }
+
+  // Room is reserved for at most this many items up front; the rest grows with what is read.
+  static std::size_t initial_room(std::uint64_t count) {
+    return static_cast<std::size_t>(std::min<std::uint64_t>(count, 4096));
+  }
+
+  bool read_value(Variant& out, int depth) {
+    if (depth > kValueFileMaxDepth) return error("nesting too deep");
+    if (++values_ > kValueFileMaxValues) return error("too many values");
+    unsigned char tag;
+    if (!read_byte(tag)) return false;
+    switch (tag) {
+      case kNull: out = Variant(); return true;
+      case kFalse: out = false; return true;
+      case kTrue: out = true; return true;
+      case kInt: {
+        std::uint64_t u;
+        if (!read_varint(u)) return false;
+        out = static_cast<std::int64_t>((u >> 1) ^ (~(u & 1) + 1));  // undo zigzag
+        return true;
+      }
+      case kReal: return read_real(out);
+      case kString: return read_string(out);
+      case kArray: return read_array(out, depth);
+      case kDictionary: return read_dictionary(out, depth);
+      default: --pos_; return error("unknown type tag");
+    }
+  }
+
+  bool read_real(Variant& out) {
+    if (left() < 8) return error("truncated");
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits |= std::uint64_t{static_cast<unsigned char>(bytes_[pos_++])} << (8 * i);
+    out = std::bit_cast<double>(bits);
+    return true;
+  }
+
+  bool read_string(Variant& out) {
+    std::uint64_t length;
+    if (!read_count(length, 1)) return false;
+    out = std::string(bytes_.substr(pos_, length));
+    pos_ += length;
+    return true;
+  }
+
+  bool read_array(Variant& out, int depth) {
+    std::uint64_t count;
+    if (!read_count(count, 1)) return false;
+    VariantArray array;
+    array.reserve(initial_room(count));
+    for (std::uint64_t i = 0; i < count; ++i) {
+      if (!read_value(array.emplace_back(), depth + 1)) return false;
+    }
+    out = std::move(array);
+    return true;
+  }
+
+  bool read_dictionary(Variant& out, int depth) {
+    std::uint64_t count;
+    if (!read_count(count, 2)) return false;
+    Dictionary dict;
+    dict.reserve(initial_room(count));
+    for (std::uint64_t i = 0; i < count; ++i) {
+      Variant key;
+      if (!read_value(key, depth + 1)) return false;
+      const std::size_t before = dict.size();
+      Variant& value = dict[key];
+      if (dict.size() == before) return error("repeated dictionary key");
+      if (!read_value(value, depth + 1)) return false;
+    }
+    out = std::move(dict);
+    return true;
+  }
+
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+  std::size_t values_ = 0;
+  std::string error_;
+};
+
+}  // namespace
+
+std::string encode_value(const Variant& value) {
+  std::string out(kHeader);
+  encode(out, value);
+  return out;
+}
+
+ParseResult<Variant> decode_value(std::string_view bytes) { return ValueReader(bytes).read_file(); }
 
 }  // namespace engine
