@@ -22,6 +22,14 @@ Dictionary::Dictionary(std::initializer_list<Entry> entries) {
   for (const Entry& entry : entries) set(entry.first, entry.second);
 }
 
+std::size_t Dictionary::size() const { return entries_.size(); }
+
+bool Dictionary::empty() const { return entries_.empty(); }
+
+Dictionary::const_iterator Dictionary::begin() const { return entries_.begin(); }
+
+Dictionary::const_iterator Dictionary::end() const { return entries_.end(); }
+
 bool Dictionary::has(const Variant& key) const { return find(key) != nullptr; }
 
 const Variant* Dictionary::find(const Variant& key) const {

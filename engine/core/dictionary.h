@@ -28,8 +28,8 @@ class Dictionary {
   Dictionary& operator=(Dictionary&&) noexcept;
   ~Dictionary();
 
-  std::size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
+  std::size_t size() const;
+  bool empty() const;
   bool has(const Variant& key) const;
   const Variant* find(const Variant& key) const;  // nullptr if absent
   Variant* find(const Variant& key);
@@ -39,8 +39,8 @@ class Dictionary {
   void clear();
   void reserve(std::size_t count);
 
-  const_iterator begin() const { return entries_.begin(); }
-  const_iterator end() const { return entries_.end(); }
+  const_iterator begin() const;
+  const_iterator end() const;
   std::vector<Variant> keys() const;
   std::vector<Variant> values() const;
 
