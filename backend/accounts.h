@@ -1,0 +1,57 @@
+#pragma once
+// E-mail accounts of the identity service: passwords kept only as scrypt hashes, tokens only as digests.
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "backend/crypto.h"
+#include "backend/store.h"
+
+namespace backend {
+
+struct Session {
+  std::string account_id;
+  std::string email;
+  std::string id_token;
+  std::string refresh_token;
+};
+
+// The identity service's error codes, as its replies spell them.
+namespace identity_error {
+inline constexpr const char* kEmailExists = "EMAIL_EXISTS";
+inline constexpr const char* kInvalidEmail = "INVALID_EMAIL";
+inline constexpr const char* kMissingEmail = "MISSING_EMAIL";
+inline constexpr const char* kMissingPassword = "MISSING_PASSWORD";
+inline constexpr const char* kWeakPassword = "WEAK_PASSWORD";
+inline constexpr const char* kEmailNotFound = "EMAIL_NOT_FOUND";
+inline constexpr const char* kInvalidPassword = "INVALID_PASSWORD";
+}  // namespace identity_error
+
+// A session, or the error code that refused it.
+using SessionResult = std::variant<Session, std::string>;
+
+class Accounts {
+ public:
+  Accounts(Store& store, ScryptCost cost) : store_(store), cost_(cost) {}
+
+  SessionResult sign_up(const std::string& email, const std::string& password);
+  SessionResult sign_in(const std::string& email, const std::string& password);
+
+  // Records a reset request for the account of `email`; the error code when refused, nullopt when recorded.
+  // `account_id` receives the account's id.
+  std::optional<std::string> request_password_reset(const std::string& email, std::string& account_id);
+
+  // Whether `player_id` is the id of an e-mail account (its document then needs the account's token).
+  bool is_account(const std::string& player_id);
+  // Whether `id_token` was issued to the account `account_id`.
+  bool token_belongs_to(const std::string& id_token, const std::string& account_id);
+
+ private:
+  Session issue_session(const std::string& account_id, const std::string& email);
+
+  Store& store_;
+  ScryptCost cost_;
+};
+
+}  // namespace backend

@@ -1,0 +1,29 @@
+#pragma once
+// How one back-end server runs: where it keeps its data, where it listens, and its limits.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "backend/crypto.h"
+
+namespace backend {
+
+struct ServerConfig {
+  std::string data_folder;
+  std::string cert_file;  // server certificate (PEM)
+  std::string key_file;   // its private key (PEM)
+  std::string host = "127.0.0.1";
+  int port = 0;  // 0: any free port
+  // The identity service's web API key; empty: the one stored in the data folder (made on first start).
+  std::string identity_key;
+  std::size_t max_body_bytes = 1024 * 1024;
+  int threads = 32;        // connections served at once
+  int ranking_size = 50;   // players per leaderboard
+  ScryptCost scrypt;
+  bool log_requests = false;
+  // Where log lines go; standard error when empty.
+  std::function<void(const std::string&)> log;
+};
+
+}  // namespace backend

@@ -1,0 +1,145 @@
+// The back-end functions that serve the operator's content (version, status, clock, messages, gifts,
+// promo codes) and take in shop events and player reports.
+
+#include <array>
+
+#include <httplib.h>
+
+#include "backend/clock.h"
+#include "backend/http_util.h"
+#include "backend/services.h"
+
+namespace backend {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+constexpr std::array kLanguages{"en", "pt", "es", "it"};
+
+void current_version(Services& services, const Request&, Response& res) {
+  const OrderedJson versions = OrderedJson::array({OrderedJson{{"android", services.content.minimum_version()}}});
+  reply_json(res, 200, OrderedJson{{"data", versions}}.dump());
+}
+
+// Every language gets a notice; one the operator left out shows the English text.
+void server_status(Services& services, const Request&, Response& res) {
+  const ServerStatus status = services.content.server_status();
+  OrderedJson entry{{"open", status.open}};
+  const auto english = status.notices.find("en");
+  for (const char* language : kLanguages) {
+    const auto it = status.notices.find(language);
+    entry[language] = it != status.notices.end()     ? it->second
+                      : english != status.notices.end() ? english->second
+                                                        : std::string();
+  }
+  reply_json(res, 200, OrderedJson::array({entry}).dump());
+}
+
+void unix_time(Services&, const Request&, Response& res) {
+  const std::int64_t now = now_ms();
+  reply_json(res, 200, OrderedJson{{"time", now}, {"formatedDate", iso_utc(now)}}.dump());
+}
+
+// A player sees the messages to everyone and, when it names itself, its own; never another player's.
+void messages(Services& services, const Request& req, Response& res) {
+  const auto player_id = optional_text_param(req, "userId");
+  if (!player_id) {
+    reply_error(res, 400, "userId is malformed");
+    return;
+  }
+  OrderedJson list = OrderedJson::array();
+  for (const auto& m : services.content.messages_for(*player_id)) {
+    list.push_back({{"id", m.id},
+                    {"message", m.message},
+                    {"deliverTo", m.deliver_to},
+                    {"need_adjust", m.need_adjust},
+                    {"gold", m.gold},
+                    {"soul", m.soul},
+                    {"blood", m.blood},
+                    {"gem", m.gem},
+                    {"is_blocked", m.is_blocked},
+                    {"blocked_reason", m.blocked_reason}});
+  }
+  reply_json(res, 200, OrderedJson{{"data", std::move(list)}}.dump());
+}
+
+void gift(Services& services, const Request&, Response& res) {
+  OrderedJson list = OrderedJson::array();
+  if (const auto g = services.content.current_gift()) {
+    list.push_back({{"id", g->id},
+                    {"amount", g->amount},
+                    {"type", g->type},
+                    {"createdAt", g->created_at},
+                    {"en", g->en},
+                    {"pt", g->pt},
+                    {"es", g->es}});
+  }
+  reply_json(res, 200, OrderedJson{{"data", std::move(list)}}.dump());
+}
+
+void promo_code(Services& services, const Request& req, Response& res) {
+  const auto code = text_param(req, "promoCode");
+  if (!code) {
+    reply_error(res, 400, "promoCode is missing or malformed");
+    return;
+  }
+  const auto gems = services.content.promo_gems(*code);
+  const OrderedJson entry{{"isValid", gems.has_value()}, {"gems", gems.value_or(0)}};
+  reply_json(res, 200, OrderedJson::array({entry}).dump());
+}
+
+// A JSON object body, kept as sent; nullopt with a 400 reply otherwise.
+bool object_body(const Request& req, Response& res) {
+  const auto body = parse_json<Json>(req.body);
+  if (body && body->is_object()) return true;
+  reply_error(res, 400, "the body must be a JSON object");
+  return false;
+}
+
+void track_event(Services& services, const Request& req, Response& res) {
+  const auto uuid = text_param(req, "uuid");
+  const auto player_id = text_param(req, "userId");
+  const auto event_type = text_param(req, "eventType");
+  if (!uuid || !player_id || !event_type) {
+    reply_error(res, 400, "uuid, userId and eventType are required");
+    return;
+  }
+  if (!object_body(req, res)) return;
+  services.journal.save_event(*uuid, *player_id, *event_type, req.body);
+  reply_json(res, 200, R"({"status":1})");
+}
+
+void report(Services& services, const Request& req, Response& res) {
+  const auto uuid = text_param(req, "uuid");
+  const auto player_id = text_param(req, "userId");
+  if (!uuid || !player_id) {
+    reply_error(res, 400, "uuid and userId are required");
+    return;
+  }
+  const auto body = parse_json<Json>(req.body);
+  const bool has_text = body && body->is_object() && body->contains("data") && (*body)["data"].is_object() &&
+                        (*body)["data"].contains("text") && (*body)["data"]["text"].is_string();
+  if (!has_text) {
+    reply_error(res, 400, "the body must be a report {\"data\": {\"text\": ...}}");
+    return;
+  }
+  services.journal.save_report(*uuid, *player_id, req.body);
+  reply_json(res, 200, R"({"status":1})");
+}
+
+}  // namespace
+
+void register_content_functions(httplib::Server& http, Services& services) {
+  const auto bind = [&services](Handler handler) { return bind_handler(services, handler); };
+  http.Get("/getCurrentVersion", bind(current_version));
+  http.Get("/getServerStatus", bind(server_status));
+  http.Get("/getUnixTime", bind(unix_time));
+  http.Get("/getMessages", bind(messages));
+  http.Get("/getGift", bind(gift));
+  http.Get("/getPromoCode", bind(promo_code));
+  http.Post("/saveTrackEvent", bind(track_event));
+  http.Post("/saveReport", bind(report));
+}
+
+}  // namespace backend

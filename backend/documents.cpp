@@ -1,0 +1,124 @@
+#include "backend/documents.h"
+
+#include "backend/clock.h"
+
+namespace backend {
+namespace {
+
+std::string name_key(const std::string& name) {
+  std::string key = name;
+  for (char& c : key) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return key;
+}
+
+constexpr const char* kColumns = "id, body, updated_at, level, sublevel";
+
+StoredDocument row(const Statement& s) {
+  return {s.text(0), s.text(1), s.integer(2), s.integer(3), s.integer(4)};
+}
+
+void write_document(Database& db, const std::string& id, const std::string& text, const DocumentSummary& summary,
+                    std::int64_t updated_at) {
+  db.prepare(R"sql(
+      INSERT INTO documents (id, body, updated_at, level, sublevel, reborn, pvp_score, dragon_score, is_blocked)
+      VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
+      ON CONFLICT (id) DO UPDATE SET body = ?2, updated_at = ?3, level = ?4, sublevel = ?5, reborn = ?6,
+        pvp_score = ?7, dragon_score = ?8, is_blocked = ?9)sql")
+      .bind(1, id)
+      .bind(2, text)
+      .bind(3, updated_at)
+      .bind(4, summary.level)
+      .bind(5, summary.sublevel)
+      .bind(6, summary.reborn)
+      .bind(7, summary.pvp_score)
+      .bind(8, summary.dragon_score)
+      .bind(9, std::int64_t{summary.is_blocked})
+      .run();
+  if (summary.player_name.empty()) {
+    db.prepare("DELETE FROM names WHERE id = ?1").bind(1, id).run();
+    return;
+  }
+  db.prepare(R"sql(
+      INSERT INTO names (id, name, name_key) VALUES (?1, ?2, ?3)
+      ON CONFLICT (id) DO UPDATE SET name = ?2, name_key = ?3)sql")
+      .bind(1, id)
+      .bind(2, summary.player_name)
+      .bind(3, name_key(summary.player_name))
+      .run();
+}
+
+}  // namespace
+
+std::optional<StoredDocument> Documents::find(const std::string& id) {
+  return store_.read([&](Database& db) -> std::optional<StoredDocument> {
+    auto s = db.prepare(std::string("SELECT ") + kColumns + " FROM documents WHERE id = ?1");
+    s.bind(1, id);
+    if (!s.step()) return std::nullopt;
+    return row(s);
+  });
+}
+
+std::int64_t Documents::put(const std::string& id, const std::string& text, const DocumentSummary& summary) {
+  const std::int64_t updated_at = now_ms();
+  store_.write([&](Database& db) { write_document(db, id, text, summary, updated_at); });
+  return updated_at;
+}
+
+bool Documents::create(const std::string& id, const std::string& text, const DocumentSummary& summary,
+                       StoredDocument& existing) {
+  bool created = false;
+  store_.write([&](Database& db) {
+    auto s = db.prepare(std::string("SELECT ") + kColumns + " FROM documents WHERE id = ?1");
+    s.bind(1, id);
+    if (s.step()) {
+      existing = row(s);
+      return;
+    }
+    write_document(db, id, text, summary, now_ms());
+    created = true;
+  });
+  return created;
+}
+
+void Documents::remove(const std::string& id) {
+  store_.write([&](Database& db) { db.prepare("DELETE FROM documents WHERE id = ?1").bind(1, id).run(); });
+}
+
+bool Documents::name_in_use(const std::string& name, const std::string& asker) {
+  return store_.read([&](Database& db) {
+    auto s = db.prepare("SELECT 1 FROM names WHERE name_key = ?1 AND id <> ?2 LIMIT 1");
+    s.bind(1, name_key(name)).bind(2, asker);
+    return s.step();
+  });
+}
+
+std::vector<StoredDocument> Documents::ranking(Board board, int limit) {
+  const char* order = board == Board::level ? "reborn DESC, level DESC, sublevel DESC"
+                      : board == Board::pvp ? "pvp_score DESC"
+                                            : "dragon_score DESC";
+  const std::string sql = std::string("SELECT ") + kColumns + " FROM documents WHERE is_blocked = 0 ORDER BY " +
+                          order + ", updated_at ASC, id ASC LIMIT ?1";
+  return store_.read([&](Database& db) {
+    auto s = db.prepare(sql);
+    s.bind(1, std::int64_t{limit});
+    std::vector<StoredDocument> rows;
+    while (s.step()) rows.push_back(row(s));
+    return rows;
+  });
+}
+
+std::optional<StoredDocument> Documents::random_in_score_window(double low, double high,
+                                                                const std::string& exclude_id) {
+  return store_.read([&](Database& db) -> std::optional<StoredDocument> {
+    auto s = db.prepare(std::string("SELECT ") + kColumns +
+                        " FROM documents WHERE pvp_score BETWEEN ?1 AND ?2 AND id <> ?3 AND is_blocked = 0"
+                        " ORDER BY random() LIMIT 1");
+    s.bind(1, low).bind(2, high).bind(3, exclude_id);
+    if (!s.step()) return std::nullopt;
+    return row(s);
+  });
+}
+
+}  // namespace backend

@@ -1,0 +1,53 @@
+#pragma once
+// Player documents by player id, with the player-name table and the queries over them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/player_document.h"
+#include "backend/store.h"
+
+namespace backend {
+
+struct StoredDocument {
+  std::string id;
+  std::string text;  // the document as its owner last posted it
+  std::int64_t updated_at = 0;
+  std::int64_t level = 0;
+  std::int64_t sublevel = 0;
+};
+
+enum class Board { level, pvp, dragon };
+
+class Documents {
+ public:
+  explicit Documents(Store& store) : store_(store) {}
+
+  std::optional<StoredDocument> find(const std::string& id);
+
+  // Stores `text` (a checked document) as the player's document; returns its update time.
+  std::int64_t put(const std::string& id, const std::string& text, const DocumentSummary& summary);
+
+  // Stores `text` only when the player has no document yet: true when it was stored. Otherwise `existing`
+  // receives the stored one.
+  bool create(const std::string& id, const std::string& text, const DocumentSummary& summary,
+              StoredDocument& existing);
+
+  void remove(const std::string& id);
+
+  // Whether a player other than `asker` holds `name` (letter case ignored).
+  bool name_in_use(const std::string& name, const std::string& asker);
+
+  // The best `limit` players of a board, best first; blocked players are left out.
+  std::vector<StoredDocument> ranking(Board board, int limit);
+
+  // A random unblocked player other than `exclude_id` whose PVP score lies in [low, high].
+  std::optional<StoredDocument> random_in_score_window(double low, double high, const std::string& exclude_id);
+
+ private:
+  Store& store_;
+};
+
+}  // namespace backend

@@ -1,0 +1,29 @@
+#pragma once
+// Small pieces shared by the request handlers: JSON replies and checked query values.
+
+#include <optional>
+#include <string>
+
+#include <httplib.h>
+
+namespace backend {
+
+// Ids, uuids and similar query values are at most this long.
+constexpr std::size_t kMaxQueryValueBytes = 128;
+
+void reply_json(httplib::Response& res, int status, const std::string& json_text);
+// {"error": message} with `status`.
+void reply_error(httplib::Response& res, int status, const std::string& message);
+
+// The query value `name` when it is present, not empty, at most kMaxQueryValueBytes long and free of control
+// characters; nullopt otherwise.
+std::optional<std::string> text_param(const httplib::Request& req, const char* name);
+// The same value, empty when absent (for optional values); nullopt only when present and malformed.
+std::optional<std::string> optional_text_param(const httplib::Request& req, const char* name);
+// The query value `name` as a finite decimal number.
+std::optional<double> number_param(const httplib::Request& req, const char* name);
+
+// The token of an "Authorization: Bearer ..." header, or "".
+std::string bearer_token(const httplib::Request& req);
+
+}  // namespace backend

@@ -1,0 +1,29 @@
+#pragma once
+// Reading JSON sent by clients: bounded nesting, no exceptions for bad text.
+
+#include <optional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace backend {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+// Deeper documents are refused: printing them back would need as deep a recursion.
+constexpr int kMaxJsonDepth = 64;
+
+// Whether the nesting of brackets in `text` (outside strings) stays within kMaxJsonDepth.
+bool nesting_within_limit(std::string_view text);
+
+// Parses `text`; nullopt when it is not valid JSON (including invalid UTF-8) or is nested too deeply.
+template <class J>
+std::optional<J> parse_json(std::string_view text) {
+  if (!nesting_within_limit(text)) return std::nullopt;
+  J value = J::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (value.is_discarded()) return std::nullopt;
+  return value;
+}
+
+}  // namespace backend

@@ -1,0 +1,149 @@
+// The back-end functions over player documents. Every function answers JSON; a refused request changes
+// nothing and gets a 4xx reply.
+
+#include <httplib.h>
+
+#include "backend/http_util.h"
+#include "backend/services.h"
+
+namespace backend {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+struct DocumentRequest {
+  std::string player_id;
+  DocumentSummary summary;
+};
+
+// The `userId` and the posted player document; nullopt (with the 4xx reply sent) when either is unusable.
+std::optional<DocumentRequest> read_document_request(const Request& req, Response& res) {
+  auto player_id = text_param(req, "userId");
+  if (!player_id) {
+    reply_error(res, 400, "userId is missing or malformed");
+    return std::nullopt;
+  }
+  const auto document = parse_json<Json>(req.body);
+  if (!document) {
+    reply_error(res, 400, "the body is not valid JSON");
+    return std::nullopt;
+  }
+  std::string error;
+  auto summary = summarize_document(*document, error);
+  if (!summary) {
+    reply_error(res, 400, error);
+    return std::nullopt;
+  }
+  return DocumentRequest{std::move(*player_id), std::move(*summary)};
+}
+
+// A document that belongs to an e-mail account is written or deleted only with that account's token;
+// a guest document by its id alone. Replies 401 and returns false when refused.
+bool may_write(Services& services, const Request& req, Response& res, const std::string& player_id) {
+  if (!services.accounts.is_account(player_id)) return true;
+  if (services.accounts.token_belongs_to(bearer_token(req), player_id)) return true;
+  reply_error(res, 401, "this account's token is required");
+  return false;
+}
+
+// UserInfoReply, with `document_text` (stored JSON text) inserted as it stands.
+std::string user_info_reply(bool first_login, std::int64_t updated_at, const std::string& document_text) {
+  return std::string(R"({"status":1,"data":{"first_login":)") + (first_login ? "true" : "false") +
+         R"(,"updatedAt":)" + std::to_string(updated_at) + R"(,"data":)" + document_text + "}}";
+}
+
+constexpr const char* kSaved = R"({"status":1})";
+
+void get_user_info(Services& services, const Request& req, Response& res) {
+  const auto request = read_document_request(req, res);
+  if (!request) return;
+  if (const auto stored = services.documents.find(request->player_id)) {
+    reply_json(res, 200, user_info_reply(false, stored->updated_at, stored->text));
+    return;
+  }
+  // First login: the posted document becomes the stored one. Its update time is 0: no earlier visit.
+  if (!may_write(services, req, res, request->player_id)) return;
+  StoredDocument existing;
+  if (services.documents.create(request->player_id, req.body, request->summary, existing)) {
+    reply_json(res, 200, user_info_reply(true, 0, req.body));
+  } else {
+    reply_json(res, 200, user_info_reply(false, existing.updated_at, existing.text));
+  }
+}
+
+void update_user_info(Services& services, const Request& req, Response& res) {
+  const auto request = read_document_request(req, res);
+  if (!request || !may_write(services, req, res, request->player_id)) return;
+  services.documents.put(request->player_id, req.body, request->summary);
+  reply_json(res, 200, kSaved);
+}
+
+void delete_document(Services& services, const Request& req, Response& res) {
+  const auto request = read_document_request(req, res);
+  if (!request || !may_write(services, req, res, request->player_id)) return;
+  services.documents.remove(request->player_id);
+  reply_json(res, 200, kSaved);
+}
+
+void check_user_name(Services& services, const Request& req, Response& res) {
+  const auto name = text_param(req, "userName");
+  const auto asker = optional_text_param(req, "userId");
+  if (!name || !asker) {
+    reply_error(res, 400, "userName is missing or malformed");
+    return;
+  }
+  reply_json(res, 200, Json{{"data", services.documents.name_in_use(*name, *asker)}}.dump());
+}
+
+void find_opponent(Services& services, const Request& req, Response& res) {
+  const auto score = number_param(req, "pvpScore");
+  const auto range = number_param(req, "range");
+  if (!score || !range || *range < 0) {
+    reply_error(res, 400, "pvpScore and range must be numbers, range not negative");
+    return;
+  }
+  const auto request = read_document_request(req, res);
+  if (!request) return;
+  const auto opponent =
+      services.documents.random_in_score_window(*score - *range, *score + *range, request->player_id);
+  if (!opponent) {
+    reply_json(res, 200, R"({"data":false})");
+    return;
+  }
+  OrderedJson reply{{"data", {{"uuid", opponent->id}, {"data", public_body(opponent->text)}}}};
+  reply_json(res, 200, reply.dump());
+}
+
+void ranking(Services& services, Board board, Response& res) {
+  OrderedJson entries = OrderedJson::array();
+  for (const auto& row : services.documents.ranking(board, services.config.ranking_size)) {
+    OrderedJson entry{{"updatedAt", row.updated_at}};
+    if (board == Board::level) {
+      entry["level"] = row.level;
+      entry["sublevel"] = row.sublevel;
+    }
+    entry["data"] = public_body(row.text);
+    entries.push_back(std::move(entry));
+  }
+  reply_json(res, 200, OrderedJson{{"data", std::move(entries)}}.dump());
+}
+
+}  // namespace
+
+void register_player_functions(httplib::Server& http, Services& services) {
+  const auto bind = [&services](Handler handler) { return bind_handler(services, handler); };
+  http.Post("/getUserInfo", bind(get_user_info));
+  http.Post("/updateUserInfo", bind(update_user_info));
+  http.Post("/deleteDocumentById", bind(delete_document));
+  http.Get("/checkIfUserNameItsInUse", bind(check_user_name));
+  http.Post("/getUserByPvpScore", bind(find_opponent));
+
+  constexpr std::pair<const char*, Board> kBoards[] = {
+      {"/getRank", Board::level}, {"/getPVPRank", Board::pvp}, {"/getDragonRank", Board::dragon}};
+  for (const auto& [path, board] : kBoards) {
+    http.Get(path, [&services, board](const Request&, Response& res) { ranking(services, board, res); });
+  }
+}
+
+}  // namespace backend

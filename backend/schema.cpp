@@ -1,0 +1,104 @@
+#include "backend/schema.h"
+
+#include "backend/database.h"
+
+namespace backend {
+
+void create_schema(Database& db) {
+  db.exec(R"sql(
+    CREATE TABLE IF NOT EXISTS documents (
+      id TEXT PRIMARY KEY,
+      body TEXT NOT NULL,
+      updated_at INTEGER NOT NULL,
+      level INTEGER NOT NULL DEFAULT 0,
+      sublevel INTEGER NOT NULL DEFAULT 0,
+      reborn INTEGER NOT NULL DEFAULT 0,
+      pvp_score REAL NOT NULL DEFAULT 0,
+      dragon_score REAL NOT NULL DEFAULT 0,
+      is_blocked INTEGER NOT NULL DEFAULT 0
+    );
+    CREATE INDEX IF NOT EXISTS documents_by_level ON documents (reborn DESC, level DESC, sublevel DESC);
+    CREATE INDEX IF NOT EXISTS documents_by_pvp ON documents (pvp_score DESC);
+    CREATE INDEX IF NOT EXISTS documents_by_dragon ON documents (dragon_score DESC);
+
+    CREATE TABLE IF NOT EXISTS names (
+      id TEXT PRIMARY KEY REFERENCES documents (id) ON DELETE CASCADE,
+      name TEXT NOT NULL,
+      name_key TEXT NOT NULL
+    );
+    CREATE INDEX IF NOT EXISTS names_by_key ON names (name_key);
+
+    CREATE TABLE IF NOT EXISTS settings (
+      key TEXT PRIMARY KEY,
+      value TEXT NOT NULL
+    );
+
+    CREATE TABLE IF NOT EXISTS messages (
+      id TEXT PRIMARY KEY,
+      created_at INTEGER NOT NULL,
+      deliver_to TEXT NOT NULL,
+      message TEXT NOT NULL,
+      need_adjust INTEGER NOT NULL,
+      gold INTEGER NOT NULL,
+      soul INTEGER NOT NULL,
+      blood INTEGER NOT NULL,
+      gem INTEGER NOT NULL,
+      is_blocked INTEGER NOT NULL,
+      blocked_reason TEXT NOT NULL
+    );
+    CREATE INDEX IF NOT EXISTS messages_by_recipient ON messages (deliver_to, created_at);
+
+    CREATE TABLE IF NOT EXISTS gifts (
+      id TEXT PRIMARY KEY,
+      created_at INTEGER NOT NULL,
+      type INTEGER NOT NULL,
+      amount INTEGER NOT NULL,
+      en TEXT NOT NULL,
+      pt TEXT NOT NULL,
+      es TEXT NOT NULL
+    );
+
+    CREATE TABLE IF NOT EXISTS promo_codes (
+      code TEXT PRIMARY KEY,
+      gems INTEGER NOT NULL,
+      created_at INTEGER NOT NULL
+    );
+
+    CREATE TABLE IF NOT EXISTS events (
+      uuid TEXT PRIMARY KEY,
+      user_id TEXT NOT NULL,
+      event_type TEXT NOT NULL,
+      body TEXT NOT NULL,
+      created_at INTEGER NOT NULL
+    );
+
+    CREATE TABLE IF NOT EXISTS reports (
+      uuid TEXT PRIMARY KEY,
+      user_id TEXT NOT NULL,
+      body TEXT NOT NULL,
+      created_at INTEGER NOT NULL
+    );
+
+    CREATE TABLE IF NOT EXISTS accounts (
+      id TEXT PRIMARY KEY,
+      email TEXT NOT NULL UNIQUE,
+      password_hash TEXT NOT NULL,
+      created_at INTEGER NOT NULL
+    );
+
+    CREATE TABLE IF NOT EXISTS tokens (
+      token_hash TEXT PRIMARY KEY,
+      account_id TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+      kind TEXT NOT NULL,
+      created_at INTEGER NOT NULL
+    );
+
+    CREATE TABLE IF NOT EXISTS password_resets (
+      id INTEGER PRIMARY KEY AUTOINCREMENT,
+      account_id TEXT NOT NULL,
+      created_at INTEGER NOT NULL
+    );
+  )sql");
+}
+
+}  // namespace backend

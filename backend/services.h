@@ -1,0 +1,40 @@
+#pragma once
+// What the request handlers work with; the server owns all of it.
+
+#include <string>
+
+#include <httplib.h>
+
+#include "backend/accounts.h"
+#include "backend/config.h"
+#include "backend/content.h"
+#include "backend/documents.h"
+#include "backend/journal.h"
+
+namespace backend {
+
+struct Services {
+  const ServerConfig& config;
+  Documents& documents;
+  Content& content;
+  Accounts& accounts;
+  Journal& journal;
+  std::string identity_key;
+
+  void log(const std::string& line) const;
+};
+
+// A request handler and the route callback that runs it with `services`.
+using Handler = void (*)(Services&, const httplib::Request&, httplib::Response&);
+httplib::Server::Handler bind_handler(Services& services, Handler handler);
+
+// The functions that read and write player documents: user info, names, rankings, match-making.
+void register_player_functions(httplib::Server& http, Services& services);
+
+// The functions that serve the operator's content and take in events and reports.
+void register_content_functions(httplib::Server& http, Services& services);
+
+// The identity service's sign-up, password sign-in and password-reset calls, under "/identity/".
+void register_identity_service(httplib::Server& http, Services& services);
+
+}  // namespace backend

@@ -1,0 +1,114 @@
+#include "backend/store.h"
+
+#include <filesystem>
+
+#include "backend/schema.h"
+
+namespace backend {
+namespace {
+
+// Enough to share one flush among every save that a busy moment brings, small enough to keep each
+// transaction short.
+constexpr std::size_t kMaxBatch = 256;
+
+}  // namespace
+
+namespace {
+
+std::string database_path(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  return folder + "/backend.db";
+}
+
+}  // namespace
+
+Store::Store(const std::string& folder) : path_(database_path(folder)), writer_db_(path_) {
+  create_schema(writer_db_);
+  writer_ = std::thread([this] { writer_loop(); });
+}
+
+Store::~Store() {
+  {
+    std::lock_guard lock(queue_mutex_);
+    stopping_ = true;
+  }
+  queue_ready_.notify_all();
+  writer_.join();
+}
+
+void Store::write(Job job) {
+  std::future<void> done;
+  {
+    std::lock_guard lock(queue_mutex_);
+    if (stopping_) throw DatabaseError("the store is closing");
+    Pending pending{std::move(job), {}};
+    done = pending.done.get_future();
+    queue_.push_back(std::move(pending));
+  }
+  queue_ready_.notify_one();
+  done.get();
+}
+
+void Store::writer_loop() {
+  for (;;) {
+    std::vector<Pending> batch;
+    {
+      std::unique_lock lock(queue_mutex_);
+      queue_ready_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (queue_.empty()) return;  // stopping, and every queued write is done
+      while (!queue_.empty() && batch.size() < kMaxBatch) {
+        batch.push_back(std::move(queue_.front()));
+        queue_.pop_front();
+      }
+    }
+    commit_batch(batch);
+  }
+}
+
+void Store::commit_batch(std::vector<Pending>& batch) {
+  std::vector<std::exception_ptr> errors(batch.size());
+  try {
+    Transaction transaction(writer_db_);
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      writer_db_.exec("SAVEPOINT job");
+      try {
+        batch[i].job(writer_db_);
+        writer_db_.exec("RELEASE job");
+      } catch (...) {
+        errors[i] = std::current_exception();
+        writer_db_.exec("ROLLBACK TO job");
+        writer_db_.exec("RELEASE job");
+      }
+    }
+    transaction.commit();
+  } catch (...) {
+    // The whole batch is lost: every waiting caller hears of it, none is told it succeeded.
+    const auto error = std::current_exception();
+    for (auto& e : errors) e = error;
+  }
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    if (errors[i]) {
+      batch[i].done.set_exception(errors[i]);
+    } else {
+      batch[i].done.set_value();
+    }
+  }
+}
+
+Store::Lease::Lease(Store& owner) : store(owner) {
+  {
+    std::lock_guard lock(store.pool_mutex_);
+    if (!store.readers_.empty()) {
+      db = std::move(store.readers_.back());
+      store.readers_.pop_back();
+    }
+  }
+  if (!db) db = std::make_unique<Database>(store.path_);
+}
+
+Store::Lease::~Lease() {
+  std::lock_guard lock(store.pool_mutex_);
+  store.readers_.push_back(std::move(db));
+}
+
+}  // namespace backend

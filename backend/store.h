@@ -1,0 +1,68 @@
+#pragma once
+// The back end's SQLite file: one writer connection that commits queued writes in batches (so many
+// concurrent saves share one disk flush), and a pool of reading connections.
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "backend/database.h"
+
+namespace backend {
+
+class Store {
+ public:
+  // Opens or creates "backend.db" in `folder` and its tables.
+  explicit Store(const std::string& folder);
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+
+  using Job = std::function<void(Database&)>;
+
+  // Runs `job` inside the writer's next transaction and returns once that transaction is committed to
+  // disk. A job that throws is undone alone (its savepoint) and its exception is rethrown here.
+  void write(Job job);
+
+  // Runs `job` on a reading connection; the connection goes back to the pool afterwards.
+  template <class F>
+  auto read(F&& job) {
+    Lease lease(*this);
+    return job(*lease.db);
+  }
+
+ private:
+  struct Pending {
+    Job job;
+    std::promise<void> done;
+  };
+  struct Lease {
+    explicit Lease(Store& store);
+    ~Lease();
+    Store& store;
+    std::unique_ptr<Database> db;
+  };
+
+  void writer_loop();
+  void commit_batch(std::vector<Pending>& batch);
+
+  std::string path_;
+  Database writer_db_;
+  std::mutex queue_mutex_;
+  std::condition_variable queue_ready_;
+  std::deque<Pending> queue_;
+  bool stopping_ = false;
+
+  std::mutex pool_mutex_;
+  std::vector<std::unique_ptr<Database>> readers_;
+
+  std::thread writer_;
+};
+
+}  // namespace backend
