@@ -1,0 +1,19 @@
+#pragma once
+// The four equipment catalogues. Every call builds a new table of new records.
+
+#include <optional>
+#include <string_view>
+
+#include "game/data/equipment_record.h"
+
+namespace game {
+
+EquipmentTable build_sword_table();      // 2001-2141 by ascending id
+EquipmentTable build_shield_table();     // 3001-3141 by ascending id
+EquipmentTable build_boots_table();      // 1001-1022 by ascending id
+EquipmentTable build_accessory_table();  // 4001-4051 by ascending base, which mixes the ids
+
+// The catalogue of a kind ("sword", "shield", "boots", "accessory"); none for another text.
+std::optional<EquipmentTable> build_equipment_table(std::string_view type);
+
+}  // namespace game
