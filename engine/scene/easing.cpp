@@ -1,7 +1,5 @@
 #include "engine/scene/easing.h"
 
-#include <algorithm>
-
 namespace engine {
 
 namespace {
@@ -28,7 +26,9 @@ double ease_in(double t, Trans trans) {
 }  // namespace
 
 double ease(double t, Trans trans, Ease ease) {
-  t = std::clamp(t, 0.0, 1.0);
+  // The ends are exact whatever rounding the curve has.
+  if (t <= 0) return 0;
+  if (t >= 1) return 1;
   switch (ease) {
     case Ease::In:
       return ease_in(t, trans);

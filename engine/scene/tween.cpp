@@ -87,7 +87,7 @@ bool Tween::apply_step() {
     if (tracks_[i].has_target && !tracks_[i].target) return false;
     double local = elapsed_ - tracks_[i].delay;
     if (local < 0) continue;
-    double t = tracks_[i].duration > 0 ? local / tracks_[i].duration : 1;
+    double t = local + kTimeEpsilon >= tracks_[i].duration ? 1 : local / tracks_[i].duration;
     double fraction = ease(t, tracks_[i].trans, tracks_[i].ease);
     auto apply = tracks_[i].apply;
     apply(fraction);
