@@ -1,0 +1,27 @@
+#include "engine/services/ads.h"
+
+#include <utility>
+
+#include "engine/scene/scene_tree.h"
+
+namespace engine {
+
+Ads::Ads() : self_(std::make_shared<Ads*>(this)) {}
+
+void Ads::attach(SceneTree& tree) {
+  std::weak_ptr<Ads*> self = self_;
+  tree.process_frame.connect([self] {
+    if (const std::shared_ptr<Ads*> ads = self.lock(); ads) (*ads)->deliver_queued();
+  });
+}
+
+void Ads::post(AdNotice notice) { queue_.push_back(std::move(notice)); }
+
+void Ads::deliver_queued() {
+  std::vector<AdNotice> due;
+  due.swap(queue_);
+  // Handlers may post again (a closed video asks for the next one): those wait for the next pass.
+  for (AdNotice& queued : due) notice.emit(std::move(queued));
+}
+
+}  // namespace engine

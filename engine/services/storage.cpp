@@ -1,0 +1,138 @@
+#include "engine/services/storage.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/core/value_file.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path home_folder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') return home;
+  if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) return user->pw_dir;
+  return std::filesystem::current_path();
+}
+
+StorageRead read_file(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {errno == ENOENT ? StorageStatus::Missing : StorageStatus::Unreadable, {}};
+  StorageRead out{StorageStatus::Unreadable, {}};
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::uint64_t>(info.st_size) <= Storage::kMaxFileBytes) {
+    std::string bytes;
+    char buffer[65536];
+    bool failed = false;
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > Storage::kMaxFileBytes) failed = true;
+      if (n <= 0 || failed) break;
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (!failed) out = {StorageStatus::Ok, std::move(bytes)};
+  }
+  ::close(fd);
+  return out;
+}
+
+}  // namespace
+
+const char* storage_status_name(StorageStatus status) {
+  switch (status) {
+    case StorageStatus::Ok: return "ok";
+    case StorageStatus::Missing: return "missing";
+    case StorageStatus::Unreadable: return "unreadable";
+    case StorageStatus::Corrupt: return "corrupt";
+    case StorageStatus::BadName: return "bad name";
+    case StorageStatus::WriteFailed: return "write failed";
+  }
+  return "unknown";
+}
+
+Storage::Storage(std::filesystem::path folder, std::unique_ptr<FileOps> ops)
+    : folder_(std::move(folder)), ops_(std::move(ops)) {}
+
+std::filesystem::path Storage::default_folder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+    return std::filesystem::path(xdg) / "creepline";
+  }
+  return home_folder() / ".local" / "share" / "creepline";
+}
+
+bool Storage::is_valid_name(std::string_view name) {
+  return !name.empty() && name.size() <= 200 && name.front() != '.' &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos &&
+         name.find("..") == std::string_view::npos;
+}
+
+StorageRead Storage::read(std::string_view name) const {
+  if (!is_valid_name(name)) return {StorageStatus::BadName, {}};
+  return read_file(path_of(name));
+}
+
+StorageValue Storage::read_value(std::string_view name) const {
+  StorageRead raw = read(name);
+  if (raw.status != StorageStatus::Ok) return {raw.status, {}, {}};
+  ParseResult<Variant> decoded = decode_value(raw.bytes);
+  if (!decoded) return {StorageStatus::Corrupt, {}, decoded.error};
+  return {StorageStatus::Ok, std::move(*decoded.value), {}};
+}
+
+bool Storage::exists(std::string_view name) const {
+  std::error_code error;
+  return is_valid_name(name) && std::filesystem::exists(path_of(name), error);
+}
+
+bool Storage::ensure_folder() const {
+  std::error_code error;
+  if (std::filesystem::is_directory(folder_, error)) return true;
+  std::filesystem::create_directories(folder_, error);
+  if (error) return false;
+  std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, error);
+  return true;
+}
+
+StorageStatus Storage::write(std::string_view name, std::string_view bytes) {
+  if (!is_valid_name(name)) return StorageStatus::BadName;
+  if (!ensure_folder()) return StorageStatus::WriteFailed;
+  const std::filesystem::path temp =
+      folder_ / ("." + std::string(name) + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++temp_counter_));
+  if (!ops_->write_synced(temp, bytes) || !ops_->rename(temp, path_of(name))) {
+    ops_->remove(temp);
+    return StorageStatus::WriteFailed;
+  }
+  // The new file is in place; a failed folder flush only means it might not survive a power cut.
+  ops_->sync_folder(folder_);
+  return StorageStatus::Ok;
+}
+
+StorageStatus Storage::write_value(std::string_view name, const Variant& value) {
+  return write(name, encode_value(value));
+}
+
+StorageStatus Storage::remove(std::string_view name) {
+  if (!is_valid_name(name)) return StorageStatus::BadName;
+  if (!exists(name)) return StorageStatus::Missing;
+  return ops_->remove(path_of(name)) ? StorageStatus::Ok : StorageStatus::WriteFailed;
+}
+
+std::optional<std::string> Storage::rename_aside(std::string_view name, std::int64_t stamp) {
+  if (!exists(name)) return std::nullopt;
+  const std::string base = std::string(name) + ".broken-" + std::to_string(stamp);
+  std::string target = base;
+  std::error_code error;
+  for (int n = 1; std::filesystem::exists(path_of(target), error); ++n) target = base + "-" + std::to_string(n);
+  if (!ops_->rename(path_of(name), path_of(target))) return std::nullopt;
+  ops_->sync_folder(folder_);
+  return target;
+}
+
+}  // namespace engine

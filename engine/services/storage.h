@@ -1,0 +1,77 @@
+#pragma once
+// The per-user data folder: whole files read and written by name, writes atomic.
+//
+// A name is one plain file name: not empty, at most 200 bytes, no "/" or NUL, not starting with
+// "." (those are kept for temporary files), no "..". Anything else is refused with BadName, so
+// outside text can never reach a path outside the folder.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/variant.h"
+#include "engine/services/file_ops.h"
+
+namespace engine {
+
+enum class StorageStatus {
+  Ok,
+  Missing,      // no such file
+  Unreadable,   // there, but could not be read (permissions, a folder, an I/O error, too large)
+  Corrupt,      // read, but the bytes are not a value (read_value only)
+  BadName,
+  WriteFailed,  // the old file, if any, is unchanged
+};
+
+const char* storage_status_name(StorageStatus status);
+
+struct StorageRead {
+  StorageStatus status = StorageStatus::Missing;
+  std::string bytes;
+};
+
+struct StorageValue {
+  StorageStatus status = StorageStatus::Missing;
+  Variant value;
+  std::string error;  // why a Corrupt file did not decode
+};
+
+class Storage {
+ public:
+  static constexpr std::size_t kMaxFileBytes = 64u << 20;
+
+  explicit Storage(std::filesystem::path folder, std::unique_ptr<FileOps> ops = std::make_unique<PosixFileOps>());
+
+  // $XDG_DATA_HOME/creepline when that is an absolute path, else ~/.local/share/creepline.
+  static std::filesystem::path default_folder();
+  static bool is_valid_name(std::string_view name);
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  StorageRead read(std::string_view name) const;
+  // Reads a file written by write_value (the engine's value encoding).
+  StorageValue read_value(std::string_view name) const;
+  bool exists(std::string_view name) const;
+
+  // Writes a temporary file in the folder, flushes it, renames it over `name` and flushes the
+  // folder: afterwards the file holds either all of the new bytes or, on failure, the old ones.
+  StorageStatus write(std::string_view name, std::string_view bytes);
+  StorageStatus write_value(std::string_view name, const Variant& value);
+  StorageStatus remove(std::string_view name);
+  // Keeps a broken file for later inspection as "<name>.broken-<stamp>" (a free variant of that
+  // name if it is taken) and returns the new name; nothing when there is no such file.
+  std::optional<std::string> rename_aside(std::string_view name, std::int64_t stamp);
+
+ private:
+  std::filesystem::path path_of(std::string_view name) const { return folder_ / std::string(name); }
+  bool ensure_folder() const;
+
+  std::filesystem::path folder_;
+  std::unique_ptr<FileOps> ops_;
+  std::uint64_t temp_counter_ = 0;
+};
+
+}  // namespace engine
