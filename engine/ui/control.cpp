@@ -1,0 +1,143 @@
+#include "engine/ui/control.h"
+
+#include <algorithm>
+
+#include "engine/2d/node2d.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/gui_router.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Vector2 kDefaultViewport{576, 1024};
+
+Vector2 viewport_size_of(const Node& node) {
+  return node.tree() ? node.tree()->viewport_size() : kDefaultViewport;
+}
+
+// The nearest ancestor that places this control: a Control or a Node2D; plain nodes are skipped.
+Node* placing_ancestor(const Node& node) {
+  for (Node* p = node.parent(); p; p = p->parent())
+    if (dynamic_cast<Control*>(p) || dynamic_cast<Node2D*>(p)) return p;
+  return nullptr;
+}
+
+GuiRouter* router_of(const Node& node) { return node.tree() ? node.tree()->service<GuiRouter>() : nullptr; }
+
+}  // namespace
+
+Control::Control() : Node("Control") {}
+Control::Control(std::string name) : Node(std::move(name)) {}
+
+Rect2 Control::parent_area() const {
+  Node* p = placing_ancestor(*this);
+  if (auto* control = dynamic_cast<Control*>(p)) return control->global_rect();
+  if (auto* node2d = dynamic_cast<Node2D*>(p)) return {node2d->global_position(), viewport_size_of(*this)};
+  return {{0, 0}, viewport_size_of(*this)};
+}
+
+Vector2 Control::position() const {
+  Vector2 area = parent_area().size;
+  return {anchors.left * area.x + offsets.left, anchors.top * area.y + offsets.top};
+}
+
+Vector2 Control::size() const {
+  Vector2 area = parent_area().size;
+  double left = anchors.left * area.x + offsets.left;
+  double top = anchors.top * area.y + offsets.top;
+  double right = anchors.right * area.x + offsets.right;
+  double bottom = anchors.bottom * area.y + offsets.bottom;
+  return {std::max(0.0, right - left), std::max(0.0, bottom - top)};
+}
+
+void Control::set_position(Vector2 position) {
+  Vector2 s = size();
+  Vector2 area = parent_area().size;
+  offsets.left = position.x - anchors.left * area.x;
+  offsets.top = position.y - anchors.top * area.y;
+  offsets.right = position.x + s.x - anchors.right * area.x;
+  offsets.bottom = position.y + s.y - anchors.bottom * area.y;
+}
+
+void Control::set_size(Vector2 size) {
+  Vector2 area = parent_area().size;
+  Vector2 p = position();
+  offsets.right = p.x + size.x - anchors.right * area.x;
+  offsets.bottom = p.y + size.y - anchors.bottom * area.y;
+}
+
+void Control::set_rect(Rect2 rect) {
+  set_position(rect.position);
+  set_size(rect.size);
+}
+
+Rect2 Control::global_rect() const {
+  Rect2 area = parent_area();
+  Vector2 s = area.size;
+  double left = anchors.left * s.x + offsets.left;
+  double top = anchors.top * s.y + offsets.top;
+  double right = anchors.right * s.x + offsets.right;
+  double bottom = anchors.bottom * s.y + offsets.bottom;
+  return {area.position + Vector2{left, top}, {std::max(0.0, right - left), std::max(0.0, bottom - top)}};
+}
+
+bool Control::has_point(Vector2 local_point) const { return Rect2{{0, 0}, size()}.has_point(local_point); }
+
+Vector2 Control::minimum_size() const {
+  Vector2 content = content_minimum_size();
+  return {std::max(content.x, custom_minimum_size.x), std::max(content.y, custom_minimum_size.y)};
+}
+
+bool Control::is_visible_in_tree() const {
+  if (!visible) return false;
+  for (Node* p = parent(); p; p = p->parent()) {
+    if (auto* control = dynamic_cast<Control*>(p); control && !control->visible) return false;
+    if (auto* node2d = dynamic_cast<Node2D*>(p); node2d && !node2d->visible) return false;
+  }
+  return true;
+}
+
+int Control::effective_z_index() const {
+  int z = z_index;
+  for (Node* p = parent(); p; p = p->parent()) {
+    if (auto* control = dynamic_cast<Control*>(p)) z += control->z_index;
+    if (auto* node2d = dynamic_cast<Node2D*>(p)) z += node2d->z_index;
+  }
+  return z;
+}
+
+bool Control::has_focus() const {
+  GuiRouter* router = router_of(*this);
+  return router && router->focused() == this;
+}
+
+void Control::grab_focus() {
+  if (GuiRouter* router = router_of(*this)) router->set_focus(this);
+}
+
+void Control::release_focus() {
+  if (GuiRouter* router = router_of(*this); router && router->focused() == this) router->set_focus(nullptr);
+}
+
+void Control::set_drag_preview(std::unique_ptr<Control> preview) {
+  if (GuiRouter* router = router_of(*this)) router->set_drag_preview(std::move(preview));
+}
+
+Variant Control::get_drag_data(Vector2 local) {
+  return drag_forwarding_.get_drag_data ? drag_forwarding_.get_drag_data(local) : Variant();
+}
+
+bool Control::can_drop_data(Vector2 local, const Variant& data) {
+  return drag_forwarding_.can_drop_data && drag_forwarding_.can_drop_data(local, data);
+}
+
+void Control::drop_data(Vector2 local, const Variant& data) {
+  if (drag_forwarding_.drop_data) drag_forwarding_.drop_data(local, data);
+}
+
+void Control::drag_end(bool dropped) {
+  if (drag_forwarding_.drag_end) drag_forwarding_.drag_end(dropped);
+}
+
+}  // namespace engine
