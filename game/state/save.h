@@ -1,0 +1,69 @@
+#pragma once
+// The play-data file and its backup in the per-user data folder, one PlayData value each.
+//
+// A file that is there but cannot be read or decoded is never taken for a missing one (which
+// would start a new player id): it is kept aside under another name, logged, and the backup,
+// when it is sound, takes its place.
+
+#include <optional>
+#include <string>
+
+#include "engine/core/variant.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+class Storage;
+}
+
+namespace game {
+
+// The record of the play-data file. The identity tokens are never stored: both token keys are
+// always written as "". Only the backup record carries "backup" (true, after "id").
+struct PlayData {
+  std::string email;
+  std::string id;
+  bool backup = false;
+  bool logged = false;
+  bool terms = false;
+  engine::Variant data;  // the PlayerDocument
+
+  engine::Variant to_variant() const;
+  // Nothing unless the value is a map whose "id" is a text; other fields of a wrong kind read
+  // as their defaults and a "data" that is no map as null.
+  static std::optional<PlayData> from_variant(const engine::Variant& value);
+};
+
+enum class PlayDataStatus {
+  Ok,
+  Missing,              // no play-data file: a first run
+  RecoveredFromBackup,  // the file was broken; the backup now stands in its place
+  Unreadable,           // the file was broken and no sound backup exists; it was kept aside
+};
+
+class Save : public engine::Node {
+ public:
+  Save();
+
+  std::string path = "play3.data";
+  std::string backup_path = "backup.data";
+
+  // Reads the file on every call; nothing is cached.
+  std::optional<PlayData> load_play_data();
+  // False (and a log line) when the file could not be written; the old file then stays whole.
+  bool save_play_data(const PlayData& data);
+  std::optional<PlayData> load_play_data_backup();
+  bool save_play_data_backup(const PlayData& data);
+
+  // What the last load_play_data found.
+  PlayDataStatus last_load_status() const { return last_load_status_; }
+
+ private:
+  engine::Storage* storage() const;
+  // A broken file is kept aside; nothing means missing or broken.
+  std::optional<PlayData> read_record(const std::string& name, bool& broken);
+  bool write_record(const std::string& name, const PlayData& data);
+
+  PlayDataStatus last_load_status_ = PlayDataStatus::Missing;
+};
+
+}  // namespace game
