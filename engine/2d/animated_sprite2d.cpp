@@ -1,0 +1,62 @@
+#include "engine/2d/animated_sprite2d.h"
+
+#include <algorithm>
+
+#include "engine/scene/node_ref.h"
+
+namespace engine {
+
+const SpriteAnimation& AnimatedSprite2D::current() const {
+  static const SpriteFrames kNone;
+  return (frames_ ? *frames_ : kNone).get(animation_);
+}
+
+void AnimatedSprite2D::play(std::string_view name) {
+  if (!name.empty()) set_animation(name);
+  const SpriteAnimation& clip = current();
+  bool ended = !playing_ && !clip.loop && frame_ == clip.frame_count - 1;
+  if (ended) set_frame(0);  // a finished one-off animation plays again from the start
+  playing_ = true;
+}
+
+void AnimatedSprite2D::set_animation(std::string_view name) {
+  if (name == animation_) return;
+  animation_ = std::string(name);
+  frame_ = 0;
+  frame_progress_ = 0;
+}
+
+void AnimatedSprite2D::set_frame(int frame) {
+  frame_ = std::clamp(frame, 0, frame_count() - 1);
+  frame_progress_ = 0;
+}
+
+int AnimatedSprite2D::frame_count() const { return current().frame_count; }
+
+std::string AnimatedSprite2D::frame_texture() const {
+  return frames_ ? frames_->texture(animation_, frame_) : std::string{};
+}
+
+void AnimatedSprite2D::process(double delta) {
+  if (!playing_) return;
+  NodeRef<AnimatedSprite2D> self(this);
+  frame_progress_ += delta * current().fps * speed_scale;
+  while (self && playing_ && frame_progress_ >= 1) {
+    const SpriteAnimation& clip = current();
+    frame_progress_ -= 1;
+    if (frame_ + 1 < clip.frame_count) {
+      ++frame_;
+      continue;
+    }
+    if (clip.loop) {
+      frame_ = 0;
+    } else {
+      playing_ = false;
+      frame_progress_ = 0;
+    }
+    // A handler may switch animation, stop, or free the sprite; the loop looks again.
+    animation_finished.emit();
+  }
+}
+
+}  // namespace engine

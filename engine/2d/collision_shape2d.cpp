@@ -1,0 +1,57 @@
+#include "engine/2d/collision_shape2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+std::unique_ptr<CollisionShape2D> CollisionShape2D::circle(double radius) {
+  auto shape = std::make_unique<CollisionShape2D>();
+  shape->kind = Kind::Circle;
+  shape->radius = radius;
+  return shape;
+}
+
+std::unique_ptr<CollisionShape2D> CollisionShape2D::rectangle(Vector2 size) {
+  auto shape = std::make_unique<CollisionShape2D>();
+  shape->kind = Kind::Rectangle;
+  shape->size = size;
+  return shape;
+}
+
+WorldShape WorldShape::of(const CollisionShape2D& shape) {
+  Transform2D t = shape.global_transform();
+  Vector2 s = t.scale();
+  WorldShape out;
+  out.kind = shape.kind;
+  out.center = t.origin;
+  out.radius = shape.radius * std::max(std::abs(s.x), std::abs(s.y));
+  out.half_size = {shape.size.x * std::abs(s.x) / 2, shape.size.y * std::abs(s.y) / 2};
+  return out;
+}
+
+namespace {
+
+bool circle_meets_box(Vector2 c, double r, Vector2 box_center, Vector2 half) {
+  Vector2 nearest{std::clamp(c.x, box_center.x - half.x, box_center.x + half.x),
+                  std::clamp(c.y, box_center.y - half.y, box_center.y + half.y)};
+  Vector2 d = c - nearest;
+  return d.x * d.x + d.y * d.y < r * r;
+}
+
+}  // namespace
+
+bool WorldShape::overlaps(const WorldShape& o) const {
+  using K = CollisionShape2D::Kind;
+  if (kind == K::Circle && o.kind == K::Circle) {
+    Vector2 d = center - o.center;
+    double reach = radius + o.radius;
+    return d.x * d.x + d.y * d.y < reach * reach;
+  }
+  if (kind == K::Circle) return circle_meets_box(center, radius, o.center, o.half_size);
+  if (o.kind == K::Circle) return circle_meets_box(o.center, o.radius, center, half_size);
+  return std::abs(center.x - o.center.x) < half_size.x + o.half_size.x &&
+         std::abs(center.y - o.center.y) < half_size.y + o.half_size.y;
+}
+
+}  // namespace engine

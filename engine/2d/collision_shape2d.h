@@ -1,0 +1,35 @@
+#pragma once
+// The shape of its parent Area2D: a circle or an axis-aligned rectangle centred on the node.
+
+#include "engine/2d/node2d.h"
+
+namespace engine {
+
+class CollisionShape2D : public Node2D {
+ public:
+  enum class Kind { Circle, Rectangle };
+
+  CollisionShape2D() : Node2D("CollisionShape2D") {}
+  explicit CollisionShape2D(std::string name) : Node2D(std::move(name)) {}
+
+  static std::unique_ptr<CollisionShape2D> circle(double radius);
+  static std::unique_ptr<CollisionShape2D> rectangle(Vector2 size);
+
+  Kind kind = Kind::Circle;
+  double radius = 10;
+  Vector2 size{20, 20};
+  bool disabled = false;
+};
+
+// A shape placed in the world, for overlap tests. Rotation is not applied to rectangles.
+struct WorldShape {
+  CollisionShape2D::Kind kind = CollisionShape2D::Kind::Circle;
+  Vector2 center;
+  double radius = 0;
+  Vector2 half_size;
+
+  static WorldShape of(const CollisionShape2D& shape);
+  bool overlaps(const WorldShape& other) const;
+};
+
+}  // namespace engine

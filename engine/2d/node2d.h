@@ -1,0 +1,41 @@
+#pragma once
+// A node placed in the 2D world: position, rotation and scale relative to the Node2D above it,
+// draw order, visibility and tint.
+
+#include "engine/2d/transform2d.h"
+#include "engine/core/math.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class Node2D : public Node {
+ public:
+  Node2D() : Node("Node2D") {}
+  explicit Node2D(std::string name) : Node(std::move(name)) {}
+
+  Vector2 position;
+  double rotation = 0;  // radians
+  Vector2 scale{1, 1};
+  int z_index = 0;  // added to the parent's
+  bool visible = true;
+  Color modulate;  // multiplies the parent's
+
+  void show() { visible = true; }
+  void hide() { visible = false; }
+  // Visible itself and every Node2D above it (other node kinds in between are passed over).
+  bool is_visible_in_tree() const;
+
+  Transform2D transform() const { return Transform2D::from(position, rotation, scale); }
+  // Composed through every Node2D ancestor, as the renderer places it.
+  Transform2D global_transform() const;
+  Vector2 global_position() const { return global_transform().origin; }
+  void set_global_position(Vector2 global);
+  double global_rotation() const { return global_transform().rotation(); }
+  Vector2 to_global(Vector2 local) const { return global_transform().xform(local); }
+  Vector2 to_local(Vector2 global) const { return global_transform().affine_inverse().xform(global); }
+
+ private:
+  Transform2D parent_transform() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// A point that travels along its parent Path2D: offset in pixels from the path's start, no looping.
+
+#include "engine/2d/node2d.h"
+
+namespace engine {
+
+class Path2D;
+
+class PathFollow2D : public Node2D {
+ public:
+  PathFollow2D() : Node2D("PathFollow2D") {}
+  explicit PathFollow2D(std::string name) : Node2D(std::move(name)) {}
+
+  bool rotates = true;  // turn to face the direction of travel
+
+  double offset() const { return offset_; }
+  // Clamped to 0..path length; moves (and, if `rotates`, turns) the node onto the path.
+  void set_offset(double offset);
+  // The offset as a fraction of the path's length (0 on a path without length).
+  double progress_ratio() const;
+  void set_progress_ratio(double ratio);
+  bool at_end() const;
+
+ protected:
+  void engine_entered_tree() override { set_offset(offset_); }
+
+ private:
+  const Path2D* path() const;
+
+  double offset_ = 0;
+};
+
+}  // namespace engine
