@@ -1,0 +1,50 @@
+#include "app/app_options.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+bool to_int(const std::string& text, int min, int& out) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < min) return false;
+  out = value;
+  return true;
+}
+}  // namespace
+
+std::optional<AppOptions> parse_app_options(const std::vector<std::string>& args, std::string* error) {
+  AppOptions options;
+  auto fail = [&](const std::string& why) -> std::optional<AppOptions> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
+    if (arg == "--no-vsync") {
+      options.vsync = false;
+    } else if (arg == "--screenshot") {
+      const std::string* file = value();
+      if (!file || file->empty()) return fail("--screenshot needs a file");
+      options.screenshot = *file;
+    } else if (arg == "--frames") {
+      const std::string* n = value();
+      if (!n || !to_int(*n, 1, options.frames)) return fail("--frames needs a count of at least 1");
+    } else if (arg == "--window-height") {
+      const std::string* n = value();
+      if (!n || !to_int(*n, 100, options.window_height)) return fail("--window-height needs pixels (100 or more)");
+    } else if (arg == "--assets") {
+      const std::string* dir = value();
+      if (!dir || dir->empty()) return fail("--assets needs a folder");
+      options.assets_dir = *dir;
+    } else {
+      options.settings_args.push_back(arg);
+    }
+  }
+  if (!options.screenshot.empty() && options.frames == 0) options.frames = 1;
+  return options;
+}
+
+}  // namespace app

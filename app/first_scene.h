@@ -1,0 +1,13 @@
+#pragma once
+// The scene the executable opens with.
+
+namespace engine {
+class SceneTree;
+}
+
+namespace app {
+
+// Builds the first screen under the tree's root. This is where the game's start-up will be created.
+void create_first_scene(engine::SceneTree& tree);
+
+}  // namespace app

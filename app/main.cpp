@@ -1,0 +1,42 @@
+// The Creepline executable: settings, services, the window (or headless), the first scene and the
+// frame loop.
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/app_options.h"
+#include "app/first_scene.h"
+#include "app/frontend.h"
+#include "app/main_loop.h"
+#include "engine/core/log.h"
+#include "engine/render/render_assets.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/services/install.h"
+#include "engine/services/settings.h"
+#include "engine/ui/gui_router.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = app::parse_app_options(engine::command_line_arguments(argc, argv), &error);
+  if (!options) {
+    std::cerr << error << "\n" << app::kUsage;
+    return 2;
+  }
+  std::filesystem::path assets_dir = options->assets_dir.empty() ? CREEPLINE_ASSETS_DIR : options->assets_dir;
+  engine::SettingsLoad settings = engine::load_settings(options->settings_args, assets_dir / "settings.json");
+  for (const std::string& problem : settings.errors) engine::log_error(problem);
+
+  engine::SceneTree tree;
+  engine::install_default_services(tree, settings.settings);
+  engine::GuiRouter::install(tree);
+
+  engine::RenderAssets assets(assets_dir);
+  bool headless = settings.settings.get_bool(engine::setting::kHeadless);
+  auto frontend = app::open_frontend(headless, *options, assets, tree);
+  if (!frontend) return 1;
+
+  app::create_first_scene(tree);
+  app::run_main_loop(tree, *frontend->renderer, *frontend->input, options->frames, frontend->timing);
+  if (!options->screenshot.empty() && !frontend->renderer->screenshot(options->screenshot)) return 1;
+  return 0;
+}

@@ -1,0 +1,109 @@
+#include "app/placeholder_screen.h"
+
+#include <array>
+#include <string>
+
+#include "engine/scene/scene_tree.h"
+#include "engine/services/audio.h"
+#include "engine/services/audio_stream_player.h"
+#include "engine/ui/button.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/gui_router.h"
+#include "engine/ui/label.h"
+#include "engine/ui/line_edit.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/texture_rect.h"
+
+namespace app {
+
+using namespace engine;
+
+namespace {
+Label* add_label(Control& parent, Rect2 rect, std::string text, int size, HAlign align = HAlign::Center) {
+  auto* label = parent.add_child_new<Label>("Label", std::move(text));
+  label->set_rect(rect);
+  label->font_size = size;
+  label->horizontal_alignment = align;
+  label->autowrap = true;
+  return label;
+}
+}  // namespace
+
+PlaceholderScreen::PlaceholderScreen() : Control("PlaceholderScreen") {
+  anchors = anchors::kFullRect;
+  mouse_filter = MouseFilter::Ignore;
+  auto* back = add_child_new<ColorRect>("Background", Color::rgb8(26, 30, 44));
+  back->anchors = anchors::kFullRect;
+  back->mouse_filter = MouseFilter::Ignore;
+  add_texts();
+  add_art_samples();
+  add_controls();
+}
+
+void PlaceholderScreen::add_texts() {
+  add_label(*this, {{0, 70}, {576, 64}}, "Creepline", 52);
+  add_label(*this, {{48, 150}, {480, 70}}, "The game screens are not built yet. This screen shows what the window draws.", 20);
+}
+
+void PlaceholderScreen::add_art_samples() {
+  auto* panel = add_child_new<Panel>("ArtPanel");
+  panel->set_rect({{32, 240}, {512, 250}});
+  add_label(*panel, {{0, 10}, {512, 28}}, "Stand-ins for missing art", 18);
+  const std::array<const char*, 5> samples{"creeps/goblin.png", "towers/archer.png", "bosses/dragon.png",
+                                           "items/sword.png", "icons/gem.png"};
+  double x = 16;
+  for (const char* path : samples) {
+    auto* art = panel->add_child_new<TextureRect>("Art", path);
+    art->set_rect({{x, 56}, {88, 88}});
+    art->stretch = TextureRect::Stretch::KeepAspectCentered;
+    x += 98;
+  }
+  add_label(*panel, {{16, 160}, {480, 70}},
+            "Creep stand-ins are painted in palette slots, so colour swaps recolour them.", 16);
+}
+
+void PlaceholderScreen::add_controls() {
+  clicks_ = add_label(*this, {{48, 520}, {480, 30}}, "Not clicked yet", 20);
+
+  auto* click = add_child_new<Button>("ClickButton", "Click me");
+  click->set_rect({{48, 570}, {230, 72}});
+  click->font_size = 24;
+  auto* sound = click->add_child_new<AudioStreamPlayer>("Click", "sounds/click.wav", Audio::kEffectsBus);
+  click->pressed.connect(this, [this, sound] {
+    ++click_count_;
+    clicks_->text = "Clicked " + std::to_string(click_count_) + (click_count_ == 1 ? " time" : " times");
+    sound->play();
+  });
+
+  auto* disabled = add_child_new<Button>("DisabledButton", "Disabled");
+  disabled->set_rect({{298, 570}, {230, 72}});
+  disabled->font_size = 24;
+  disabled->disabled = true;
+
+  auto* field = add_child_new<LineEdit>("NameField");
+  field->set_rect({{48, 670}, {480, 52}});
+  field->placeholder = "Type something here";
+  field->font_size = 22;
+
+  bar_ = add_child_new<ProgressBar>("Progress");
+  bar_->set_rect({{48, 750}, {480, 30}});
+  bar_->show_percentage = true;
+
+  auto* quit = add_child_new<Button>("QuitButton", "Quit");
+  quit->set_rect({{188, 820}, {200, 72}});
+  quit->font_size = 24;
+  quit->pressed.connect(this, [this] { tree()->quit(); });
+
+  add_label(*this, {{48, 920}, {480, 60}}, "Escape (the back button) quits this screen.", 16);
+}
+
+void PlaceholderScreen::ready() {
+  GuiRouter::of(*tree()).back_requested.connect(this, [this] { tree()->quit(); });
+}
+
+void PlaceholderScreen::process(double delta) {
+  bar_->value = bar_->value >= bar_->max ? bar_->min : bar_->value + delta * 20;
+}
+
+}  // namespace app

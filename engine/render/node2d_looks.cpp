@@ -1,0 +1,80 @@
+// How 2D nodes look: sprites and animated sprites as pictures placed by their transform.
+
+#include <cmath>
+#include <string>
+
+#include "engine/2d/animated_sprite2d.h"
+#include "engine/2d/sprite2d.h"
+#include "engine/render/draw_sink.h"
+
+namespace engine {
+
+namespace {
+
+ColorSwap swap_of(const ColorSwapParams& params) {
+  ColorSwap swap;
+  for (int i = 0; i < ColorSwapParams::kPairs; ++i) {
+    const ColorSwapPair& pair = params.pairs()[static_cast<std::size_t>(i)];
+    swap.add(i + 1, pair.from, pair.to);
+  }
+  return swap;
+}
+
+struct SpriteLook {
+  std::string path;
+  Vector2 size;  // local, before the transform
+  bool centered;
+  Vector2 offset;
+  bool flip_h;
+  bool flip_v;
+  const ColorSwapParams& swap;
+};
+
+void add_sprite(const SpriteLook& look, const DrawContext& context, DrawSink& sink) {
+  const Transform2D& t = context.transform;
+  Vector2 scale = t.scale();
+  Vector2 local_centre = look.offset + (look.centered ? Vector2{} : look.size / 2);
+  Vector2 centre = t.xform(local_centre);
+  Vector2 size{std::abs(look.size.x * scale.x), std::abs(look.size.y * scale.y)};
+  if (size.x <= 0 || size.y <= 0) return;
+  DrawItem item;
+  item.kind = DrawItem::Kind::Picture;
+  item.rect = {centre - size / 2, size};
+  item.rotation = t.rotation();
+  item.path = look.path;
+  // A mirrored transform shows as a flip: a negative y scale (see Transform2D::scale) mirrors vertically.
+  item.flip_h = look.flip_h;
+  item.flip_v = look.flip_v != (scale.y < 0);
+  item.swap = swap_of(look.swap);
+  sink.add(context, std::move(item));
+}
+
+// Art for an animation that names no files: a placeholder whose path is made of the names of the
+// sprite and the nodes above it (so a creep's sprite reads as a creep) and of the animation and frame.
+std::string placeholder_frame_path(const AnimatedSprite2D& sprite) {
+  std::string path;
+  int levels = 0;
+  for (const Node* n = sprite.parent(); n && n->parent() && levels < 3; n = n->parent(), ++levels)
+    path = n->name() + "/" + path;
+  return path + sprite.name() + "/" + sprite.animation() + "_" + std::to_string(sprite.frame());
+}
+
+}  // namespace
+
+void draw_node2d(const Node& node, const DrawContext& context, DrawSink& sink) {
+  if (const auto* sprite = dynamic_cast<const Sprite2D*>(&node)) {
+    if (sprite->texture.empty()) return;
+    Vector2 size = sprite->size.x > 0 && sprite->size.y > 0 ? sprite->size : sink.metrics.picture_size(sprite->texture);
+    add_sprite({sprite->texture, size, sprite->centered, sprite->offset, sprite->flip_h, sprite->flip_v,
+                sprite->color_swap},
+               context, sink);
+  } else if (const auto* animated = dynamic_cast<const AnimatedSprite2D*>(&node)) {
+    std::string path = animated->frame_texture();
+    if (path.empty()) path = placeholder_frame_path(*animated);
+    add_sprite({path, sink.metrics.picture_size(path), animated->centered, animated->offset, animated->flip_h,
+                animated->flip_v, animated->color_swap},
+               context, sink);
+  }
+}
+
+}  // namespace engine

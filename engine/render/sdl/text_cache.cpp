@@ -1,0 +1,76 @@
+#include "engine/render/sdl/text_cache.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+constexpr std::size_t kKeepEntries = 1024;       // below this nothing is dropped
+constexpr std::uint64_t kUnusedFrames = 300;     // entries unused this long go when over the limit
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, std::string font_file)
+    : renderer_(renderer), font_file_(std::move(font_file)) {}
+
+TextCache::~TextCache() {
+  for (auto& [key, entry] : entries_)
+    if (entry.text.texture) SDL_DestroyTexture(entry.text.texture);
+  for (auto& [size, font] : fonts_)
+    if (font) TTF_CloseFont(font);
+}
+
+TTF_Font* TextCache::font(int size) {
+  size = std::clamp(size, 4, 256);
+  auto it = fonts_.find(size);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* opened = TTF_OpenFont(font_file_.c_str(), size);
+  if (!opened && !font_missing_logged_) {
+    log_error("font " + font_file_ + ": " + TTF_GetError());
+    font_missing_logged_ = true;
+  }
+  fonts_.emplace(size, opened);
+  return opened;
+}
+
+const TextCache::Text* TextCache::get(const std::string& text, int font_size, int wrap_width) {
+  if (text.empty()) return nullptr;
+  std::string key = std::to_string(font_size) + ':' + std::to_string(std::max(wrap_width, 0)) + ':' + text;
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    Entry entry;
+    if (TTF_Font* f = font(font_size)) {
+      const SDL_Color white{255, 255, 255, 255};
+      SDL_Surface* surface = wrap_width > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, wrap_width)
+                                            : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+      if (surface) {
+        entry.text = {SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+        SDL_FreeSurface(surface);
+      }
+    }
+    it = entries_.emplace(std::move(key), entry).first;
+  }
+  it->second.last_used = frame_;
+  return it->second.text.texture ? &it->second.text : nullptr;
+}
+
+Vector2 TextCache::measure(const std::string& text, int font_size) {
+  TTF_Font* f = font(font_size);
+  int w = 0, h = 0;
+  if (!f) return {};
+  if (!text.empty()) TTF_SizeUTF8(f, text.c_str(), &w, &h);
+  return {double(w), double(TTF_FontHeight(f))};
+}
+
+void TextCache::end_frame() {
+  ++frame_;
+  if (entries_.size() <= kKeepEntries) return;
+  std::erase_if(entries_, [&](auto& pair) {
+    if (frame_ - pair.second.last_used < kUnusedFrames) return false;
+    if (pair.second.text.texture) SDL_DestroyTexture(pair.second.text.texture);
+    return true;
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/render/sdl/texture_cache.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <SDL2/SDL_image.h>
+
+#include "engine/core/log.h"
+#include "engine/render/placeholder_art.h"
+
+namespace engine {
+
+namespace {
+constexpr std::size_t kKeepEntries = 512;
+constexpr std::uint64_t kUnusedFrames = 600;
+
+// Placeholders are painted at one of a few sizes, so a node whose scale is tweened does not paint a
+// new picture every frame.
+int size_band(double pixels) {
+  constexpr std::array<int, 11> bands{8, 16, 24, 32, 48, 64, 96, 128, 192, 256, 512};
+  for (int band : bands)
+    if (pixels <= band) return band;
+  return bands.back();
+}
+
+SDL_Texture* texture_from_rgba(SDL_Renderer* renderer, const void* pixels, int width, int height, int pitch) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_FreeSurface(surface);
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, const AssetFolder& assets, const PlaceholderTable& placeholders)
+    : renderer_(renderer), assets_(assets), placeholders_(placeholders) {}
+
+TextureCache::~TextureCache() {
+  for (auto& [key, entry] : entries_)
+    if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
+}
+
+Vector2 TextureCache::natural_size(const std::string& path) {
+  if (assets_.find(path)) {
+    auto it = file_sizes_.find(path);
+    if (it != file_sizes_.end()) return it->second;
+    const Picture& picture = get(path, {}, {});
+    if (!picture.placeholder) return file_sizes_[path] = {double(picture.width), double(picture.height)};
+  }
+  return placeholders_.style(placeholders_.kind_for(path)).size;
+}
+
+const TextureCache::Picture& TextureCache::get(const std::string& path, const ColorSwap& swap, Vector2 draw_size) {
+  bool file = assets_.find(path).has_value();
+  int band_w = 0, band_h = 0;
+  std::string key = path + '|' + swap.key();
+  if (!file) {
+    Vector2 size = draw_size.x > 0 && draw_size.y > 0 ? draw_size : natural_size(path);
+    band_w = size_band(std::abs(size.x));
+    band_h = size_band(std::abs(size.y));
+    key += '|' + std::to_string(band_w) + 'x' + std::to_string(band_h);
+  }
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    Picture picture = file ? load_file(path, swap) : Picture{};
+    if (!picture.texture) picture = make_placeholder(path, swap, band_w ? band_w : 64, band_h ? band_h : 64);
+    it = entries_.emplace(std::move(key), Entry{picture, 0}).first;
+  }
+  it->second.last_used = frame_;
+  return it->second.picture;
+}
+
+TextureCache::Picture TextureCache::load_file(const std::string& path, const ColorSwap& swap) {
+  const std::string file = assets_.find(path)->string();
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) {
+    log_error("picture " + file + " unreadable, drawn as a placeholder: " + IMG_GetError());
+    return {};
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return {};
+  if (!swap.empty()) {
+    for (int y = 0; y < rgba->h; ++y) {
+      auto* row = reinterpret_cast<Rgba8*>(static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch);
+      for (int x = 0; x < rgba->w; ++x) row[x] = swap.apply(row[x]);
+    }
+  }
+  Picture picture{texture_from_rgba(renderer_, rgba->pixels, rgba->w, rgba->h, rgba->pitch), rgba->w, rgba->h, false};
+  SDL_FreeSurface(rgba);
+  return picture;
+}
+
+TextureCache::Picture TextureCache::make_placeholder(const std::string& path, const ColorSwap& swap, int width,
+                                                     int height) {
+  Image image = paint_placeholder(placeholders_.kind_for(path), placeholders_, swap, width, height);
+  SDL_Texture* texture =
+      texture_from_rgba(renderer_, image.pixels().data(), image.width(), image.height(), image.width() * 4);
+  return {texture, image.width(), image.height(), true};
+}
+
+void TextureCache::end_frame() {
+  ++frame_;
+  if (entries_.size() <= kKeepEntries) return;
+  std::erase_if(entries_, [&](auto& pair) {
+    if (frame_ - pair.second.last_used < kUnusedFrames) return false;
+    if (pair.second.picture.texture) SDL_DestroyTexture(pair.second.picture.texture);
+    return true;
+  });
+}
+
+}  // namespace engine

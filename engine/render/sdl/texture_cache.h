@@ -1,0 +1,56 @@
+#pragma once
+// Pictures as textures: art files under the assets folder loaded through SDL_image, and placeholders
+// painted for the missing ones. One texture per path and colour swap (and size band for placeholders).
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include <SDL2/SDL.h>
+
+#include "engine/render/asset_folder.h"
+#include "engine/render/color_swap.h"
+#include "engine/render/placeholder_table.h"
+
+namespace engine {
+
+class TextureCache {
+ public:
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    bool placeholder = false;
+  };
+
+  TextureCache(SDL_Renderer* renderer, const AssetFolder& assets, const PlaceholderTable& placeholders);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The picture's natural size: the file's, or its placeholder kind's default size.
+  Vector2 natural_size(const std::string& path);
+  // The texture to draw `path` with at about `draw_size`, its colour swap applied.
+  const Picture& get(const std::string& path, const ColorSwap& swap, Vector2 draw_size);
+  // Whether `path` is drawn from a real file.
+  bool has_file(const std::string& path) const { return assets_.find(path).has_value(); }
+  // Drops textures no frame has used for a while; call once per frame.
+  void end_frame();
+
+ private:
+  struct Entry {
+    Picture picture;
+    std::uint64_t last_used = 0;
+  };
+  Picture load_file(const std::string& path, const ColorSwap& swap);
+  Picture make_placeholder(const std::string& path, const ColorSwap& swap, int width, int height);
+
+  SDL_Renderer* renderer_;
+  const AssetFolder& assets_;
+  const PlaceholderTable& placeholders_;
+  std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<std::string, Vector2> file_sizes_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine
