@@ -1,0 +1,69 @@
+#pragma once
+// Starts a back end in-process on a free loopback port with its own data folder and certificate, and talks
+// to it over HTTPS with certificate checks on.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <httplib.h>
+
+#include "backend/json_input.h"
+#include "backend/server.h"
+
+namespace backend::test {
+
+// A reply: status and parsed body (null when the body is not JSON).
+struct Reply {
+  int status = 0;
+  Json body;
+};
+
+class BackendTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+  void SetUp() override;
+  void TearDown() override;
+
+  Reply get(const std::string& path);
+  Reply post(const std::string& path, const std::string& body, const std::string& token = "");
+  Reply post(const std::string& path, const Json& body, const std::string& token = "") {
+    return post(path, body.dump(), token);
+  }
+
+  // Stops the server and starts a new one on the same data folder.
+  void restart();
+  // Runs an admin command on the data folder.
+  void admin(std::vector<std::string> args);
+
+  // A player document {"data": body}; `document({})` is one with an empty body.
+  static Json document(Json body) {
+    if (body.is_null()) body = Json::object();
+    return Json{{"data", std::move(body)}};
+  }
+
+  // Signs up `email` (password "secret-pass") and returns the reply body.
+  Json sign_up(const std::string& email);
+
+  std::vector<std::string> log_lines();
+
+  static std::string certs_;
+  std::string data_;
+  ServerConfig config_;
+  std::unique_ptr<Server> server_;
+  std::unique_ptr<httplib::SSLClient> client_;
+
+ private:
+  void start();
+  std::mutex log_mutex_;
+  std::vector<std::string> log_;
+};
+
+// A fresh folder under the system's temporary folder.
+std::string make_temp_folder();
+
+}  // namespace backend::test

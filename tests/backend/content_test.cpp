@@ -1,0 +1,116 @@
+// The operator's content as the game reads it (version, status, clock, messages, gifts, promo codes) and
+// the events and reports the game sends.
+
+#include <regex>
+
+#include "backend/clock.h"
+#include "backend/database.h"
+#include "backend_fixture.h"
+
+namespace backend::test {
+namespace {
+
+class Content : public BackendTest {
+ protected:
+  std::int64_t count_rows(const std::string& table) {
+    Database db(data_ + "/backend.db");
+    auto s = db.prepare("SELECT count(*) FROM " + table);  // fixed table names from the test itself
+    s.step();
+    return s.integer(0);
+  }
+};
+
+TEST_F(Content, VersionAndStatusFollowTheAdminCommand) {
+  EXPECT_EQ(get("/getCurrentVersion").body, Json::parse(R"({"data":[{"android":1.75}]})"));
+  EXPECT_EQ(get("/getServerStatus").body[0]["open"], true);
+
+  admin({"set-version", "1.8"});
+  admin({"set-status", "closed", "--en", "Back soon", "--pt", "Volta logo"});
+  EXPECT_EQ(get("/getCurrentVersion").body["data"][0]["android"], 1.8);
+  const Json status = get("/getServerStatus").body;
+  ASSERT_TRUE(status.is_array());
+  EXPECT_EQ(status[0]["open"], false);
+  EXPECT_EQ(status[0]["en"], "Back soon");
+  EXPECT_EQ(status[0]["pt"], "Volta logo");
+  EXPECT_EQ(status[0]["es"], "Back soon");  // a language left out shows the English notice
+  EXPECT_EQ(status[0]["it"], "Back soon");
+}
+
+TEST_F(Content, UnixTimeGivesMillisecondsAndTheDateAtFixedPositions) {
+  const std::int64_t before = now_ms();
+  const Json reply = get("/getUnixTime").body;
+  const std::int64_t time = reply["time"];
+  EXPECT_GE(time, before);
+  EXPECT_LE(time, now_ms());
+  const std::string date = reply["formatedDate"];
+  EXPECT_TRUE(std::regex_match(date, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)"))) << date;
+  EXPECT_EQ(iso_utc(1584262800000), "2020-03-15T09:00:00.000Z");
+}
+
+TEST_F(Content, PlayersSeeMessagesToAllAndTheirOwnOnly) {
+  admin({"add-message", "--text", "Hello all"});
+  admin({"add-message", "--text", "For p1", "--to", "p1", "--gold", "-500", "--block", "cheating"});
+  admin({"add-message", "--text", "For p2", "--to", "p2"});
+
+  const Json own = get("/getMessages?userId=p1").body["data"];
+  ASSERT_EQ(own.size(), 2u);
+  EXPECT_EQ(own[0]["message"], "Hello all");
+  EXPECT_EQ(own[0]["deliverTo"], "all");
+  EXPECT_EQ(own[0]["need_adjust"], false);
+  const Json& personal = own[1];
+  EXPECT_EQ(personal["deliverTo"], "p1");
+  EXPECT_EQ(personal["need_adjust"], true);
+  EXPECT_EQ(personal["gold"], -500);
+  EXPECT_EQ(personal["gem"], 0);
+  EXPECT_EQ(personal["is_blocked"], true);
+  EXPECT_EQ(personal["blocked_reason"], "cheating");
+  EXPECT_TRUE(personal["id"].is_string());
+
+  const Json anonymous = get("/getMessages").body["data"];
+  ASSERT_EQ(anonymous.size(), 1u);
+  EXPECT_EQ(anonymous[0]["message"], "Hello all");
+}
+
+TEST_F(Content, GiftOnOfferIsTheLatest) {
+  EXPECT_EQ(get("/getGift").body, Json({{"data", Json::array()}}));
+  admin({"add-gift", "--type", "gold", "--amount", "100", "--en", "Old"});
+  admin({"add-gift", "--type", "dragon_stones", "--amount", "7", "--en", "Stones", "--pt", "Pedras"});
+  const Json gift = get("/getGift").body["data"][0];
+  EXPECT_EQ(gift["type"], 4);
+  EXPECT_EQ(gift["amount"], 7);
+  EXPECT_EQ(gift["en"], "Stones");
+  EXPECT_EQ(gift["pt"], "Pedras");
+  EXPECT_EQ(gift["es"], "Stones");
+  EXPECT_TRUE(gift["id"].is_string());
+  EXPECT_TRUE(gift["createdAt"].is_number());
+}
+
+TEST_F(Content, PromoCodesAreValidOnlyAsStored) {
+  admin({"add-promo-code", "welcome50", "--gems", "50"});
+  EXPECT_EQ(get("/getPromoCode?promoCode=WELCOME50").body, Json::parse(R"([{"isValid":true,"gems":50}])"));
+  EXPECT_EQ(get("/getPromoCode?promoCode=%20WELCOME50").body[0]["isValid"], false);
+  EXPECT_EQ(get("/getPromoCode?promoCode=NOPE").body, Json::parse(R"([{"isValid":false,"gems":0}])"));
+  EXPECT_EQ(get("/getPromoCode").status, 400);
+}
+
+TEST_F(Content, EventsAndReportsAreKeptOncePerUuid) {
+  const Json event = {{"data", {{"amount", 1}, {"gem_spent", 30}}},
+                      {"timestamp", {{"time", "9:5:7"}, {"date", "3/2/2020"}}},
+                      {"additionalInfo", {{"player_name", "Ann"}}}};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(post("/saveTrackEvent?uuid=u-1&userId=p1&eventType=shop_lucky_boxes", event).status, 200);
+  }
+  const Json report = {{"timestamp", {{"time", "9:5:7"}, {"date", "3/2/2020"}}}, {"data", {{"text", "It froze"}}}};
+  EXPECT_EQ(post("/saveReport?uuid=r-1&userId=p1", report).status, 200);
+  EXPECT_EQ(count_rows("events"), 1);
+  EXPECT_EQ(count_rows("reports"), 1);
+
+  EXPECT_EQ(post("/saveTrackEvent?uuid=u-2&userId=p1", event).status, 400);  // no event type
+  EXPECT_EQ(post("/saveReport?uuid=r-2&userId=p1", Json{{"data", {{"text", 5}}}}).status, 400);
+  EXPECT_EQ(post("/saveReport?userId=p1", report).status, 400);
+  EXPECT_EQ(count_rows("events"), 1);
+  EXPECT_EQ(count_rows("reports"), 1);
+}
+
+}  // namespace
+}  // namespace backend::test

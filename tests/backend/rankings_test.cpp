@@ -1,0 +1,110 @@
+// Leaderboards, match-making and name checks: what other players' documents reveal and how they are chosen.
+
+#include <set>
+
+#include "backend_fixture.h"
+
+namespace backend::test {
+namespace {
+
+class OtherPlayers : public BackendTest {
+ protected:
+  void save(const std::string& id, Json body) {
+    ASSERT_EQ(post("/updateUserInfo?userId=" + id, document(std::move(body))).status, 200);
+  }
+  static Json player(const std::string& name, int level, int sublevel, int reborn, int pvp, int raid) {
+    return {{"player_name", name},
+            {"level", {{"level", level}, {"sublevel", sublevel}, {"last_sub_level", 0}}},
+            {"reborn", {{"quantity", reborn}}},
+            {"pvpScore", pvp},
+            {"dragon_raid", {{"high_score", raid}}},
+            {"email", name + "@example.com"},
+            {"promo_code_taken", {"CODE"}},
+            {"messages_read", {"m1"}},
+            {"blocker_reason", "none"},
+            {"deck", {1, 2}}};
+  }
+  static std::vector<std::string> names(const Json& entries) {
+    std::vector<std::string> out;
+    for (const auto& entry : entries) out.push_back(entry["data"]["player_name"]);
+    return out;
+  }
+  static void expect_public(const Json& body) {
+    for (const char* key : {"email", "promo_code_taken", "messages_read", "blocker_reason"}) {
+      EXPECT_FALSE(body.contains(key)) << key;
+    }
+    EXPECT_EQ(body["deck"], Json({1, 2}));  // the rest of the document is there
+  }
+};
+
+TEST_F(OtherPlayers, BoardsListBestFirstWithoutPrivateKeys) {
+  save("a", player("A", 120, 3, 0, 900, 50));
+  save("b", player("B", 30, 1, 2, 1500, 999));  // rebirths rank above a higher level
+  save("c", player("C", 120, 4, 0, 100, 300));
+  Json blocked = player("X", 999, 5, 9, 9999, 9999);
+  blocked["is_blocked"] = true;
+  save("x", blocked);
+
+  const Reply level = get("/getRank");
+  ASSERT_EQ(level.status, 200);
+  EXPECT_EQ(names(level.body["data"]), (std::vector<std::string>{"B", "C", "A"}));
+  const Json& top = level.body["data"][0];
+  EXPECT_EQ(top["level"], 30);
+  EXPECT_EQ(top["sublevel"], 1);
+  EXPECT_GT(top["updatedAt"].get<std::int64_t>(), 0);
+  for (const auto& entry : level.body["data"]) expect_public(entry["data"]);
+
+  const Reply pvp = get("/getPVPRank");
+  EXPECT_EQ(names(pvp.body["data"]), (std::vector<std::string>{"B", "A", "C"}));
+  EXPECT_FALSE(pvp.body["data"][0].contains("level"));
+  EXPECT_TRUE(pvp.body["data"][0].contains("updatedAt"));
+  EXPECT_EQ(names(get("/getDragonRank").body["data"]), (std::vector<std::string>{"B", "C", "A"}));
+}
+
+TEST_F(OtherPlayers, EmptyBoardIsAnEmptyList) { EXPECT_EQ(get("/getPVPRank").body, Json({{"data", Json::array()}})); }
+
+TEST_F(OtherPlayers, OpponentComesFromTheScoreWindowAndIsNeverTheCaller) {
+  save("me", player("Me", 1, 1, 0, 500, 0));
+  save("low", player("Low", 1, 1, 0, 429, 0));
+  save("edge", player("Edge", 1, 1, 0, 570, 0));
+  save("far", player("Far", 1, 1, 0, 700, 0));
+
+  std::set<std::string> found;
+  for (int i = 0; i < 20; ++i) {
+    const Reply reply = post("/getUserByPvpScore?pvpScore=500&range=70&userId=me", document(player("Me", 1, 1, 0, 500, 0)));
+    ASSERT_EQ(reply.status, 200);
+    found.insert(reply.body["data"]["uuid"]);
+    expect_public(reply.body["data"]["data"]);
+  }
+  EXPECT_EQ(found, std::set<std::string>{"edge"});
+
+  // Only the caller in the window: nobody.
+  EXPECT_EQ(post("/getUserByPvpScore?pvpScore=500&range=0&userId=me", document({})).body, Json({{"data", false}}));
+  const Reply wider = post("/getUserByPvpScore?pvpScore=500.0&range=170&userId=me", document({}));
+  EXPECT_TRUE(std::set<std::string>({"low", "edge"}).count(wider.body["data"]["uuid"]));
+}
+
+TEST_F(OtherPlayers, NameIsInUseOnlyWhenAnotherPlayerHoldsIt) {
+  save("a", {{"player_name", "Dragon"}});
+  struct Case {
+    const char* query;
+    bool in_use;
+  };
+  const std::vector<Case> cases = {{"userName=Dragon", true},
+                                   {"userName=dRaGoN", true},
+                                   {"userName=Dragon&userId=a", false},  // the asker's own name
+                                   {"userName=Dragon&userId=b", true},
+                                   {"userName=Wyvern", false},
+                                   {"userName=Drag%20on", false}};
+  for (const auto& c : cases) {
+    const Reply reply = get(std::string("/checkIfUserNameItsInUse?") + c.query);
+    ASSERT_EQ(reply.status, 200) << c.query;
+    EXPECT_EQ(reply.body["data"], c.in_use) << c.query;
+  }
+  save("a", {{"player_name", "Wyvern"}});
+  EXPECT_EQ(get("/checkIfUserNameItsInUse?userName=Dragon").body["data"], false);
+  EXPECT_EQ(get("/checkIfUserNameItsInUse?userName=Wyvern").body["data"], true);
+}
+
+}  // namespace
+}  // namespace backend::test
