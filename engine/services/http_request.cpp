@@ -31,8 +31,22 @@ void HttpRequest::cancel_request() {
   transport_ = nullptr;
 }
 
+namespace {
+
+bool leaving(const Node* node) {
+  for (; node != nullptr; node = node->parent())
+    if (node->is_queued_for_deletion()) return true;
+  return false;
+}
+
+}  // namespace
+
 void HttpRequest::process(double /*delta*/) {
   if (transport_ == nullptr || !armed_) return;
+  if (leaving(this)) {
+    cancel_request();  // a node on its way out (or inside one) takes no more replies
+    return;
+  }
   std::optional<HttpResponse> response = transport_->take(ticket_);
   if (!response) return;
   transport_ = nullptr;  // free for the next request before the handlers run: they may send one

@@ -3,7 +3,8 @@
 //
 // The completion is looked for in every frame (the node processes even while the tree is paused),
 // from the tree's next process pass on: `request_completed` never fires inside request() nor in
-// the process pass during which the request was made, and always on the main thread. Freeing the node drops a completion still on its way.
+// the process pass during which the request was made, and always on the main thread. Freeing the node, or queueing it (or a parent) for deletion, drops a
+// completion still on its way.
 // The transport service must not be replaced while a request is in flight.
 
 #include <string>
