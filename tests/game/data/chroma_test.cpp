@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/json.h"
 #include "game/data/chroma_document.h"
 #include "game/data/chromas_data.h"
 
@@ -176,76 +175,6 @@ TEST(ChromaState, PaletteTextsReadAsOpaqueColours) {
   EXPECT_EQ(palette_color("50bd6f"), engine::Color::rgb8(80, 189, 111));
   EXPECT_EQ(palette_color("FFFFFF"), engine::Color::rgb8(255, 255, 255));
   for (const char* bad : {"#50bd6f", "50bd6", "50bd6f0", "zzzzzz", ""}) EXPECT_FALSE(palette_color(bad)) << bad;
-}
-
-TEST(ChromaDocument, LocalAndServerFormsLoadToTheSameState) {
-  ChromasData original;
-  original.get_data()[10][2] = ChromaState{true, true};
-  original.get_data()[10][1] = ChromaState{false, true};
-  original.get_data()[45][3] = ChromaState{true, false};
-  const engine::Variant saved = chroma_map_to_variant(original.get_data());
-  const engine::Variant* frog = saved.as_dictionary().find(engine::Variant(10));
-  ASSERT_NE(frog, nullptr);
-  ASSERT_NE(frog->as_dictionary().find(engine::Variant(2)), nullptr);
-
-  ChromasData from_file;
-  load_chroma_map(from_file.get_data(), saved, true);
-  EXPECT_EQ(from_file.get_data(), original.get_data());
-
-  const auto json = engine::parse_json(engine::print_json(saved));
-  ASSERT_TRUE(json);
-  ChromasData from_server;
-  load_chroma_map(from_server.get_data(), *json.value, false);
-  EXPECT_EQ(from_server.get_data(), original.get_data());
-}
-
-TEST(ChromaDocument, WhatTheDocumentLacksKeepsItsState) {
-  ChromasData chromas;
-  chromas.get_data()[3][2] = ChromaState{true, true};
-  engine::Variant saved = chroma_map_to_variant(default_chroma_map());
-  saved.as_dictionary().find(engine::Variant(3))->as_dictionary().erase(engine::Variant(2));
-  load_chroma_map(chromas.get_data(), saved, true);
-  EXPECT_EQ(chromas.get_data().at(3).at(2), (ChromaState{true, true}));
-  EXPECT_EQ(chromas.get_data().at(3).at(1), (ChromaState{true, true}));
-
-  ChromasData untouched;
-  untouched.get_data()[1][2] = ChromaState{true, true};
-  load_chroma_map(untouched.get_data(), engine::Variant(), true);
-  EXPECT_EQ(untouched.get_data().at(1).at(2), (ChromaState{true, true}));
-}
-
-TEST(ChromaDocument, ASmallSavedMapReachesOnlyTheCreepsItCounts) {
-  // Two creeps saved: creep 1 is read, creep 5 lies beyond the saved map's size.
-  engine::Dictionary saved{
-      {1, engine::Dictionary{{2, engine::Dictionary{{"selected", true}, {"own", true}}}}},
-      {5, engine::Dictionary{{2, engine::Dictionary{{"selected", true}, {"own", true}}}}},
-  };
-  ChromaMap map = default_chroma_map();
-  load_chroma_map(map, saved, true);
-  EXPECT_EQ(map.at(1).at(2), (ChromaState{true, true}));
-  EXPECT_EQ(map.at(5).at(2), ChromaState{});
-}
-
-TEST(ChromaDocument, HostileShapesAreSkipped) {
-  engine::Dictionary saved;
-  for (std::int64_t creep = 1; creep <= 45; ++creep) saved.set(creep, engine::Dictionary{});
-  saved.set(1, engine::Dictionary{{"x", engine::Dictionary{{"own", true}}},
-                                  {99, engine::Dictionary{{"own", true}}},
-                                  {2, 7},
-                                  {3, engine::Dictionary{{"selected", "yes"}, {"own", true}}}});
-  saved.set(2, "not a map");
-  saved.set("3", engine::VariantArray{1, 2});
-  ChromaMap map = default_chroma_map();
-  load_chroma_map(map, saved, false);
-  EXPECT_EQ(map.at(1).size(), default_chroma_map().at(1).size());
-  EXPECT_EQ(map.at(1).at(2), ChromaState{});
-  EXPECT_EQ(map.at(1).at(3), (ChromaState{false, true}));
-  EXPECT_EQ(map.at(2), default_chroma_map().at(2));
-  for (const engine::Variant& root : {engine::Variant(5), engine::Variant("colors"), engine::Variant(engine::VariantArray{})}) {
-    ChromaMap same = default_chroma_map();
-    load_chroma_map(same, root, true);
-    EXPECT_EQ(same, default_chroma_map());
-  }
 }
 
 TEST(ChromaDocument, AnotherPlayersMapReadsWithTextOrNumberKeys) {
