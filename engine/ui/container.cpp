@@ -14,9 +14,12 @@ std::vector<Control*> Container::visible_control_children() const {
 }
 
 void update_layout(Node& root) {
-  if (auto* control = dynamic_cast<Control*>(&root); control && !control->visible) return;
-  if (auto* node2d = dynamic_cast<Node2D*>(&root); node2d && !node2d->visible) return;
-  if (auto* container = dynamic_cast<Container*>(&root)) container->sort_children();
+  if (auto* control = dynamic_cast<Control*>(&root)) {
+    if (!control->visible) return;
+    if (auto* container = dynamic_cast<Container*>(control)) container->sort_children();
+  } else if (auto* node2d = dynamic_cast<Node2D*>(&root); node2d && !node2d->visible) {
+    return;
+  }
   for (std::size_t i = 0; i < root.child_count(); ++i) update_layout(*root.get_child(i));
 }
 

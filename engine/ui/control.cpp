@@ -37,43 +37,7 @@ Rect2 Control::parent_area() const {
   return {{0, 0}, viewport_size_of(*this)};
 }
 
-Vector2 Control::position() const {
-  Vector2 area = parent_area().size;
-  return {anchors.left * area.x + offsets.left, anchors.top * area.y + offsets.top};
-}
-
-Vector2 Control::size() const {
-  Vector2 area = parent_area().size;
-  double left = anchors.left * area.x + offsets.left;
-  double top = anchors.top * area.y + offsets.top;
-  double right = anchors.right * area.x + offsets.right;
-  double bottom = anchors.bottom * area.y + offsets.bottom;
-  return {std::max(0.0, right - left), std::max(0.0, bottom - top)};
-}
-
-void Control::set_position(Vector2 position) {
-  Vector2 s = size();
-  Vector2 area = parent_area().size;
-  offsets.left = position.x - anchors.left * area.x;
-  offsets.top = position.y - anchors.top * area.y;
-  offsets.right = position.x + s.x - anchors.right * area.x;
-  offsets.bottom = position.y + s.y - anchors.bottom * area.y;
-}
-
-void Control::set_size(Vector2 size) {
-  Vector2 area = parent_area().size;
-  Vector2 p = position();
-  offsets.right = p.x + size.x - anchors.right * area.x;
-  offsets.bottom = p.y + size.y - anchors.bottom * area.y;
-}
-
-void Control::set_rect(Rect2 rect) {
-  set_position(rect.position);
-  set_size(rect.size);
-}
-
-Rect2 Control::global_rect() const {
-  Rect2 area = parent_area();
+Rect2 Control::rect_in(Rect2 area) const {
   Vector2 s = area.size;
   double left = anchors.left * s.x + offsets.left;
   double top = anchors.top * s.y + offsets.top;
@@ -81,6 +45,24 @@ Rect2 Control::global_rect() const {
   double bottom = anchors.bottom * s.y + offsets.bottom;
   return {area.position + Vector2{left, top}, {std::max(0.0, right - left), std::max(0.0, bottom - top)}};
 }
+
+Vector2 Control::position() const { return rect_in({{0, 0}, parent_area().size}).position; }
+
+Vector2 Control::size() const { return rect_in({{0, 0}, parent_area().size}).size; }
+
+void Control::set_position(Vector2 position) { set_rect({position, size()}); }
+
+void Control::set_size(Vector2 size) { set_rect({position(), size}); }
+
+void Control::set_rect(Rect2 rect) {
+  Vector2 area = parent_area().size;
+  offsets.left = rect.position.x - anchors.left * area.x;
+  offsets.top = rect.position.y - anchors.top * area.y;
+  offsets.right = rect.position.x + rect.size.x - anchors.right * area.x;
+  offsets.bottom = rect.position.y + rect.size.y - anchors.bottom * area.y;
+}
+
+Rect2 Control::global_rect() const { return rect_in(parent_area()); }
 
 bool Control::has_point(Vector2 local_point) const { return Rect2{{0, 0}, size()}.has_point(local_point); }
 
@@ -113,7 +95,7 @@ bool Control::has_focus() const {
 }
 
 void Control::grab_focus() {
-  if (GuiRouter* router = router_of(*this)) router->set_focus(this);
+  if (tree()) GuiRouter::of(*tree()).set_focus(this);
 }
 
 void Control::release_focus() {

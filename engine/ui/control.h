@@ -65,6 +65,8 @@ class Control : public Node {
   void set_size(Vector2 size);
   void set_rect(Rect2 rect);
   Rect2 global_rect() const;
+  // The global rectangle this control would have in a parent area given in global coordinates.
+  Rect2 rect_in(Rect2 parent_area) const;
   Vector2 global_position() const { return global_rect().position; }
   Vector2 to_local(Vector2 global_point) const { return global_point - global_position(); }
   // `local_point` in this control's own coordinates (0,0 is its top-left corner).

@@ -31,13 +31,11 @@ ScrollContainer* gliding_scroller_above(Control* from) {
 GuiRouter::GuiRouter(SceneTree& tree) : tree_(tree) {}
 
 GuiRouter& GuiRouter::install(SceneTree& tree) {
-  if (GuiRouter* existing = of(tree)) return *existing;
+  if (GuiRouter* existing = tree.service<GuiRouter>()) return *existing;
   GuiRouter* router = tree.provide(std::make_unique<GuiRouter>(tree));
   tree.set_gui_input_handler([router](const InputEvent& event) { return router->handle(event); });
   return *router;
 }
-
-GuiRouter* GuiRouter::of(const SceneTree& tree) { return tree.service<GuiRouter>(); }
 
 bool GuiRouter::handle(const InputEvent& event) {
   switch (event.kind) {
@@ -55,7 +53,7 @@ bool GuiRouter::handle(const InputEvent& event) {
 
 Control* GuiRouter::control_at(Vector2 global_point) {
   update_layout(*tree_.root());
-  return find_control_at(*tree_.root(), global_point, gesture_.preview.get());
+  return find_control_at(*tree_.root(), {{0, 0}, tree_.viewport_size()}, global_point, gesture_.preview.get());
 }
 
 void GuiRouter::set_focus(Control* control) {
@@ -108,10 +106,7 @@ void GuiRouter::set_hovered(Control* control) {
 bool GuiRouter::pointer_down(const InputEvent& event) {
   if (gesture_.mode != Mode::None) {
     if (event.pointer != gesture_.pointer) return true;
-    // The release of the last press never came: drop that gesture as cancelled.
-    if (gesture_.mode == Mode::Drag) finish_drag(gesture_.last);
-    cancel_press();
-    gesture_ = {};
+    abandon_gesture();  // its release never came (the window lost the pointer)
   }
   Control* hit = control_at(event.position);
   set_hovered(hit);
@@ -119,7 +114,6 @@ bool GuiRouter::pointer_down(const InputEvent& event) {
     set_focus(nullptr);
     return false;
   }
-  gesture_ = {};
   gesture_.mode = Mode::Press;
   gesture_.pointer = event.pointer;
   gesture_.start = gesture_.last = event.position;
@@ -128,12 +122,14 @@ bool GuiRouter::pointer_down(const InputEvent& event) {
   if (ScrollContainer* gliding = gliding_scroller_above(hit)) {
     gliding->stop_gliding();
     gesture_.pressed = gliding;
+    gesture_.taken = true;
     return true;
   }
   Control* taker = deliver(hit, event);
   gesture_.pressed = taker;
+  gesture_.taken = taker != nullptr;
   set_focus(taker && taker->focus_mode == FocusMode::Click ? taker : nullptr);
-  return taker != nullptr;
+  return gesture_.taken;
 }
 
 bool GuiRouter::pointer_move(const InputEvent& event) {
@@ -161,30 +157,38 @@ bool GuiRouter::pointer_move(const InputEvent& event) {
       break;
     case Mode::None: break;
   }
-  return true;
+  return gesture_.taken || gesture_.mode != Mode::Press;
 }
 
 bool GuiRouter::pointer_up(const InputEvent& event) {
   if (gesture_.mode == Mode::None) return deliver(control_at(event.position), event) != nullptr;
   if (event.pointer != gesture_.pointer) return true;
-  Gesture ended = std::move(gesture_);
-  gesture_ = {};
-  switch (ended.mode) {
+  bool handled = gesture_.taken || gesture_.mode != Mode::Press;
+  switch (gesture_.mode) {
     case Mode::Press:
-      if (Control* pressed = ended.pressed.get()) send_local(*pressed, event);
+      if (Control* pressed = gesture_.pressed.get()) send_local(*pressed, event);
       break;
     case Mode::Scroll:
-      if (ScrollContainer* s = ended.scroller.get()) s->end_drag();
+      if (ScrollContainer* s = gesture_.scroller.get()) s->end_drag();
       break;
-    case Mode::Drag:
-      gesture_ = std::move(ended);
-      finish_drag(event.position);
-      gesture_ = {};
-      break;
+    case Mode::Drag: close_drag(drop_at(event.position)); break;
     case Mode::None: break;
   }
+  gesture_ = {};
   set_hovered(control_at(event.position));
-  return true;
+  return handled;
+}
+
+void GuiRouter::abandon_gesture() {
+  switch (gesture_.mode) {
+    case Mode::Press: cancel_press(); break;
+    case Mode::Scroll:
+      if (ScrollContainer* s = gesture_.scroller.get()) s->stop_gliding();
+      break;
+    case Mode::Drag: close_drag(false); break;
+    case Mode::None: break;
+  }
+  gesture_ = {};
 }
 
 void GuiRouter::promote_press(Vector2 position) {
@@ -206,51 +210,53 @@ void GuiRouter::promote_press(Vector2 position) {
   }
 }
 
-bool GuiRouter::start_drag(Vector2 position) {
+void GuiRouter::start_drag(Vector2 position) {
   for (NodeRef<Control> c = gesture_.hit.get(); c.get();) {
     Control& control = *c.get();
     collecting_preview_ = true;
     Variant data = control.get_drag_data(control.to_local(gesture_.start));
     collecting_preview_ = false;
     std::unique_ptr<Control> preview = std::move(pending_preview_);
-    if (!c.get()) return false;
+    if (!c.get()) return;  // freed by its own get_drag_data
     if (!data.is_null()) {
       cancel_press();
       gesture_.mode = Mode::Drag;
       gesture_.source = &control;
       gesture_.data = std::move(data);
       set_hovered(nullptr);
-      if (preview) {
-        gesture_.preview_offset = preview->position();
-        preview->mouse_filter = MouseFilter::Ignore;
-        preview->z_index = kDragPreviewZ;
-        Control* shown = tree_.root()->add_child(std::move(preview));
-        shown->set_position(position + gesture_.preview_offset);
-        gesture_.preview = shown;
-      }
-      return true;
+      if (preview) show_preview(std::move(preview), position);
+      return;
     }
     c = parent_control(control);
   }
-  return false;
 }
 
-void GuiRouter::finish_drag(Vector2 position) {
-  bool dropped = false;
+void GuiRouter::show_preview(std::unique_ptr<Control> preview, Vector2 position) {
+  gesture_.preview_offset = preview->position();
+  preview->mouse_filter = MouseFilter::Ignore;
+  preview->z_index = kDragPreviewZ;
+  Control* shown = tree_.root()->add_child(std::move(preview));
+  shown->set_position(position + gesture_.preview_offset);
+  gesture_.preview = shown;
+}
+
+bool GuiRouter::drop_at(Vector2 position) {
   for (NodeRef<Control> c = control_at(position); c.get();) {
     Control& control = *c.get();
     if (control.mouse_filter != MouseFilter::Ignore && control.can_process()) {
       Vector2 local = control.to_local(position);
       if (control.can_drop_data(local, gesture_.data)) {
         control.drop_data(local, gesture_.data);
-        dropped = true;
-        break;
+        return true;
       }
-      if (control.mouse_filter == MouseFilter::Stop) break;
+      if (!c.get() || control.mouse_filter == MouseFilter::Stop) return false;
     }
-    if (!c.get()) break;
     c = parent_control(control);
   }
+  return false;
+}
+
+void GuiRouter::close_drag(bool dropped) {
   if (Control* preview = gesture_.preview.get()) {
     preview->hide();
     preview->queue_free();

@@ -14,7 +14,8 @@
 // Key and text events go to the focused control. A Back event emits `back_requested`; it is handled
 // when something listens, otherwise it goes on to the nodes' unhandled_input.
 //
-// The router is a service of its tree: GuiRouter::install(tree) once, then GuiRouter::of(tree).
+// The router is a service of its tree: GuiRouter::install(tree) at start-up; GuiRouter::of(tree)
+// wherever it is needed (windows connect to `back_requested` through it).
 
 #include <memory>
 
@@ -36,7 +37,8 @@ class GuiRouter {
   // Provides the router to the tree and makes it the tree's GUI input handler; returns the existing one
   // if the tree has it already.
   static GuiRouter& install(SceneTree& tree);
-  static GuiRouter* of(const SceneTree& tree);
+  // The tree's router, installed on first use.
+  static GuiRouter& of(SceneTree& tree) { return install(tree); }
 
   // The tree's GUI handler: true when a control took the event.
   bool handle(const InputEvent& event);
@@ -65,6 +67,7 @@ class GuiRouter {
     int pointer = 0;
     Vector2 start;
     Vector2 last;
+    bool taken = false;  // a control took the press; else its moves and release go on to the nodes
     bool asked_for_drag = false;
     NodeRef<Control> hit;      // topmost control under the press
     NodeRef<Control> pressed;  // the control that took the press
@@ -88,9 +91,12 @@ class GuiRouter {
   void set_hovered(Control* control);
   // Turns a press that travelled past the threshold into a scroll or a drag, when one applies.
   void promote_press(Vector2 position);
-  bool start_drag(Vector2 position);
-  void finish_drag(Vector2 position);
+  void start_drag(Vector2 position);
+  void show_preview(std::unique_ptr<Control> preview, Vector2 position);
+  bool drop_at(Vector2 position);  // true when a target took the data
+  void close_drag(bool dropped);
   void cancel_press();
+  void abandon_gesture();
 
   SceneTree& tree_;
   Gesture gesture_;

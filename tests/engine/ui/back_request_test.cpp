@@ -43,11 +43,14 @@ TEST_F(UiTest, EveryOpenWindowHearsTheBackRequest) {
   EXPECT_EQ(heard, (std::vector<std::string>{"Leaderboard", "Details"}));
 }
 
-TEST_F(UiTest, InstallGivesTheSameRouterAndFindsIt) {
+TEST(GuiRouterInstall, OneRouterPerTreeInstalledOnFirstUse) {
+  SceneTree tree;
+  EXPECT_EQ(tree.service<GuiRouter>(), nullptr);
+  GuiRouter& router = GuiRouter::of(tree);
+  EXPECT_EQ(tree.service<GuiRouter>(), &router);
   EXPECT_EQ(&GuiRouter::install(tree), &router);
-  EXPECT_EQ(GuiRouter::of(tree), &router);
   SceneTree other;
-  EXPECT_EQ(GuiRouter::of(other), nullptr);
+  EXPECT_NE(&GuiRouter::of(other), &router);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <string>
 
+#include "engine/2d/node2d.h"
+#include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_container.h"
+#include "engine/ui/texture_rect.h"
 #include "ui_fixture.h"
 
 namespace engine::test {
@@ -136,6 +139,57 @@ TEST_F(UiTest, PointerOutsideEveryControlReachesUnhandledInput) {
   down({250, 250});
   up({250, 250});
   EXPECT_EQ(catcher->seen, 2);
+  // A picture (Pass) that nobody above takes the press for: the whole press goes on, release included.
+  place<TextureRect>({{400, 400}, {100, 100}}, nullptr, "Picture");
+  down({450, 450});
+  move({480, 480});
+  up({480, 480});
+  EXPECT_EQ(catcher->seen, 5);
+}
+
+// A health bar over an actor: placed from the actor's position, hidden and raised with it.
+TEST_F(UiTest, ControlsUnderANode2DFollowIt) {
+  auto* actor = tree.root()->add_child_new<Node2D>("Actor");
+  actor->position = {300, 400};
+  auto* bar = place<ColorRect>({{-50, -60}, {100, 10}}, actor, "Bar");
+  EXPECT_EQ(bar->global_rect(), (Rect2{{250, 340}, {100, 10}}));
+  auto* cover = place<ColorRect>({{0, 0}, {576, 1024}}, nullptr, "Cover");
+  actor->z_index = 1;
+  EXPECT_EQ(bar->effective_z_index(), 1);
+  EXPECT_EQ(router.control_at({300, 345}), bar);
+  actor->hide();
+  EXPECT_FALSE(bar->is_visible_in_tree());
+  EXPECT_EQ(router.control_at({300, 345}), cover);
+}
+
+TEST_F(UiTest, OtherFingersWaitWhileOneIsDown) {
+  auto* left = place<Button>({{0, 0}, {100, 100}}, nullptr, "Left");
+  auto* right = place<Button>({{200, 0}, {100, 100}}, nullptr, "Right");
+  int lefts = 0, rights = 0;
+  left->pressed.connect([&] { ++lefts; });
+  right->pressed.connect([&] { ++rights; });
+  down({50, 50});
+  send(InputEvent::Kind::PointerDown, {250, 50}, 1);
+  send(InputEvent::Kind::PointerUp, {250, 50}, 1);
+  EXPECT_FALSE(right->is_pressed_down());
+  up({50, 50});
+  EXPECT_EQ(lefts, 1);
+  EXPECT_EQ(rights, 0);
+}
+
+// A lost release (the window lost the pointer) must not leave the old press hanging.
+TEST_F(UiTest, NewPressOfTheSameFingerCancelsAStalePress) {
+  auto* first = place<Button>({{0, 0}, {100, 100}}, nullptr, "First");
+  auto* second = place<Button>({{200, 0}, {100, 100}}, nullptr, "Second");
+  int firsts = 0, seconds = 0;
+  first->pressed.connect([&] { ++firsts; });
+  second->pressed.connect([&] { ++seconds; });
+  down({50, 50});
+  down({250, 50});
+  EXPECT_FALSE(first->is_pressed_down());
+  up({250, 50});
+  EXPECT_EQ(firsts, 0);
+  EXPECT_EQ(seconds, 1);
 }
 
 }  // namespace
