@@ -77,10 +77,10 @@ void AreaWorld::update() {
   shapes.reserve(areas.size());
   for (const auto& ref : areas) shapes.push_back(shapes_of(*ref.get()));
 
-  // Decide every change first, so the handlers all see one consistent step.
+  // Every change is decided on one picture of the step, before any handler runs.
   std::vector<Event> events;
   for (std::size_t i = 0; i < areas.size(); ++i) {
-    Area2D* area = areas[i].get();
+    const Area2D* area = areas[i].get();
     std::vector<NodeRef<Area2D>> now;
     if (area->monitoring)
       for (std::size_t j = 0; j < areas.size(); ++j) {
@@ -89,28 +89,27 @@ void AreaWorld::update() {
             shapes_meet(shapes[i], shapes[j]))
           now.push_back(areas[j]);
       }
-    std::vector<NodeRef<Area2D>> kept;
-    for (const auto& ref : area->overlapping_) {
-      if (contains(now, ref.get()))
-        kept.push_back(ref);
-      else
-        events.push_back({areas[i], ref, false});
-    }
+    for (const auto& ref : area->overlapping_)
+      if (!contains(now, ref.get())) events.push_back({areas[i], ref, false});
     for (const auto& ref : now)
-      if (!contains(area->overlapping_, ref.get())) {
-        kept.push_back(ref);
-        events.push_back({areas[i], ref, true});
-      }
-    area->overlapping_ = std::move(kept);
+      if (!contains(area->overlapping_, ref.get())) events.push_back({areas[i], ref, true});
   }
 
-  // A handler may free, move or remove areas; an event still stands only if its pair still reads that way.
+  // The overlap lists change as the signals go out, so an area that leaves during the check reports
+  // exactly the entries already announced. A handler may free, move or remove areas.
   for (const Event& e : events) {
     Area2D* area = e.area.get();
     Area2D* other = e.other.get();
     if (!area || !other || !area->is_inside_tree()) continue;
-    if (area->overlaps_area(other) != e.entered) continue;
-    (e.entered ? area->area_entered : area->area_exited).emit(other);
+    if (e.entered) {
+      if (!other->is_inside_tree() || area->overlaps_area(other)) continue;
+      area->overlapping_.emplace_back(other);
+      area->area_entered.emit(other);
+    } else {
+      if (!area->overlaps_area(other)) continue;
+      drop(area->overlapping_, other);
+      area->area_exited.emit(other);
+    }
   }
 }
 

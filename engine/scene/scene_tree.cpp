@@ -4,13 +4,9 @@
 #include <cmath>
 
 #include "engine/scene/timer.h"
+#include "engine/scene/time_epsilon.h"
 
 namespace engine {
-
-namespace {
-// Absorbs rounding so that, say, 60 frames of 1/60 s make exactly one second.
-constexpr double kTimeEpsilon = 1e-9;
-}  // namespace
 
 SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
   root_->process_mode_ = ProcessMode::Pausable;

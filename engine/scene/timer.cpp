@@ -1,11 +1,11 @@
 #include "engine/scene/timer.h"
 
 #include "engine/scene/scene_tree.h"
+#include "engine/scene/time_epsilon.h"
 
 namespace engine {
 
 namespace {
-constexpr double kTimeEpsilon = 1e-9;
 // A repeating timer much shorter than a frame fires at most this often per frame.
 constexpr int kMaxFiresPerFrame = 64;
 }  // namespace

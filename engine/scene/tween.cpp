@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/scene/time_epsilon.h"
+
 namespace engine {
 
 namespace {
-constexpr double kTimeEpsilon = 1e-9;
 
 template <class T>
 T lerp(const T& from, const T& to, double f) {

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "engine/2d/node2d.h"
+#include "engine/scene/scene_tree.h"
+
+namespace engine {
+namespace {
+
+void expect_near(Vector2 a, Vector2 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-9);
+  EXPECT_NEAR(a.y, b.y, 1e-9);
+}
+
+TEST(Node2DTransform, ComposesThroughNode2DAncestorsAndPassesOverOtherNodes) {
+  SceneTree tree;
+  auto* base = tree.root()->add_child_new<Node2D>("Base");
+  base->position = {100, 50};
+  base->rotation = std::numbers::pi / 2;  // x axis now points down
+  base->scale = {2, 2};
+  auto* plain = base->add_child_new<Node>("Plain");
+  auto* child = plain->add_child_new<Node2D>("Child");
+  child->position = {10, 0};
+
+  expect_near(child->global_position(), {100, 70});
+  EXPECT_NEAR(child->global_rotation(), std::numbers::pi / 2, 1e-9);
+  expect_near(child->to_global({0, 5}), {90, 70});
+  expect_near(child->to_local({90, 70}), {0, 5});
+
+  child->set_global_position({0, 0});
+  expect_near(child->global_position(), {0, 0});
+  expect_near(child->position, {-25, 50});
+}
+
+TEST(Node2DTransform, MirroredScaleSurvivesTheRoundTrip) {
+  Transform2D t = Transform2D::from({3, 4}, 0.3, {-2, 0.5});
+  Transform2D back = t * t.affine_inverse();
+  expect_near(back.x, {1, 0});
+  expect_near(back.y, {0, 1});
+  expect_near(back.origin, {0, 0});
+}
+
+TEST(Node2DVisibility, HiddenAncestorHidesTheSubtree) {
+  SceneTree tree;
+  auto* outer = tree.root()->add_child_new<Node2D>("Outer");
+  auto* inner = outer->add_child_new<Node>("Plain")->add_child_new<Node2D>("Inner");
+  EXPECT_TRUE(inner->is_visible_in_tree());
+  outer->hide();
+  EXPECT_FALSE(inner->is_visible_in_tree());
+  EXPECT_TRUE(inner->visible);
+  outer->show();
+  inner->hide();
+  EXPECT_FALSE(inner->is_visible_in_tree());
+  EXPECT_TRUE(outer->is_visible_in_tree());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/2d/animated_sprite2d.h"
+#include "engine/2d/particles2d.h"
+#include "engine/2d/sprite2d.h"
+#include "engine/scene/node_ref.h"
+#include "engine/scene/scene_tree.h"
+
+namespace engine {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+TEST(ColorSwap, ParametersAreSetByTheirNamesOnly) {
+  struct Case {
+    const char* name;
+    bool accepted;
+  };
+  const Case cases[] = {{"from_1", true},  {"to_1", true},    {"from_21", true}, {"to_21", true},
+                        {"from_0", false}, {"from_22", false}, {"to_01", false}, {"from_", false},
+                        {"to_3x", false},  {"color_1", false}, {"", false},      {"from_-1", false}};
+  const Color red{1, 0, 0, 1};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sprite2D sprite;
+    EXPECT_EQ(sprite.set_shader_param(c.name, red), c.accepted);
+    EXPECT_EQ(sprite.shader_param(c.name).has_value(), c.accepted);
+  }
+  Sprite2D sprite;
+  sprite.set_shader_param("from_3", red);
+  sprite.set_shader_param("to_3", Color{0, 0, 1, 1});
+  EXPECT_EQ(sprite.color_swap.pairs()[2].from, red);
+  EXPECT_EQ(sprite.color_swap.pairs()[2].to, (Color{0, 0, 1, 1}));
+  EXPECT_EQ(sprite.color_swap.pairs()[0].from, sprite.color_swap.pairs()[0].to) << "unset pairs change nothing";
+}
+
+struct AnimatedFixture : ::testing::Test {
+  SceneTree tree;
+  std::shared_ptr<SpriteFrames> frames = std::make_shared<SpriteFrames>();
+  AnimatedSprite2D* sprite = nullptr;
+  int finished = 0;
+  void SetUp() override {
+    frames->add("walk", {4, 10, true, {}});
+    frames->add("die", {3, 6, false, {"die_0.png", "die_1.png", "die_2.png"}});
+    sprite = tree.root()->add_child_new<AnimatedSprite2D>("Sprite", frames);
+    sprite->animation_finished.connect([this] { ++finished; });
+  }
+  void run(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += kFrame) tree.step(kFrame);
+  }
+};
+
+TEST_F(AnimatedFixture, LoopingAnimationStartsOverAndReportsEachRound) {
+  sprite->play("walk");
+  run(0.25);
+  EXPECT_EQ(sprite->frame(), 2);
+  run(0.2);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(sprite->frame(), 0);
+  EXPECT_TRUE(sprite->is_playing());
+  sprite->speed_scale = 2;
+  run(0.2);
+  EXPECT_EQ(finished, 2);
+}
+
+TEST_F(AnimatedFixture, OneOffAnimationStopsOnItsLastFrameAndReplays) {
+  sprite->play("die");
+  EXPECT_EQ(sprite->frame_texture(), "die_0.png");
+  run(0.4);
+  EXPECT_EQ(sprite->frame(), 2);
+  EXPECT_EQ(finished, 0);
+  run(0.2);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(sprite->is_playing());
+  EXPECT_EQ(sprite->frame_texture(), "die_2.png");
+  run(1.0);
+  EXPECT_EQ(finished, 1);
+  sprite->play("die");
+  EXPECT_EQ(sprite->frame(), 0);
+  run(0.6);
+  EXPECT_EQ(finished, 2);
+}
+
+TEST_F(AnimatedFixture, SwitchingAnimationRewindsAndUndescribedOnesNeverEnd) {
+  sprite->play("walk");
+  run(0.15);
+  sprite->play("walk");
+  EXPECT_EQ(sprite->frame(), 1) << "playing the current animation carries on";
+  sprite->play("die");
+  EXPECT_EQ(sprite->frame(), 0);
+  sprite->play("unknown");
+  EXPECT_EQ(sprite->frame_count(), 1);
+  EXPECT_EQ(sprite->frame_texture(), "");
+  run(2.0);
+  EXPECT_EQ(sprite->frame(), 0);
+  EXPECT_TRUE(sprite->is_playing());
+}
+
+TEST_F(AnimatedFixture, FinishedHandlerMayFreeTheSprite) {
+  NodeRef<AnimatedSprite2D> ref(sprite);
+  sprite->animation_finished.connect(sprite, [this] { sprite->queue_free(); });
+  sprite->play("die");
+  run(1.0);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(finished, 1);
+}
+
+TEST(Particles, OneShotBurstEndsAfterItsLifetime) {
+  SceneTree tree;
+  auto* p = tree.root()->add_child_new<Particles2D>("Sparks");
+  p->one_shot = true;
+  p->lifetime = 0.5;
+  for (int i = 0; i < 29; ++i) tree.step(kFrame);
+  EXPECT_TRUE(p->emitting);
+  tree.step(kFrame);
+  EXPECT_FALSE(p->emitting);
+  p->restart();
+  EXPECT_TRUE(p->emitting);
+}
+
+}  // namespace
+}  // namespace engine
