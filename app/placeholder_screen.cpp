@@ -3,6 +3,9 @@
 #include <array>
 #include <string>
 
+#include "engine/2d/animated_sprite2d.h"
+#include "engine/2d/particles2d.h"
+#include "engine/2d/sprite2d.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/services/audio.h"
 #include "engine/services/audio_stream_player.h"
@@ -48,7 +51,7 @@ void PlaceholderScreen::add_texts() {
 
 void PlaceholderScreen::add_art_samples() {
   auto* panel = add_child_new<Panel>("ArtPanel");
-  panel->set_rect({{32, 240}, {512, 250}});
+  panel->set_rect({{32, 240}, {512, 300}});
   add_label(*panel, {{0, 10}, {512, 28}}, "Stand-ins for missing art", 18);
   const std::array<const char*, 5> samples{"creeps/goblin.png", "towers/archer.png", "bosses/dragon.png",
                                            "items/sword.png", "icons/gem.png"};
@@ -59,15 +62,38 @@ void PlaceholderScreen::add_art_samples() {
     art->stretch = TextureRect::Stretch::KeepAspectCentered;
     x += 98;
   }
-  add_label(*panel, {{16, 160}, {480, 70}},
+  add_sprites();
+  add_label(*panel, {{16, 236}, {480, 60}},
             "Creep stand-ins are painted in palette slots, so colour swaps recolour them.", 16);
 }
 
+void PlaceholderScreen::add_sprites() {
+  auto* plain = add_child_new<Sprite2D>("Creep", "creeps/goblin.png");
+  plain->position = {110, 420};
+  auto* swapped = add_child_new<Sprite2D>("SwappedCreep", "creeps/goblin.png");
+  swapped->position = {210, 420};
+  const std::array<std::pair<Color, Color>, 3> pairs{{{Color::rgb8(120, 200, 90), Color::rgb8(170, 90, 220)},
+                                                      {Color::rgb8(60, 150, 70), Color::rgb8(110, 50, 170)},
+                                                      {Color::rgb8(40, 100, 50), Color::rgb8(70, 30, 120)}}};
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    swapped->set_shader_param("from_" + std::to_string(i + 1), pairs[i].first);
+    swapped->set_shader_param("to_" + std::to_string(i + 1), pairs[i].second);
+  }
+  auto frames = std::make_shared<SpriteFrames>();
+  frames->add("walk", {.frame_count = 4, .fps = 4, .loop = true, .textures = {}});
+  auto* walker = add_child_new<AnimatedSprite2D>("Creep", frames);
+  walker->position = {330, 420};
+  walker->play("walk");
+  auto* sparks = add_child_new<Particles2D>("Sparks");
+  sparks->position = {450, 420};
+  sparks->amount = 16;
+}
+
 void PlaceholderScreen::add_controls() {
-  clicks_ = add_label(*this, {{48, 520}, {480, 30}}, "Not clicked yet", 20);
+  clicks_ = add_label(*this, {{48, 560}, {480, 30}}, "Not clicked yet", 20);
 
   auto* click = add_child_new<Button>("ClickButton", "Click me");
-  click->set_rect({{48, 570}, {230, 72}});
+  click->set_rect({{48, 600}, {230, 72}});
   click->font_size = 24;
   auto* sound = click->add_child_new<AudioStreamPlayer>("Click", "sounds/click.wav", Audio::kEffectsBus);
   click->pressed.connect(this, [this, sound] {
@@ -77,25 +103,25 @@ void PlaceholderScreen::add_controls() {
   });
 
   auto* disabled = add_child_new<Button>("DisabledButton", "Disabled");
-  disabled->set_rect({{298, 570}, {230, 72}});
+  disabled->set_rect({{298, 600}, {230, 72}});
   disabled->font_size = 24;
   disabled->disabled = true;
 
   auto* field = add_child_new<LineEdit>("NameField");
-  field->set_rect({{48, 670}, {480, 52}});
+  field->set_rect({{48, 695}, {480, 52}});
   field->placeholder = "Type something here";
   field->font_size = 22;
 
   bar_ = add_child_new<ProgressBar>("Progress");
-  bar_->set_rect({{48, 750}, {480, 30}});
+  bar_->set_rect({{48, 770}, {480, 30}});
   bar_->show_percentage = true;
 
   auto* quit = add_child_new<Button>("QuitButton", "Quit");
-  quit->set_rect({{188, 820}, {200, 72}});
+  quit->set_rect({{188, 830}, {200, 72}});
   quit->font_size = 24;
   quit->pressed.connect(this, [this] { tree()->quit(); });
 
-  add_label(*this, {{48, 920}, {480, 60}}, "Escape (the back button) quits this screen.", 16);
+  add_label(*this, {{48, 930}, {480, 60}}, "Escape (the back button) quits this screen.", 16);
 }
 
 void PlaceholderScreen::ready() {

@@ -22,6 +22,7 @@ class PlaceholderScreen : public engine::Control {
  private:
   void add_texts();
   void add_art_samples();
+  void add_sprites();
   void add_controls();
 
   engine::Label* clicks_ = nullptr;

@@ -1,11 +1,14 @@
-// How 2D nodes look: sprites and animated sprites as pictures placed by their transform.
+// How 2D nodes look: sprites and animated sprites as pictures placed by their transform, particles
+// as small fading dots.
 
 #include <cmath>
 #include <string>
 
 #include "engine/2d/animated_sprite2d.h"
+#include "engine/2d/particles2d.h"
 #include "engine/2d/sprite2d.h"
 #include "engine/render/draw_sink.h"
+#include "engine/scene/scene_tree.h"
 
 namespace engine {
 
@@ -59,6 +62,30 @@ std::string placeholder_frame_path(const AnimatedSprite2D& sprite) {
   return path + sprite.name() + "/" + sprite.animation() + "_" + std::to_string(sprite.frame());
 }
 
+constexpr double kParticleReach = 36;  // pixels a particle travels over its life
+constexpr double kParticleSize = 6;
+constexpr double kGoldenAngle = 2.39996322972865332;
+
+// Particles fly out from the node and fade over their lifetime, each on its own heading; a one-shot
+// emitter sends them all at once.
+void add_particles(const Particles2D& particles, const DrawContext& context, DrawSink& sink) {
+  if (!particles.emitting || particles.amount <= 0 || particles.lifetime <= 0) return;
+  double time = particles.one_shot || !particles.tree() ? particles.elapsed() : particles.tree()->game_time();
+  double size = kParticleSize * std::abs(context.transform.scale().x);
+  for (int i = 0; i < particles.amount; ++i) {
+    double age = time / particles.lifetime + (particles.one_shot ? 0.0 : double(i) / particles.amount);
+    age -= std::floor(age);
+    Vector2 local = Vector2{kParticleReach * age, 0}.rotated(kGoldenAngle * i);
+    DrawItem item;
+    item.kind = particles.texture.empty() ? DrawItem::Kind::Fill : DrawItem::Kind::Picture;
+    item.path = particles.texture;
+    item.rect = {context.transform.xform(local) - Vector2{size, size} / 2, {size, size}};
+    item.color = particles.texture.empty() ? sink.theme.particle : Color{};
+    item.color.a *= 1 - age;
+    sink.add(context, std::move(item));
+  }
+}
+
 }  // namespace
 
 void draw_node2d(const Node& node, const DrawContext& context, DrawSink& sink) {
@@ -74,6 +101,8 @@ void draw_node2d(const Node& node, const DrawContext& context, DrawSink& sink) {
     add_sprite({path, sink.metrics.picture_size(path), animated->centered, animated->offset, animated->flip_h,
                 animated->flip_v, animated->color_swap},
                context, sink);
+  } else if (const auto* particles = dynamic_cast<const Particles2D*>(&node)) {
+    add_particles(*particles, context, sink);
   }
 }
 

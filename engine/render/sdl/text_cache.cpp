@@ -34,16 +34,24 @@ TTF_Font* TextCache::font(int size) {
   return opened;
 }
 
-const TextCache::Text* TextCache::get(const std::string& text, int font_size, int wrap_width) {
+const TextCache::Text* TextCache::get(const std::string& text, int font_size, int wrap_width, HAlign align) {
   if (text.empty()) return nullptr;
-  std::string key = std::to_string(font_size) + ':' + std::to_string(std::max(wrap_width, 0)) + ':' + text;
+  wrap_width = std::max(wrap_width, 0);
+  // Lines break at the width and at line feeds; a single line is placed by the painter.
+  bool lines = wrap_width > 0 || text.find('\n') != std::string::npos;
+  if (!lines) align = HAlign::Left;
+  std::string key = std::to_string(font_size) + ':' + std::to_string(wrap_width) + ':' +
+                    std::to_string(static_cast<int>(align)) + ':' + text;
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     Entry entry;
     if (TTF_Font* f = font(font_size)) {
       const SDL_Color white{255, 255, 255, 255};
-      SDL_Surface* surface = wrap_width > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, wrap_width)
-                                            : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+      TTF_SetFontWrappedAlign(f, align == HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                 : align == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                          : TTF_WRAPPED_ALIGN_LEFT);
+      SDL_Surface* surface = lines ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, wrap_width)
+                                   : TTF_RenderUTF8_Blended(f, text.c_str(), white);
       if (surface) {
         entry.text = {SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
         SDL_FreeSurface(surface);

@@ -11,6 +11,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include "engine/core/math.h"
+#include "engine/ui/label.h"  // HAlign
 
 namespace engine {
 
@@ -27,8 +28,9 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // The rendered text (several lines when wrap_width > 0); nullptr for empty text or a missing font.
-  const Text* get(const std::string& text, int font_size, int wrap_width = 0);
+  // The rendered text, broken into lines at line feeds and (wrap_width > 0) at that width, each line
+  // aligned by `align`. nullptr for empty text or a missing font.
+  const Text* get(const std::string& text, int font_size, int wrap_width = 0, HAlign align = HAlign::Left);
   // One line's size in pixels, without rendering it.
   Vector2 measure(const std::string& text, int font_size);
   // Drops what no frame has used for a while; call once per frame.
