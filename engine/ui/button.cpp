@@ -45,11 +45,6 @@ void BaseButton::pointer_cancelled() {
   if (held_) release();
 }
 
-void BaseButton::exit_tree() {
-  held_ = false;
-  hovered_ = false;
-}
-
 void BaseButton::release() {
   held_ = false;
   button_up.emit();

@@ -33,7 +33,6 @@ class BaseButton : public Control {
   bool gui_input(const InputEvent& event) override;
   void pointer_cancelled() override;
   void hover_changed(bool hovered) override { hovered_ = hovered; }
-  void exit_tree() override;
 
  private:
   void release();

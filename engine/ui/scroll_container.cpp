@@ -40,11 +40,14 @@ bool ScrollContainer::can_scroll(bool vertical_axis) const {
 }
 
 void ScrollContainer::set_scroll(Vector2 offset) {
-  Vector2 max = max_scroll();
-  scroll_ = {std::clamp(offset.x, 0.0, max.x), std::clamp(offset.y, 0.0, max.y)};
-  if (!std::isfinite(scroll_.x)) scroll_.x = 0;
-  if (!std::isfinite(scroll_.y)) scroll_.y = 0;
+  scroll_ = offset;
   sort_children();
+}
+
+void ScrollContainer::clamp_scroll() {
+  Vector2 max = max_scroll();
+  auto clamp = [](double v, double hi) { return std::isfinite(v) ? std::clamp(v, 0.0, hi) : 0.0; };
+  scroll_ = {clamp(scroll_.x, max.x), clamp(scroll_.y, max.y)};
 }
 
 Vector2 ScrollContainer::enabled_axes(Vector2 v) const {
@@ -104,6 +107,7 @@ void ScrollContainer::process(double) {
 }
 
 void ScrollContainer::sort_children() {
+  clamp_scroll();  // the content may have shrunk since the last layout
   Vector2 content = content_size();
   for (Control* child : visible_control_children()) fit_child_in_rect(*child, {Vector2{} - scroll_, content});
 }

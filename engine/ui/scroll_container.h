@@ -43,6 +43,7 @@ class ScrollContainer : public Container {
 
  private:
   Vector2 content_size() const;
+  void clamp_scroll();
   Vector2 enabled_axes(Vector2 v) const;
   double now() const;
 

@@ -124,5 +124,30 @@ TEST_F(ScrollTest, ShorterContentDoesNotScroll) {
   EXPECT_FALSE(scroll->can_scroll(true));
 }
 
+TEST_F(ScrollTest, ShrinkingContentPullsTheScrollBack) {
+  scroll->set_scroll({0, 600});
+  for (std::size_t i = 5; i < rows.size(); ++i) rows[i]->queue_free();
+  frames(1);
+  update_layout(*tree.root());
+  EXPECT_DOUBLE_EQ(scroll->scroll().y, 100);
+  EXPECT_DOUBLE_EQ(rows[4]->global_rect().end().y, 500);  // the last row ends at the view's bottom
+}
+
+// A sideways shelf inside the vertical list: each drag moves the list that scrolls along it.
+TEST_F(ScrollTest, NestedListsTakeTheDragAlongTheirAxis) {
+  auto* shelf = rows[1]->add_child_new<ScrollContainer>("Shelf");
+  shelf->set_rect({{0, 0}, {300, 100}});
+  shelf->vertical_enabled = false;
+  shelf->horizontal_enabled = true;
+  auto* strip = shelf->add_child_new<HBoxContainer>("Strip");
+  for (int i = 0; i < 6; ++i) strip->add_child_new<Button>("Card" + std::to_string(i))->custom_minimum_size = {100, 100};
+  ui_testing::drag(tree, {250, 250}, {50, 250});
+  EXPECT_DOUBLE_EQ(shelf->scroll().x, 200);
+  EXPECT_DOUBLE_EQ(scroll->scroll().y, 0);
+  ui_testing::drag(tree, {150, 250}, {150, 150});
+  EXPECT_DOUBLE_EQ(scroll->scroll().y, 100);
+  EXPECT_DOUBLE_EQ(shelf->scroll().x, 200);
+}
+
 }  // namespace
 }  // namespace engine::test
