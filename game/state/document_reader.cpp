@@ -1,0 +1,338 @@
+// Merging a player document into the live state, and rebuilding the compressed lists.
+//
+// Every document is outside input: the back end's copy, the local file, other players' progress.
+// Each field is taken only when it has the right kind and a known id; whole numbers are cut
+// toward zero; counters are kept in their ranges. Whatever the document holds, nothing throws.
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene_tree.h"
+#include "game/data/chromas_data.h"
+#include "game/data/equipment_catalogues.h"
+#include "game/rewards/quests.h"
+#include "game/state/document_values.h"
+#include "game/state/global.h"
+#include "game/state/record_codec.h"
+#include "game/state/save.h"
+#include "game/state/utils.h"
+
+namespace game {
+
+using engine::Variant;
+using engine::VariantArray;
+
+namespace {
+
+constexpr std::int64_t kMaxChests = 5;
+constexpr std::int64_t kMaxRuneLevel = 100;
+
+const VariantArray& no_entries() {
+  static const VariantArray empty;
+  return empty;
+}
+
+const VariantArray& entries_of(const Variant* value) {
+  const VariantArray* entries = doc::list(value);
+  return entries ? *entries : no_entries();
+}
+
+// The AsciiNumber of a whole field no lower than `floor`; `out` stays when the field is unfit.
+void read_encoded(const Variant& map, std::string_view key, AsciiNumber& out, std::int64_t floor) {
+  if (auto value = doc::whole(doc::field(map, key))) out = encrypt(std::max(*value, floor));
+}
+
+// An equipped item's id: null, or an id of the catalogue of that kind.
+void read_item_slot(const Variant& entry, std::string_view kind, std::optional<std::int64_t>& slot) {
+  const Variant* value = doc::field(entry, kind);
+  if (!value) return;
+  if (value->is_null()) {
+    slot.reset();
+    return;
+  }
+  auto id = doc::whole(value);
+  if (id && equipment_type_of_id(*id) == kind) slot = *id;
+}
+
+// The progress number: the rebirth count's digits followed by the level's, plus the ticks played.
+Number progress_number(const Variant& body) {
+  std::int64_t rebirths = std::max<std::int64_t>(doc::whole(doc::field(doc::field(body, "reborn"), "quantity")).value_or(0), 0);
+  std::int64_t level = std::max<std::int64_t>(doc::whole(doc::field(doc::field(body, "level"), "level")).value_or(0), 0);
+  Number shift = 1;
+  for (std::int64_t rest = level; rest >= 10; rest /= 10) shift *= 10;
+  shift *= 10;
+  Number progress = rebirths > 0 ? Number(rebirths) * shift + level : Number(level);
+  if (auto played = doc::whole(doc::field(body, "time_played"))) progress += *played;
+  return progress;
+}
+
+void read_bosses_by_name(const Variant* list, BossChain& chain) {
+  for (const Variant& entry : entries_of(list)) {
+    auto name = doc::text(doc::field(entry, "name"));
+    if (!name) continue;
+    for (BossProgress& boss : chain) {
+      if (boss.name != *name) continue;
+      doc::read(entry, "enable", boss.enable);
+      doc::read(entry, "completed", boss.completed);
+    }
+  }
+}
+
+void read_id_list(const Variant* value, VariantArray& out) {
+  const VariantArray* ids = doc::list(value);
+  if (!ids) return;
+  out.clear();
+  for (const Variant& id : *ids)
+    if (id.is_string() || id.is_number()) out.push_back(id);
+}
+
+template <class T, class Read>
+void read_list(const Variant* value, std::vector<T>& out, Read read) {
+  const VariantArray* entries = doc::list(value);
+  if (!entries) return;
+  out.clear();
+  for (const Variant& entry : *entries)
+    if (auto item = read(&entry)) out.push_back(std::move(*item));
+}
+
+}  // namespace
+
+void Utils::apply_compressed_unit(CreepRecord& creep, const Variant& entry) {
+  read_encoded(entry, "rank", creep.rank, 0);
+  doc::read(entry, "own", creep.own);
+  doc::read(entry, "is_on_deck", creep.is_on_deck);
+  read_encoded(entry, "level", creep.level, 1);
+  read_encoded(entry, "quantity", creep.quantity, 0);
+  read_item_slot(entry, "sword", creep.sword);
+  read_item_slot(entry, "shield", creep.shield);
+  read_item_slot(entry, "boots", creep.boots);
+  read_item_slot(entry, "accessory", creep.accessory);
+}
+
+namespace {
+void apply_units(CreepTable& table, const Variant* list) {
+  for (const Variant& entry : entries_of(list)) {
+    auto id = doc::whole(doc::field(entry, "id"));
+    if (!id) continue;
+    if (CreepRecord* creep = table.find(*id)) Utils::apply_compressed_unit(*creep, entry);
+  }
+}
+}  // namespace
+
+CreepTable Utils::uncompress_units(const Variant& units) {
+  CreepTable table = build_creep_table();
+  apply_units(table, &units);
+  return table;
+}
+
+std::vector<EquipmentRecord> Utils::uncompress_available_equips(const Variant& equipments) {
+  std::vector<EquipmentRecord> out;
+  const VariantArray& entries = entries_of(&equipments);
+  if (entries.empty()) return out;
+  constexpr std::array<std::string_view, 4> kinds = {"sword", "shield", "boots", "accessory"};
+  std::array<std::optional<EquipmentTable>, 4> catalogues;
+  out.reserve(entries.size());
+  for (const Variant& entry : entries) {
+    auto type = doc::text(doc::field(entry, "type"));
+    auto id = doc::whole(doc::field(entry, "id"));
+    if (!type || !id) continue;
+    auto kind = std::find(kinds.begin(), kinds.end(), *type);
+    if (kind == kinds.end()) continue;
+    std::optional<EquipmentTable>& catalogue = catalogues[static_cast<std::size_t>(kind - kinds.begin())];
+    if (!catalogue) catalogue = build_equipment_table(*kind);
+    const EquipmentRecord* row = catalogue->find(*id);
+    bool owned_already = std::any_of(out.begin(), out.end(), [&](const EquipmentRecord& item) { return item.id == *id; });
+    if (!row || owned_already) continue;
+    EquipmentRecord item = *row;
+    read_encoded(entry, "level", item.level, 1);
+    read_encoded(entry, "reforged", item.reforged, 0);
+    doc::read(entry, "equipped", item.equipped);
+    out.push_back(std::move(item));
+  }
+  return out;
+}
+
+CommanderTable& Utils::uncompress_commander(CommanderTable& avatars, const Variant& commanders) {
+  for (const Variant& entry : entries_of(&commanders)) {
+    auto id = doc::whole(doc::field(entry, "id"));
+    CommanderRecord* commander = id ? avatars.find(*id) : nullptr;
+    if (!commander) continue;
+    doc::read(entry, "hold_exp", commander->hold_exp);
+    doc::read(entry, "experience", commander->experience);
+    doc::read(entry, "next_level", commander->next_level);
+    doc::read(entry, "avaliable", commander->avaliable);
+    read_encoded(entry, "level", commander->level, 1);
+  }
+  return avatars;
+}
+
+void Global::read_colors(const engine::Dictionary& saved, ChromaMap& colors_db, const ChromaColors& catalogue) const {
+  for (auto& [creep, states] : colors_db) {
+    // A map of fewer creeps than this id leaves this creep as it is.
+    if (static_cast<std::int64_t>(saved.size()) < creep) continue;
+    Variant number_key(creep), text_key(std::to_string(creep));
+    const Variant* entry = saved.find(is_local ? number_key : text_key);
+    if (!entry) entry = saved.find(is_local ? text_key : number_key);
+    const engine::Dictionary* colours = doc::map(entry);
+    auto known = catalogue.find(creep);
+    if (!colours || known == catalogue.end()) continue;
+    for (const auto& [key, value] : *colours) {
+      auto colour = doc::whole_key(key);
+      if (!colour || !known->second.count(*colour) || !value.is_dictionary()) continue;
+      ChromaState state = states[*colour];
+      doc::read(value, "selected", state.selected);
+      doc::read(value, "own", state.own);
+      states[*colour] = state;
+    }
+  }
+}
+
+void Global::read_and_update_global_variables(const Variant& data, bool is_login) {
+  if (!data.is_dictionary()) {
+    engine::log_error("Global: the user-info reply holds no data map; nothing was read");
+    return;
+  }
+  // 1. A first login has nothing to read.
+  if (doc::boolean(doc::field(data, "first_login")).value_or(false)) return;
+  first_login = false;
+
+  // 2. The copy with more progress wins, unless the player has just signed in.
+  const Variant* reply_body = doc::field(doc::field(data, "data"), "data");
+  std::optional<Variant> local_body;
+  if (!is_login) {
+    if (Save* save = save_node()) {
+      if (std::optional<PlayData> record = save->load_play_data()) {
+        if (const Variant* body = doc::field(record->data, "data"); body && body->is_dictionary()) local_body = *body;
+      }
+    }
+    bool reply_sound = reply_body && reply_body->is_dictionary();
+    if (local_body && (!reply_sound || progress_number(*local_body) > progress_number(*reply_body))) {
+      is_local = true;
+      reply_body = &*local_body;
+    }
+  }
+  if (!reply_body || !reply_body->is_dictionary()) {
+    engine::log_error("Global: the player document holds no body; nothing was read");
+    return;
+  }
+  const Variant& body = *reply_body;
+  auto at = [&body](std::string_view key) { return doc::field(body, key); };
+
+  // 3.1 to 3.3: the inventory, the wallet and the level.
+  if (doc::list(at("available_equips"))) available_equips = Utils::uncompress_available_equips(*at("available_equips"));
+  if (const Variant* resources = at("player_resources")) {
+    read_encoded(*resources, "soul", player_resources.soul, 0);
+    read_encoded(*resources, "gold", player_resources.gold, 0);
+    read_encoded(*resources, "gem", player_resources.gem, 0);
+    read_encoded(*resources, "blood", player_resources.blood, 0);
+    read_encoded(*resources, "dragon_stone", player_resources.dragon_stone, 0);
+    if (const Variant* chests = doc::field(*resources, "chests")) {
+      for (std::size_t i = 0; i < player_resources.chests.size(); ++i) {
+        read_encoded(*chests, player_resources.chests.keys[i], player_resources.chests.values[i], 0);
+      }
+    }
+  }
+  if (const Variant* level = at("level")) {
+    doc::read(*level, "level", currentLevel);
+    doc::read(*level, "sublevel", current_sub_level);
+    doc::read(*level, "last_sub_level", last_sub_level);
+    currentLevel = std::max<std::int64_t>(currentLevel, 1);
+    current_sub_level = std::clamp<std::int64_t>(current_sub_level, 1, 5);
+    last_sub_level = std::clamp<std::int64_t>(last_sub_level, 0, 5);
+  }
+
+  // 3.4: records taken whole.
+  if (const VariantArray* ids = doc::list(at("deck"))) {
+    std::vector<std::int64_t> loaded;
+    for (const Variant& id : *ids) {
+      auto creep = doc::whole(&id);
+      bool known = creep && Units.find(*creep) && std::find(loaded.begin(), loaded.end(), *creep) == loaded.end();
+      if (known && loaded.size() < 4) loaded.push_back(*creep);
+    }
+    if (!loaded.empty()) deck = std::move(loaded);
+  }
+  doc::read(body, "player_name", player_name);
+  if (const Variant* deals = at("daily_free")) daily_free = codec::read_free_deals(*deals).value_or(daily_free);
+  doc::read(body, "email", email);
+  if (const Variant* saved = at("options")) options = codec::read_options(*saved).value_or(options);
+  read_id_list(at("gift_already_taken"), gift_already_taken);
+  if (const Variant* saved = at("reborn")) reborn = codec::read_reborn(*saved).value_or(reborn);
+  if (const Variant* saved = at("player_dungeon")) player_dungeon = codec::read_pvp_dungeon(*saved).value_or(player_dungeon);
+  doc::read(body, "pvpScore", pvpScore);
+  if (Quests* quest_store = quests()) {
+    if (const Variant* saved = at("quests"); saved && saved->is_dictionary()) quest_store->load_from_variant(*saved);
+  }
+  if (const VariantArray* potions = doc::list(at("consumables"))) {
+    for (std::size_t i = 0; i < consumables.size() && i < potions->size(); ++i) {
+      consumables[i] = codec::read_potion((*potions)[i], consumables[i]).value_or(consumables[i]);
+    }
+  }
+  if (const Variant* saved = at("dragon_raid")) dragon_raid = codec::read_dragon_raid(*saved).value_or(dragon_raid);
+  if (auto id = doc::whole(at("avatar")); id && Avatars.find(*id)) avatar = *id;
+
+  // 3.5 and 3.6: commanders and the soft reset.
+  if (const Variant* saved = at("avatars")) Utils::uncompress_commander(Avatars, *saved);
+  if (const Variant* saved = at("avatar_coins")) avatar_coins = codec::read_commander_coins(*saved).value_or(avatar_coins);
+  if (at("used_soft_resets")) {
+    read_list(at("used_soft_resets"), used_soft_resets, [](const Variant* v) { return doc::number(v); });
+    if (const VariantArray* offers = doc::list(at("avail_soft_resets"))) avail_soft_resets = *offers;
+    doc::read(body, "soft_reset_soul_spent", soft_reset_soul_spent);
+  }
+
+  // 3.7: optional keys.
+  doc::read(body, "last_screen", last_screen);
+  if (const engine::Dictionary* counts = doc::map(at("daily_bosses"))) {
+    for (const auto& [key, value] : *counts) {
+      AsciiNumber* count = key.is_string() ? daily_bosses.find(key.as_string()) : nullptr;
+      if (!count) continue;
+      if (auto wins = doc::whole(&value)) *count = encrypt(std::max<std::int64_t>(*wins, 0));
+    }
+  }
+  read_list(at("promo_code_taken"), promo_code_taken, [](const Variant* v) { return doc::text(v); });
+  read_bosses_by_name(at("shadow_bosses"), shadow_bosses);
+  doc::read(body, "time_played", time_played);
+  doc::read(body, "country_code", country_code);
+  if (const Variant* saved = at("equipments_owned")) {
+    equipments_owned = codec::read_collected_equips(*saved).value_or(equipments_owned);
+  }
+  if (const Variant* saved = at("last_reset_server_date")) last_reset_server_date = codec::read_server_date(*saved);
+  if (const Variant* saved = at("last_reset_server_time")) last_reset_server_time = codec::read_server_time(*saved);
+  read_id_list(at("messages_read"), messages_read);
+  doc::read(body, "is_blocked", is_blocked);
+
+  // 4. Colours: the local file keys creeps by whole numbers, JSON by text.
+  if (ChromasData* colours = chromas()) {
+    if (const engine::Dictionary* saved = doc::map(at("colors"))) {
+      read_colors(*saved, colours->get_data(), colours->get_colors_params());
+    }
+  }
+
+  // 5 to 7.
+  doc::read(body, "blocker_reason", blocker_reason);
+  doc::read(body, "already_in_discord", already_in_discord);
+  doc::read(body, "power", power);
+  if (Quests* quest_store = quests()) {
+    if (DailyQuest* open_chest = quest_store->daily.quests.find("open_chest")) open_chest->goal = 10;
+  }
+  if (const Variant* saved = at("track")) track = codec::read_track(*saved).value_or(track);
+  if (const Variant* saved = at("totems")) totems = codec::read_totems(*saved).value_or(totems);
+  if (const Variant* saved = at("fast_forward")) fast_forward = codec::read_fast_forward(*saved).value_or(fast_forward);
+
+  // 8 to 10: bosses by display name, runes and creeps by id.
+  read_bosses_by_name(at("bosses"), bosses);
+  for (const Variant& entry : entries_of(at("runes"))) {
+    auto id = doc::whole(doc::field(entry, "id"));
+    RuneRecord* rune = id ? runes.find(*id) : nullptr;
+    if (!rune) continue;
+    doc::read(entry, "created", rune->created);
+    if (auto level = doc::whole(doc::field(entry, "level"))) rune->level = encrypt(std::clamp<std::int64_t>(*level, 1, kMaxRuneLevel));
+  }
+  apply_units(Units, at("units"));
+
+  // 11. Lucky-box counts stay within 0 to 5.
+  for (AsciiNumber& count : player_resources.chests.values) {
+    count = encrypt(std::clamp<std::int64_t>(decrypt(count), 0, kMaxChests));
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "game/state/singletons.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "game/data/avatars_data.h"
+#include "game/data/cards_data.h"
+#include "game/data/chromas_data.h"
+#include "game/data/equipment_data.h"
+#include "game/data/runes_data.h"
+#include "game/rewards/quests.h"
+#include "game/state/constants.h"
+#include "game/state/global.h"
+#include "game/state/save.h"
+#include "game/state/utils.h"
+
+namespace game {
+namespace {
+
+template <class T>
+T& singleton(const engine::SceneTree& tree, std::string_view name) {
+  T* node = tree.root()->get_node<T>(name);
+  if (!node) throw std::logic_error("the singleton " + std::string(name) + " is not installed");
+  return *node;
+}
+
+}  // namespace
+
+void install_singletons(engine::SceneTree& tree) {
+  engine::Node& root = *tree.root();
+  root.add_child_new<Constants>();
+  root.add_child_new<Utils>();
+  const auto& cards = *root.add_child_new<CardsData>();
+  const auto& avatars = *root.add_child_new<AvatarsData>();
+  const auto& rune_catalogue = *root.add_child_new<RunesData>();
+  const auto& swords = *root.add_child_new<SwordsData>();
+  const auto& shields = *root.add_child_new<ShieldsData>();
+  const auto& boots = *root.add_child_new<BootsData>();
+  const auto& accessories = *root.add_child_new<AccessoriesData>();
+  root.add_child_new<ChromasData>();
+  root.add_child_new<Save>();
+  root.add_child_new<Quests>()->set_name("Quests");
+  root.add_child_new<Global>(Catalogues{cards, avatars, rune_catalogue, swords, shields, boots, accessories});
+}
+
+Global& global(const engine::SceneTree& tree) { return singleton<Global>(tree, "Global"); }
+Utils& utils(const engine::SceneTree& tree) { return singleton<Utils>(tree, "Utils"); }
+Save& save(const engine::SceneTree& tree) { return singleton<Save>(tree, "Save"); }
+Quests& quests(const engine::SceneTree& tree) { return singleton<Quests>(tree, "Quests"); }
+ChromasData& chromas_data(const engine::SceneTree& tree) { return singleton<ChromasData>(tree, "chromas_data"); }
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// Start-up of the project-wide singletons: one node each under the tree's root, in an order in
+// which the constants, helpers and catalogues exist before `Global`, whose defaults are built from
+// them. The sign-in client and the ad service may join under the root afterwards.
+
+#include "engine/scene/scene_tree.h"
+
+namespace game {
+
+class ChromasData;
+class Constants;
+class Global;
+class Quests;
+class Save;
+class Utils;
+
+// Adds Constants, Utils, cards_data, avatars_data, runes_data, swords_data, shields_data,
+// boots_data, accessories_data, chromas_data, Save, Quests and Global under the root.
+void install_singletons(engine::SceneTree& tree);
+
+// The singletons of a tree set up by install_singletons (a missing one is a programming error).
+Global& global(const engine::SceneTree& tree);
+Utils& utils(const engine::SceneTree& tree);
+Save& save(const engine::SceneTree& tree);
+Quests& quests(const engine::SceneTree& tree);
+ChromasData& chromas_data(const engine::SceneTree& tree);
+
+}  // namespace game
