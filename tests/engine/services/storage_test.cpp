@@ -8,6 +8,7 @@
 
 #include "engine/core/value_file.h"
 #include "engine/services/test_services.h"
+#include "scoped_env.h"
 
 namespace engine {
 namespace {
@@ -145,18 +146,12 @@ TEST(StorageTest, BrokenFileIsKeptAside) {
 }
 
 TEST(StorageTest, DefaultFolderFollowsXdgDataHome) {
-  const char* saved_xdg = std::getenv("XDG_DATA_HOME");
-  const std::string saved = saved_xdg != nullptr ? saved_xdg : "";
-  setenv("XDG_DATA_HOME", "/somewhere/data", 1);
+  testing::ScopedEnv env;
+  env.set("HOME", "/home/player");
+  env.set("XDG_DATA_HOME", "/somewhere/data");
   EXPECT_EQ(Storage::default_folder(), fs::path("/somewhere/data/creepline"));
-  setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
-  EXPECT_EQ(Storage::default_folder().filename(), "creepline");
-  EXPECT_EQ(Storage::default_folder().parent_path().filename(), "share");
-  if (saved_xdg != nullptr) {
-    setenv("XDG_DATA_HOME", saved.c_str(), 1);
-  } else {
-    unsetenv("XDG_DATA_HOME");
-  }
+  env.set("XDG_DATA_HOME", "relative/is/ignored");
+  EXPECT_EQ(Storage::default_folder(), fs::path("/home/player/.local/share/creepline"));
 }
 
 }  // namespace
