@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-// Up to this many entries a scan of the stored hashes beats a table lookup.
+// Up to this many entries comparing keys one by one beats hashing them.
 constexpr std::size_t kScanLimit = 8;
 
 }  // namespace
@@ -30,40 +30,35 @@ Dictionary::const_iterator Dictionary::begin() const { return entries_.begin(); 
 
 Dictionary::const_iterator Dictionary::end() const { return entries_.end(); }
 
-bool Dictionary::has(const Variant& key) const { return find(key) != nullptr; }
+bool Dictionary::has(const Variant& key) const { return index_of(key) >= 0; }
 
 const Variant* Dictionary::find(const Variant& key) const {
-  std::ptrdiff_t i = index_of(key, key.hash());
+  std::ptrdiff_t i = index_of(key);
   return i < 0 ? nullptr : &entries_[static_cast<std::size_t>(i)].second;
 }
 
 Variant* Dictionary::find(const Variant& key) {
-  std::ptrdiff_t i = index_of(key, key.hash());
+  std::ptrdiff_t i = index_of(key);
   return i < 0 ? nullptr : &entries_[static_cast<std::size_t>(i)].second;
 }
 
 Variant& Dictionary::operator[](const Variant& key) {
-  std::uint64_t hash = key.hash();
-  std::ptrdiff_t i = index_of(key, hash);
-  if (i >= 0) return entries_[static_cast<std::size_t>(i)].second;
-  return append(key, hash, Variant());
+  if (Variant* value = find(key)) return *value;
+  return append(key, Variant());
 }
 
-void Dictionary::set(const Variant& key, Variant value) {
-  std::uint64_t hash = key.hash();
-  std::ptrdiff_t i = index_of(key, hash);
-  if (i >= 0) {
-    entries_[static_cast<std::size_t>(i)].second = std::move(value);
+void Dictionary::set(Variant key, Variant value) {
+  if (Variant* existing = find(key)) {
+    *existing = std::move(value);
   } else {
-    append(key, hash, std::move(value));
+    append(std::move(key), std::move(value));
   }
 }
 
 bool Dictionary::erase(const Variant& key) {
-  std::ptrdiff_t i = index_of(key, key.hash());
+  std::ptrdiff_t i = index_of(key);
   if (i < 0) return false;
   entries_.erase(entries_.begin() + i);
-  hashes_.erase(hashes_.begin() + i);
   rebuild_index();
   return true;
 }
@@ -74,10 +69,7 @@ void Dictionary::clear() {
   slots_.clear();
 }
 
-void Dictionary::reserve(std::size_t count) {
-  entries_.reserve(count);
-  hashes_.reserve(count);
-}
+void Dictionary::reserve(std::size_t count) { entries_.reserve(count); }
 
 std::vector<Variant> Dictionary::keys() const {
   std::vector<Variant> out;
@@ -95,20 +87,21 @@ std::vector<Variant> Dictionary::values() const {
 
 bool Dictionary::operator==(const Dictionary& other) const {
   if (size() != other.size()) return false;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    std::ptrdiff_t j = other.index_of(entries_[i].first, hashes_[i]);
-    if (j < 0 || !(other.entries_[static_cast<std::size_t>(j)].second == entries_[i].second)) return false;
+  for (const auto& [key, value] : entries_) {
+    const Variant* match = other.find(key);
+    if (!match || !(*match == value)) return false;
   }
   return true;
 }
 
-std::ptrdiff_t Dictionary::index_of(const Variant& key, std::uint64_t hash) const {
-  if (slots_.empty()) {
+std::ptrdiff_t Dictionary::index_of(const Variant& key) const {
+  if (!indexed()) {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-      if (hashes_[i] == hash && entries_[i].first == key) return static_cast<std::ptrdiff_t>(i);
+      if (entries_[i].first == key) return static_cast<std::ptrdiff_t>(i);
     }
     return -1;
   }
+  const std::uint64_t hash = key.hash();
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
     std::uint32_t slot = slots_[s];
@@ -118,23 +111,25 @@ std::ptrdiff_t Dictionary::index_of(const Variant& key, std::uint64_t hash) cons
   }
 }
 
-Variant& Dictionary::append(const Variant& key, std::uint64_t hash, Variant value) {
-  entries_.emplace_back(key, std::move(value));
-  hashes_.push_back(hash);
-  if (entries_.size() > kScanLimit) {
-    // Keep the table at most half full.
-    if (entries_.size() * 2 > slots_.size()) {
-      rebuild_index();
-    } else {
-      index_insert(entries_.size() - 1);
-    }
+Variant& Dictionary::append(Variant key, Variant value) {
+  entries_.emplace_back(std::move(key), std::move(value));
+  if (entries_.size() <= kScanLimit) return entries_.back().second;
+  // Keep the table at most half full.
+  if (entries_.size() * 2 > slots_.size()) {
+    rebuild_index();
+  } else {
+    hashes_.push_back(entries_.back().first.hash());
+    index_insert(entries_.size() - 1);
   }
   return entries_.back().second;
 }
 
 void Dictionary::rebuild_index() {
+  hashes_.clear();
   slots_.clear();
   if (entries_.size() <= kScanLimit) return;
+  hashes_.reserve(entries_.capacity());
+  for (const Entry& entry : entries_) hashes_.push_back(entry.first.hash());
   slots_.assign(std::bit_ceil(entries_.size() * 4), 0);
   for (std::size_t i = 0; i < entries_.size(); ++i) index_insert(i);
 }

@@ -34,7 +34,7 @@ class Dictionary {
   const Variant* find(const Variant& key) const;  // nullptr if absent
   Variant* find(const Variant& key);
   Variant& operator[](const Variant& key);  // inserts null at the end if absent
-  void set(const Variant& key, Variant value);  // keeps the position of an existing key
+  void set(Variant key, Variant value);  // keeps the position of an existing key
   bool erase(const Variant& key);  // false if absent
   void clear();
   void reserve(std::size_t count);
@@ -48,14 +48,17 @@ class Dictionary {
   bool operator==(const Dictionary& other) const;
 
  private:
-  std::ptrdiff_t index_of(const Variant& key, std::uint64_t hash) const;
-  Variant& append(const Variant& key, std::uint64_t hash, Variant value);
+  bool indexed() const { return !slots_.empty(); }
+  std::ptrdiff_t index_of(const Variant& key) const;
+  Variant& append(Variant key, Variant value);
   void rebuild_index();
   void index_insert(std::size_t entry);
 
   std::vector<Entry> entries_;
-  std::vector<std::uint64_t> hashes_;  // hash of each entry's key
-  std::vector<std::uint32_t> slots_;   // open-addressing table of entry index + 1; empty while small
+  // Kept only once the map outgrows a plain scan: the hash of each entry's key, and an
+  // open-addressing table of entry index + 1.
+  std::vector<std::uint64_t> hashes_;
+  std::vector<std::uint32_t> slots_;
 };
 
 }  // namespace engine

@@ -176,12 +176,11 @@ class ValueReader {
     Dictionary dict;
     dict.reserve(initial_room(count));
     for (std::uint64_t i = 0; i < count; ++i) {
-      Variant key;
-      if (!read_value(key, depth + 1)) return false;
+      Variant key, value;
+      if (!read_value(key, depth + 1) || !read_value(value, depth + 1)) return false;
       const std::size_t before = dict.size();
-      Variant& value = dict[key];
+      dict.set(std::move(key), std::move(value));
       if (dict.size() == before) return error("repeated dictionary key");
-      if (!read_value(value, depth + 1)) return false;
     }
     out = std::move(dict);
     return true;

@@ -5,6 +5,10 @@
 #include <functional>
 
 namespace engine {
+
+// Arrays and dictionaries grow by moving their items; a throwing move would make them copy.
+static_assert(std::is_nothrow_move_constructible_v<Variant>);
+
 namespace {
 
 std::uint64_t mix(std::uint64_t seed, std::uint64_t value) {
@@ -44,6 +48,12 @@ const Variant* find_loosely(const Dictionary& dict, const Variant& key) {
 }
 
 }  // namespace
+
+Variant::Variant(const Variant& other) = default;
+Variant::Variant(Variant&& other) noexcept = default;
+Variant& Variant::operator=(const Variant& other) = default;
+Variant& Variant::operator=(Variant&& other) noexcept = default;
+Variant::~Variant() = default;
 
 bool Variant::get_bool(bool fallback) const {
   const bool* b = std::get_if<bool>(&data_);

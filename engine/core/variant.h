@@ -21,6 +21,14 @@ class Variant {
   enum class Type { Null, Bool, Int, Real, String, Array, Dictionary };
 
   Variant() = default;
+  // Copies, moves and destruction are out of line: inlined into callers, g++ 12 reports false
+  // "may be used uninitialized" warnings inside std::variant.
+  Variant(const Variant& other);
+  Variant(Variant&& other) noexcept;
+  Variant& operator=(const Variant& other);
+  Variant& operator=(Variant&& other) noexcept;
+  ~Variant();
+
   Variant(std::nullptr_t) {}
   Variant(bool b) : data_(b) {}
   // Every signed integer and unsigned ones narrower than 64 bits; a uint64 needs an explicit cast.

@@ -93,7 +93,7 @@ TEST(ParseJson, RejectsMalformedInputWithAReason) {
       {"[1] x", "unexpected text after the value"},
       {std::string("1\0", 2), "unexpected text after the value"},
       {nested(kJsonMaxDepth + 1), "nesting too deep"},
-      {"[" + nested(kJsonMaxDepth) + "]", "nesting too deep"},
+      {nested(kJsonMaxDepth).insert(0, "{\"a\":"), "nesting too deep"},
   };
   for (const Case& c : cases) {
     ParseResult<Variant> result = parse_json(c.text);
