@@ -16,13 +16,6 @@ Vector2 viewport_size_of(const Node& node) {
   return node.tree() ? node.tree()->viewport_size() : kDefaultViewport;
 }
 
-// The nearest ancestor that places this control: a Control or a Node2D; plain nodes are skipped.
-Node* placing_ancestor(const Node& node) {
-  for (Node* p = node.parent(); p; p = p->parent())
-    if (dynamic_cast<Control*>(p) || dynamic_cast<Node2D*>(p)) return p;
-  return nullptr;
-}
-
 GuiRouter* router_of(const Node& node) { return node.tree() ? node.tree()->service<GuiRouter>() : nullptr; }
 
 }  // namespace
@@ -30,10 +23,12 @@ GuiRouter* router_of(const Node& node) { return node.tree() ? node.tree()->servi
 Control::Control() : Node("Control") {}
 Control::Control(std::string name) : Node(std::move(name)) {}
 
+// Placed by the nearest Control or Node2D above; plain nodes in between are passed over.
 Rect2 Control::parent_area() const {
-  Node* p = placing_ancestor(*this);
-  if (auto* control = dynamic_cast<Control*>(p)) return control->global_rect();
-  if (auto* node2d = dynamic_cast<Node2D*>(p)) return {node2d->global_position(), viewport_size_of(*this)};
+  for (Node* p = parent(); p; p = p->parent()) {
+    if (auto* control = dynamic_cast<Control*>(p)) return control->global_rect();
+    if (auto* node2d = dynamic_cast<Node2D*>(p)) return {node2d->global_position(), viewport_size_of(*this)};
+  }
   return {{0, 0}, viewport_size_of(*this)};
 }
 
@@ -74,8 +69,11 @@ Vector2 Control::minimum_size() const {
 bool Control::is_visible_in_tree() const {
   if (!visible) return false;
   for (Node* p = parent(); p; p = p->parent()) {
-    if (auto* control = dynamic_cast<Control*>(p); control && !control->visible) return false;
-    if (auto* node2d = dynamic_cast<Node2D*>(p); node2d && !node2d->visible) return false;
+    if (auto* control = dynamic_cast<Control*>(p)) {
+      if (!control->visible) return false;
+    } else if (auto* node2d = dynamic_cast<Node2D*>(p); node2d && !node2d->visible) {
+      return false;
+    }
   }
   return true;
 }
@@ -83,8 +81,10 @@ bool Control::is_visible_in_tree() const {
 int Control::effective_z_index() const {
   int z = z_index;
   for (Node* p = parent(); p; p = p->parent()) {
-    if (auto* control = dynamic_cast<Control*>(p)) z += control->z_index;
-    if (auto* node2d = dynamic_cast<Node2D*>(p)) z += node2d->z_index;
+    if (auto* control = dynamic_cast<Control*>(p))
+      z += control->z_index;
+    else if (auto* node2d = dynamic_cast<Node2D*>(p))
+      z += node2d->z_index;
   }
   return z;
 }

@@ -53,8 +53,9 @@ class Control : public Node {
   Control();
   explicit Control(std::string name);
 
-  // Layout. The parent's area is the parent Control's rectangle; for a control under a Node2D it is
-  // the viewport's size placed at the Node2D's global position; otherwise it is the visible viewport.
+  // Layout. The parent's area is the nearest Control above's rectangle; under a Node2D it is the
+  // viewport's size placed at the Node2D's global position (its rotation and scale are not applied);
+  // at the top it is the visible viewport.
   Anchors anchors;
   Offsets offsets;
   Vector2 position() const;  // top-left corner relative to the parent's area

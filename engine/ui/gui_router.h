@@ -4,12 +4,15 @@
 // Pointer events go to the topmost control under the pointer that takes the pointer: visible, not
 // Ignore, able to process, inside the rectangles of its clipping ancestors; the highest effective z
 // index wins, then the later one in tree order. From there an event climbs through Pass controls to
-// their parents until a control accepts it or a Stop control ends it. The control that took a press
-// gets the moves and the release of that pointer, wherever they are. A press that travels past
+// their parents until a control accepts it or a Stop control ends it; what no control takes (a press
+// with its moves and release included) goes on to the nodes' unhandled_input. The control that took a
+// press gets the moves and the release of that pointer, wherever they are. A press that travels past
 // `drag_threshold` becomes a scroll of the nearest ScrollContainer above it that can scroll along the
 // travel's main axis, or else a drag if the control under the press (or a control above it) returns
-// drag data; either way the pressed control is told its press was cancelled. One pointer is followed
-// at a time; other pointers are ignored while it is down.
+// drag data; either way the pressed control is told its press was cancelled. A drag ends on release:
+// the control under the pointer, or a Pass control's parents, may take the data. A touch on a gliding
+// list stops it and presses nothing. One pointer is followed at a time; other pointers are ignored
+// while it is down. A press takes keyboard focus for a FocusMode::Click control and clears it otherwise.
 //
 // Key and text events go to the focused control. A Back event emits `back_requested`; it is handled
 // when something listens, otherwise it goes on to the nodes' unhandled_input.
