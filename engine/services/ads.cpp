@@ -10,8 +10,11 @@ Ads::Ads() : self_(std::make_shared<Ads*>(this)) {}
 
 void Ads::attach(SceneTree& tree) {
   std::weak_ptr<Ads*> self = self_;
-  tree.process_frame.connect([self] {
-    if (const std::shared_ptr<Ads*> ads = self.lock(); ads) (*ads)->deliver_queued();
+  tree.process_frame.connect([self, &tree] {
+    const std::shared_ptr<Ads*> ads = self.lock();
+    if (!ads) return;
+    (*ads)->deliver_queued();
+    (*ads)->on_frame(tree);
   });
 }
 

@@ -3,8 +3,8 @@
 //
 // Notices are queued and handed out through `notice` from the tree's next process pass on (never
 // inside the call that caused them, never in the pass during which they were posted), once the
-// service is attached to a tree. Implementations: NoAds (no plugin), ScriptedAds (tests); a
-// desktop stand-in that shows an overlay implements the same interface.
+// service is attached to a tree. Implementations: NoAds (no plugin), ScriptedAds (tests) and
+// DesktopAds (the desktop stand-in).
 
 #include <cstdint>
 #include <memory>
@@ -37,7 +37,7 @@ class Ads {
   Ads(const Ads&) = delete;
   Ads& operator=(const Ads&) = delete;
 
-  // Delivers this service's notices during `tree`'s frames.
+  // Delivers this service's notices during `tree`'s frames (and gives it the frame hook below).
   void attach(SceneTree& tree);
 
   virtual bool available() const = 0;  // false when there is no advertising plugin at all
@@ -53,6 +53,8 @@ class Ads {
 
  protected:
   void post(AdNotice notice);
+  // Called once a frame after the queued notices went out; what it posts goes out next frame.
+  virtual void on_frame(const SceneTree& /*tree*/) {}
 
  private:
   void deliver_queued();

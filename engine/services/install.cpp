@@ -5,11 +5,11 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
-#include "engine/services/ads.h"
 #include "engine/services/audio.h"
 #include "engine/services/clock.h"
 #include "engine/services/credentials.h"
 #include "engine/services/curl_transport.h"
+#include "engine/services/desktop_ads.h"
 #include "engine/services/os.h"
 #include "engine/services/random.h"
 #include "engine/services/settings.h"
@@ -42,7 +42,7 @@ void install_default_services(SceneTree& tree, const Settings& settings) {
 
   tree.provide(std::make_unique<Audio>(std::make_unique<SilentAudio>()));
   tree.provide<Os>(std::make_unique<SystemOs>(*storage, [&tree] { tree.quit(); }));
-  tree.provide<Ads>(std::make_unique<NoAds>())->attach(tree);
+  tree.provide<Ads>(std::make_unique<DesktopAds>())->attach(tree);
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ class Settings;
 // HttpTransport (CA file from the settings), Storage (the data folder from the settings or the
 // default one), SystemCredentials as Credentials, Translation (the table of the assets folder,
 // locale "en"), Audio over SilentAudio (the window swaps in its backend), SystemOs as Os (quit
-// ends the tree) and NoAds as Ads.
+// ends the tree) and DesktopAds as Ads.
 void install_default_services(SceneTree& tree, const Settings& settings);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/curl_transport.h"
+#include "engine/services/desktop_ads.h"
 #include "engine/services/install.h"
 
 namespace engine {
@@ -59,7 +60,7 @@ TEST(InstallTest, DefaultServicesUseTheSettings) {
   }
   EXPECT_EQ(tree.service<Storage>()->folder(), data.path());
   EXPECT_EQ(tree.service<Settings>()->get_string(setting::kDataDir), data.path().string());
-  EXPECT_FALSE(tree.service<Ads>()->available());
+  EXPECT_NE(dynamic_cast<DesktopAds*>(tree.service<Ads>()), nullptr);
   EXPECT_EQ(tree.service<Translation>()->locales(), (std::vector<std::string>{"en", "pt", "es", "it"}));
 
   const std::string id = tree.service<Os>()->device_id();
