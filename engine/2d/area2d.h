@@ -36,7 +36,8 @@ class Area2D : public Node2D {
  private:
   friend class AreaWorld;
 
-  std::vector<NodeRef<Area2D>> overlapping_;
+  std::vector<NodeRef<Area2D>> overlapping_;  // as announced, in the order the overlaps began
+  int world_slot_ = -1;                        // index during the world's check
 };
 
 }  // namespace engine

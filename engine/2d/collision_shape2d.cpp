@@ -30,6 +30,11 @@ WorldShape WorldShape::of(const CollisionShape2D& shape) {
   return out;
 }
 
+Rect2 WorldShape::bounds() const {
+  Vector2 half = kind == CollisionShape2D::Kind::Circle ? Vector2{radius, radius} : half_size;
+  return {center - half, half * 2};
+}
+
 namespace {
 
 bool circle_meets_box(Vector2 c, double r, Vector2 box_center, Vector2 half) {

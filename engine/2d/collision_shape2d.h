@@ -30,6 +30,7 @@ struct WorldShape {
 
   static WorldShape of(const CollisionShape2D& shape);
   bool overlaps(const WorldShape& other) const;
+  Rect2 bounds() const;
 };
 
 }  // namespace engine
