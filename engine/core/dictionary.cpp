@@ -10,10 +10,26 @@ constexpr std::size_t kScanLimit = 8;
 
 }  // namespace
 
+struct Dictionary::Index {
+  std::vector<std::uint64_t> hashes;  // of each entry's key
+  std::vector<std::uint32_t> slots;   // open addressing, linear probing: entry index + 1, 0 = free
+
+  void insert(std::size_t entry) {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t s = hashes[entry] & mask;
+    while (slots[s] != 0) s = (s + 1) & mask;
+    slots[s] = static_cast<std::uint32_t>(entry + 1);
+  }
+};
+
 Dictionary::Dictionary() = default;
-Dictionary::Dictionary(const Dictionary&) = default;
+Dictionary::Dictionary(const Dictionary& other)
+    : entries_(other.entries_), index_(other.index_ ? std::make_unique<Index>(*other.index_) : nullptr) {}
 Dictionary::Dictionary(Dictionary&&) noexcept = default;
-Dictionary& Dictionary::operator=(const Dictionary&) = default;
+Dictionary& Dictionary::operator=(const Dictionary& other) {
+  if (this != &other) *this = Dictionary(other);
+  return *this;
+}
 Dictionary& Dictionary::operator=(Dictionary&&) noexcept = default;
 Dictionary::~Dictionary() = default;
 
@@ -65,8 +81,7 @@ bool Dictionary::erase(const Variant& key) {
 
 void Dictionary::clear() {
   entries_.clear();
-  hashes_.clear();
-  slots_.clear();
+  index_.reset();
 }
 
 void Dictionary::reserve(std::size_t count) { entries_.reserve(count); }
@@ -95,19 +110,19 @@ bool Dictionary::operator==(const Dictionary& other) const {
 }
 
 std::ptrdiff_t Dictionary::index_of(const Variant& key) const {
-  if (!indexed()) {
+  if (!index_) {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       if (entries_[i].first == key) return static_cast<std::ptrdiff_t>(i);
     }
     return -1;
   }
   const std::uint64_t hash = key.hash();
-  const std::size_t mask = slots_.size() - 1;
+  const std::size_t mask = index_->slots.size() - 1;
   for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
-    std::uint32_t slot = slots_[s];
+    std::uint32_t slot = index_->slots[s];
     if (slot == 0) return -1;
     std::size_t i = slot - 1;
-    if (hashes_[i] == hash && entries_[i].first == key) return static_cast<std::ptrdiff_t>(i);
+    if (index_->hashes[i] == hash && entries_[i].first == key) return static_cast<std::ptrdiff_t>(i);
   }
 }
 
@@ -115,30 +130,25 @@ Variant& Dictionary::append(Variant key, Variant value) {
   entries_.emplace_back(std::move(key), std::move(value));
   if (entries_.size() <= kScanLimit) return entries_.back().second;
   // Keep the table at most half full.
-  if (entries_.size() * 2 > slots_.size()) {
+  if (!index_ || entries_.size() * 2 > index_->slots.size()) {
     rebuild_index();
   } else {
-    hashes_.push_back(entries_.back().first.hash());
-    index_insert(entries_.size() - 1);
+    index_->hashes.push_back(entries_.back().first.hash());
+    index_->insert(entries_.size() - 1);
   }
   return entries_.back().second;
 }
 
 void Dictionary::rebuild_index() {
-  hashes_.clear();
-  slots_.clear();
-  if (entries_.size() <= kScanLimit) return;
-  hashes_.reserve(entries_.capacity());
-  for (const Entry& entry : entries_) hashes_.push_back(entry.first.hash());
-  slots_.assign(std::bit_ceil(entries_.size() * 4), 0);
-  for (std::size_t i = 0; i < entries_.size(); ++i) index_insert(i);
-}
-
-void Dictionary::index_insert(std::size_t entry) {
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t s = hashes_[entry] & mask;
-  while (slots_[s] != 0) s = (s + 1) & mask;
-  slots_[s] = static_cast<std::uint32_t>(entry + 1);
+  if (entries_.size() <= kScanLimit) {
+    index_.reset();
+    return;
+  }
+  index_ = std::make_unique<Index>();
+  index_->hashes.reserve(entries_.capacity());
+  for (const Entry& entry : entries_) index_->hashes.push_back(entry.first.hash());
+  index_->slots.assign(std::bit_ceil(entries_.size() * 4), 0);
+  for (std::size_t i = 0; i < entries_.size(); ++i) index_->insert(i);
 }
 
 }  // namespace engine

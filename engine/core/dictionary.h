@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -48,17 +49,14 @@ class Dictionary {
   bool operator==(const Dictionary& other) const;
 
  private:
-  bool indexed() const { return !slots_.empty(); }
+  struct Index;  // hash table over the entries, built once the map outgrows a plain scan
+
   std::ptrdiff_t index_of(const Variant& key) const;
   Variant& append(Variant key, Variant value);
   void rebuild_index();
-  void index_insert(std::size_t entry);
 
   std::vector<Entry> entries_;
-  // Kept only once the map outgrows a plain scan: the hash of each entry's key, and an
-  // open-addressing table of entry index + 1.
-  std::vector<std::uint64_t> hashes_;
-  std::vector<std::uint32_t> slots_;
+  std::unique_ptr<Index> index_;  // null while small
 };
 
 }  // namespace engine
