@@ -1,6 +1,7 @@
 #include "engine/ui/label.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/utf8.h"
 
@@ -21,25 +22,28 @@ Label::Label(std::string name, std::string text) : Control(std::move(name)), tex
 }
 
 Vector2 Label::content_minimum_size() const {
-  Vector2 size = estimate_text_size(text, font_size);
-  if (autowrap) size.x = 0;
-  return size;
+  if (!autowrap) return estimate_text_size(text, font_size);
+  return {0, estimate_text_size(text, font_size, size().x).y};
 }
 
-Vector2 estimate_text_size(const std::string& text, int font_size) {
+Vector2 estimate_text_size(const std::string& text, int font_size, double wrap_width) {
   if (text.empty()) return {};
+  double advance = font_size * kAdvancePerSize;
+  // Characters that fit on a wrapped line; no wrapping without a usable width.
+  double per_line = wrap_width >= advance ? std::floor(wrap_width / advance) : 0;
   std::size_t longest = 0;
-  std::size_t lines = 0;
+  double lines = 0;
   std::string_view rest = text;
   while (true) {
     std::size_t end = rest.find('\n');
-    longest = std::max(longest, utf8::length(rest.substr(0, end)));
-    ++lines;
+    std::size_t chars = utf8::length(rest.substr(0, end));
+    longest = std::max(longest, chars);
+    lines += per_line > 0 ? std::max(1.0, std::ceil(static_cast<double>(chars) / per_line)) : 1;
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
   }
-  return {static_cast<double>(longest) * font_size * kAdvancePerSize,
-          static_cast<double>(lines) * font_size * kLineHeightPerSize};
+  double width = static_cast<double>(longest) * advance;
+  return {per_line > 0 ? std::min(width, wrap_width) : width, lines * font_size * kLineHeightPerSize};
 }
 
 }  // namespace engine

@@ -24,12 +24,13 @@ class Label : public Control {
 
  protected:
   // An estimate from the font size (the renderer's font may differ slightly): without autowrap the
-  // longest line's width, and the lines' height.
+  // longest line's width and the lines' height; with it no width, and the height of the text wrapped
+  // at the label's current width.
   Vector2 content_minimum_size() const override;
 };
 
 // Width and height that `text` takes at `font_size` by the engine's estimate of its default font,
-// one line per '\n'. Used for layout, never for drawing.
-Vector2 estimate_text_size(const std::string& text, int font_size);
+// one line per '\n', each wrapped at `wrap_width` when that is given. Used for layout, never for drawing.
+Vector2 estimate_text_size(const std::string& text, int font_size, double wrap_width = 0);
 
 }  // namespace engine

@@ -109,6 +109,34 @@ TEST_F(UiTest, SettingPositionKeepsAnchorsAndSize) {
   EXPECT_DOUBLE_EQ(panel->offsets.top, 500 - 1024);
 }
 
+// At font size 20 a character is estimated 11 pixels wide and a line 24 pixels tall.
+TEST(TextEstimate, WrapsLongLinesAtTheWidth) {
+  struct Case {
+    const char* text;
+    double wrap_width;
+    Vector2 size;
+  };
+  for (Case c : {Case{"", 0, {0, 0}}, Case{"abcd", 0, {44, 24}}, Case{"ab\nabcdef", 0, {66, 48}},
+                 Case{"abcdefghij", 55, {55, 48}}, Case{"abcdefghij\nab", 55, {55, 72}},
+                 Case{"abc", 5, {33, 24}}}) {
+    Vector2 size = estimate_text_size(c.text, 20, c.wrap_width);
+    EXPECT_NEAR(size.x, c.size.x, 1e-9) << c.text << " at " << c.wrap_width;
+    EXPECT_NEAR(size.y, c.size.y, 1e-9) << c.text << " at " << c.wrap_width;
+  }
+}
+
+TEST_F(UiTest, WrappingLabelGrowsDownInAColumn) {
+  auto* column = place<VBoxContainer>({{0, 0}, {110, 600}});
+  auto* text = column->add_child_new<Label>("Description", std::string(40, 'x'));
+  text->font_size = 20;
+  text->autowrap = true;
+  auto* below = column->add_child_new<Control>("Below");
+  update_layout(*tree.root());
+  update_layout(*tree.root());  // the wrap follows the width the first pass gave
+  EXPECT_DOUBLE_EQ(text->size().y, 4 * 24);
+  EXPECT_DOUBLE_EQ(below->position().y, 4 * 24 + column->separation);
+}
+
 struct RatioCase {
   double min, max, value, ratio;
 };
