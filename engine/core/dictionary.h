@@ -3,7 +3,8 @@
 //
 // Keys compare with Variant::operator==, so the Int key 1, the Real key 1.0 and the String key "1"
 // are three different keys. Lookup is O(1) on average (small maps scan, larger ones keep a hash
-// index); erase is O(n) because it keeps the order of the remaining entries.
+// index); erase is O(n) because it keeps the order of the remaining entries. As with a vector,
+// insertions and erases invalidate pointers and references to values.
 
 #include <cstddef>
 #include <cstdint>

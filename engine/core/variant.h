@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -86,6 +87,7 @@ class Variant {
   static const char* type_name(Type type);  // "null", "bool", "int", "real", "string", ...
 
  private:
+  // Alternatives in the order of Type, so that type() is the index.
   std::variant<std::monostate, bool, std::int64_t, double, std::string, VariantArray, Dictionary> data_;
 };
 
