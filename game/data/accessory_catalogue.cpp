@@ -2,6 +2,7 @@
 // twelve rings 4001-4012 and thirty-nine amulets 4013-4051. Accessories add health. Their element
 // defences repeat those of sword and shield rows.
 
+#include <iterator>
 #include <string_view>
 #include <vector>
 

@@ -1,6 +1,7 @@
 // The boots catalogue as data. Boots add speed; their element defences follow no common order
 // within a row.
 
+#include <iterator>
 #include <string_view>
 #include <vector>
 

@@ -3,6 +3,7 @@
 
 #include "game/data/creep_catalogue.h"
 
+#include <iterator>
 #include <string_view>
 
 namespace game {
@@ -116,12 +117,11 @@ constexpr SkillRow kSkills[] = {
 // Creep keys with a skill icon, in listing order, and the two pictures whose file names differ
 // from their keys.
 constexpr std::string_view kSkillIconKeys[] = {
-    "skelking",    "storm",          "flame",       "shadow",     "mrfrog",      "light",
-    "necro",       "leaf",           "alchemist",   "plaguedoctor", "chicken",   "cutezombie",
-    "goldenpig",   "darkpig",        "demon",       "vellacourt", "brineheart",  "captainhaldor",
-    "darkcaptain", "banshee",        "witch",       "mrinvisible", "gargoyle",   "warlock",
-    "mummie",      "anubis",         "goblinassassin", "dragonslayer", "knight", "goblinshaman",
-    "pixie"};
+    "skelking", "storm", "flame", "shadow", "mrfrog", "light", "necro", "leaf", "alchemist", "plaguedoctor",
+    "chicken", "cutezombie", "goldenpig", "darkpig", "demon", "vellacourt", "brineheart", "captainhaldor",
+    "darkcaptain", "banshee", "witch", "mrinvisible", "gargoyle", "warlock", "mummie", "anubis",
+    "goblinassassin", "dragonslayer", "knight", "goblinshaman", "pixie",
+};
 
 constexpr struct {
   std::string_view key;

@@ -3,6 +3,7 @@
 
 #include "game/data/rune_catalogue.h"
 
+#include <iterator>
 #include <string_view>
 #include <vector>
 

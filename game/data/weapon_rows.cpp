@@ -3,6 +3,7 @@
 #include "game/data/weapon_rows.h"
 
 #include <cstdint>
+#include <iterator>
 
 namespace game {
 namespace {
