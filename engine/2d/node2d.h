@@ -1,6 +1,6 @@
 #pragma once
-// A node placed in the 2D world: position, rotation and scale relative to the Node2D above it,
-// draw order, visibility and tint.
+// A node placed in the 2D world: position, rotation and scale relative to the Node2D (or CanvasParent)
+// above it, draw order, visibility and tint.
 
 #include "engine/2d/transform2d.h"
 #include "engine/core/math.h"
@@ -22,11 +22,12 @@ class Node2D : public Node {
 
   void show() { visible = true; }
   void hide() { visible = false; }
-  // Visible itself and every Node2D above it (other node kinds in between are passed over).
+  // Visible itself and every Node2D above it, up to a CanvasParent that then decides; plain nodes in
+  // between are passed over.
   bool is_visible_in_tree() const;
 
   Transform2D transform() const { return Transform2D::from(position, rotation, scale); }
-  // Composed through every Node2D ancestor, as the renderer places it.
+  // Composed through the Node2D ancestors, starting from the origin of a CanvasParent above them.
   Transform2D global_transform() const;
   Vector2 global_position() const { return global_transform().origin; }
   void set_global_position(Vector2 global);

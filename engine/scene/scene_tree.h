@@ -16,6 +16,7 @@
 #include "engine/scene/input_event.h"
 #include "engine/scene/node.h"
 #include "engine/scene/node_ref.h"
+#include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree_timer.h"
 #include "engine/scene/signal.h"
 
@@ -97,6 +98,10 @@ class SceneTree {
     return nullptr;
   }
 
+  // The scenes this tree's game can instance by path; each tree has its own.
+  SceneRegistry& scenes() { return scenes_; }
+  const SceneRegistry& scenes() const { return scenes_; }
+
   Signal<Node*> node_added;
   Signal<Node*> node_removed;
   Signal<> physics_step_done;
@@ -128,6 +133,7 @@ class SceneTree {
   void run_frees();
 
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+  SceneRegistry scenes_;
   std::unique_ptr<Node> root_;
   GroupMap groups_;
   std::vector<NodeRef<Node>> walk_;

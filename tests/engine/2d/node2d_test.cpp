@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "engine/2d/canvas_parent.h"
 #include "engine/2d/node2d.h"
 #include "engine/scene/scene_tree.h"
 
@@ -53,6 +54,37 @@ TEST(Node2DVisibility, HiddenAncestorHidesTheSubtree) {
   inner->hide();
   EXPECT_FALSE(inner->is_visible_in_tree());
   EXPECT_TRUE(outer->is_visible_in_tree());
+}
+
+// Stands in for a user-interface control holding 2D children.
+struct Panel : Node, CanvasParent {
+  Vector2 origin;
+  bool shown = true;
+  Panel() : Node("Panel") {}
+  Vector2 canvas_origin() const override { return origin; }
+  bool canvas_visible_in_tree() const override { return shown; }
+};
+
+TEST(Node2DCanvasParent, ChildrenOfACanvasParentStartFromItsOriginAndHideWithIt) {
+  SceneTree tree;
+  auto* world = tree.root()->add_child_new<Node2D>("World");
+  world->position = {1000, 1000};  // above the panel: no longer counts
+  auto* panel = world->add_child_new<Panel>();
+  panel->origin = {40, 300};
+  auto* sprite = panel->add_child_new<Node>("Plain")->add_child_new<Node2D>("Sprite");
+  sprite->position = {5, 6};
+  auto* inner = sprite->add_child_new<Node2D>("Inner");
+  inner->position = {1, 1};
+
+  expect_near(inner->global_position(), {46, 307});
+  sprite->set_global_position({0, 0});
+  expect_near(sprite->position, {-40, -300});
+  EXPECT_TRUE(inner->is_visible_in_tree());
+  panel->shown = false;
+  EXPECT_FALSE(inner->is_visible_in_tree());
+  world->hide();
+  panel->shown = true;
+  EXPECT_TRUE(inner->is_visible_in_tree()) << "the panel decides for what lies above it";
 }
 
 }  // namespace

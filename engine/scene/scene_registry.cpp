@@ -1,0 +1,12 @@
+#include "engine/scene/scene_registry.h"
+
+namespace engine {
+
+void SceneRegistry::add(std::string path, Factory factory) { factories_[std::move(path)] = std::move(factory); }
+
+std::unique_ptr<Node> SceneRegistry::instance(std::string_view path) const {
+  auto it = factories_.find(path);
+  return it == factories_.end() || !it->second ? nullptr : it->second();
+}
+
+}  // namespace engine
