@@ -140,6 +140,7 @@ struct CurlTransport::Worker {
     t.easy = curl_easy_init();
     if (t.easy == nullptr) return false;
     for (const std::string& header : request.headers) t.header_list = curl_slist_append(t.header_list, header.c_str());
+    t.header_list = curl_slist_append(t.header_list, "Expect:");  // no wait for "100 Continue" before large bodies
     t.max_body = options.max_body_bytes;
 
     CURL* e = t.easy;

@@ -61,7 +61,7 @@ class Storage {
   StorageStatus write(std::string_view name, std::string_view bytes);
   StorageStatus write_value(std::string_view name, const Variant& value);
   StorageStatus remove(std::string_view name);
-  // Keeps a broken file for later inspection as "<name>.broken-<stamp>" (a free variant of that
+  // Keeps a broken file to look at later, as "<name>.broken-<stamp>" (a free variant of that
   // name if it is taken) and returns the new name; nothing when there is no such file.
   std::optional<std::string> rename_aside(std::string_view name, std::int64_t stamp);
 

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/log.h"
+
 namespace engine {
 
 TempFolder::TempFolder() {
@@ -34,7 +36,9 @@ TestServices::TestServices(const std::filesystem::path& assets) {
   credentials_ = static_cast<MemoryCredentials*>(tree.provide<Credentials>(std::make_unique<MemoryCredentials>()));
 
   translation_ = tree.provide(std::make_unique<Translation>());
-  translation_->load_file(assets / "translations.csv");
+  if (const auto loaded = translation_->load_file(assets / "translations.csv"); !loaded) {
+    log_error("test translations not loaded: " + loaded.error);
+  }
 
   auto recorder = std::make_unique<RecordingAudio>();
   audio_record_ = recorder.get();
