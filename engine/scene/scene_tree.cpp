@@ -34,7 +34,7 @@ void SceneTree::set_max_physics_steps(int steps) { max_physics_steps_ = std::max
 void SceneTree::set_paused(bool paused) { paused_ = paused; }
 
 void SceneTree::step(double real_delta) {
-  real_delta = std::max(0.0, real_delta);
+  if (!std::isfinite(real_delta) || real_delta < 0) real_delta = 0;
   const double game_delta = real_delta * time_scale_;
 
   std::vector<InputEvent> events;
@@ -78,11 +78,11 @@ void SceneTree::dispatch_input(const InputEvent& event) {
 
 void SceneTree::run_physics(double real_delta) {
   physics_backlog_ += real_delta * time_scale_ / kPhysicsStep;
-  int steps = static_cast<int>(std::floor(physics_backlog_ + kTimeEpsilon));
-  if (steps > max_physics_steps_) {
-    steps = max_physics_steps_;
+  int steps = max_physics_steps_;
+  if (physics_backlog_ + kTimeEpsilon >= max_physics_steps_ + 1) {
     physics_backlog_ = 0;
   } else {
+    steps = std::min(steps, static_cast<int>(std::floor(physics_backlog_ + kTimeEpsilon)));
     physics_backlog_ = std::max(0.0, physics_backlog_ - steps);
   }
   physics_steps_last_frame_ = steps;
@@ -114,7 +114,7 @@ void SceneTree::run_timers(double real_delta) {
   std::erase_if(timer_nodes_, [this](const NodeRef<Timer>& ref) {
     Timer* t = ref.get();
     if (t && t->tree_ == this) return false;
-    if (t) t->registered_with_ = nullptr;
+    if (t && t->registered_with_ == this) t->registered_with_ = nullptr;
     return true;
   });
 

@@ -37,13 +37,14 @@ class SceneTree {
   Node* root() const { return root_.get(); }
 
   // One frame: queued input, fixed physics steps, process_frame, process, timers, then deferred frees.
+  // A negative or non-finite frame time counts as 0.
   void step(double real_delta);
   void push_input(InputEvent event);
   // Sees every input event first; returning true keeps it from the nodes.
   void set_gui_input_handler(std::function<bool(const InputEvent&)> handler);
 
   double time_scale() const { return time_scale_; }
-  void set_time_scale(double scale);
+  void set_time_scale(double scale);  // negative counts as 0
   // Physics steps a frame may run at most; the backlog beyond that is dropped so a stall cannot snowball.
   void set_max_physics_steps(int steps);
   int physics_steps_last_frame() const { return physics_steps_last_frame_; }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
@@ -57,6 +58,19 @@ TEST(FrameStep, StallIsCappedAndItsBacklogDropped) {
   tree.step(kFrame);
   EXPECT_EQ(tree.physics_steps_last_frame(), 10);
   EXPECT_EQ(p->physics_calls, SceneTree::kDefaultMaxPhysicsSteps + 14 + 10);
+}
+
+TEST(FrameStep, BrokenFrameTimesCountAsNothing) {
+  SceneTree tree;
+  Probe* p = tree.root()->add_child_new<Probe>("P", nullptr);
+  for (double bad : {-1.0, std::nan(""), std::numeric_limits<double>::infinity()}) tree.step(bad);
+  EXPECT_EQ(p->physics_calls, 0);
+  EXPECT_EQ(p->process_time, 0);
+  EXPECT_EQ(tree.game_time(), 0);
+  EXPECT_EQ(tree.frame_count(), 3u);
+  tree.set_time_scale(1e300);
+  tree.step(kFrame);
+  EXPECT_EQ(tree.physics_steps_last_frame(), SceneTree::kDefaultMaxPhysicsSteps);
 }
 
 TEST(FrameStep, PhysicsStepDoneFollowsEachStepsPhysicsHooks) {
