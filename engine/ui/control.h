@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/2d/canvas_parent.h"
 #include "engine/core/math.h"
 #include "engine/core/variant.h"
 #include "engine/scene/input_event.h"
@@ -40,7 +41,8 @@ inline constexpr Anchors kBottomLeft{0, 1, 0, 1};
 inline constexpr Anchors kCenter{0.5, 0.5, 0.5, 0.5};
 }  // namespace anchors
 
-class Control : public Node {
+// Node2D children are placed from a control's top-left corner and hide with it.
+class Control : public Node, public CanvasParent {
  public:
   // The callbacks a control may use for drag and drop instead of overriding the virtual hooks.
   struct DragForwarding {
@@ -72,6 +74,7 @@ class Control : public Node {
   Vector2 to_local(Vector2 global_point) const { return global_point - global_position(); }
   // `local_point` in this control's own coordinates (0,0 is its top-left corner).
   bool has_point(Vector2 local_point) const;
+  Vector2 canvas_origin() const override { return global_position(); }
 
   // The least size containers give this control: the larger of custom_minimum_size and what its content needs.
   Vector2 custom_minimum_size;
@@ -83,6 +86,7 @@ class Control : public Node {
   void hide() { visible = false; }
   // Visible itself and every Control or Node2D above it visible.
   bool is_visible_in_tree() const;
+  bool canvas_visible_in_tree() const override { return is_visible_in_tree(); }
   Color modulate;     // multiplies this control's and its children's colours
   int z_index = 0;    // added to the parents' z index; higher draws on top and gets the pointer first
   int effective_z_index() const;

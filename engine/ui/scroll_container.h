@@ -19,7 +19,7 @@ class ScrollContainer : public Container {
   bool vertical_enabled = true;
   double wheel_step = 60;       // pixels per wheel step
   double deceleration = 2400;   // pixels per second squared while gliding
-  double max_glide_speed = 5000;
+  double max_glide_speed = 5000;  // pixels per second
 
   Vector2 scroll() const { return scroll_; }
   void set_scroll(Vector2 offset);  // clamped to the content

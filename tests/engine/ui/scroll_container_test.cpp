@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_container.h"
 
+#include "engine/2d/node2d.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_testing.h"
@@ -147,6 +148,18 @@ TEST_F(ScrollTest, NestedListsTakeTheDragAlongTheirAxis) {
   ui_testing::drag(tree, {150, 250}, {150, 150});
   EXPECT_DOUBLE_EQ(scroll->scroll().y, 100);
   EXPECT_DOUBLE_EQ(shelf->scroll().x, 200);
+}
+
+// A card's sprite inside a row moves and hides with the list.
+TEST_F(ScrollTest, SpritesInRowsFollowTheScroll) {
+  auto* sprite = rows[2]->add_child_new<Node2D>("Sprite");
+  sprite->position = {150, 50};
+  update_layout(*tree.root());
+  EXPECT_EQ(sprite->global_position(), (Vector2{150, 350}));
+  scroll->set_scroll({0, 120});
+  EXPECT_EQ(sprite->global_position(), (Vector2{150, 230}));
+  rows[2]->hide();
+  EXPECT_FALSE(sprite->is_visible_in_tree());
 }
 
 }  // namespace
