@@ -166,7 +166,13 @@ bool GuiRouter::pointer_up(const InputEvent& event) {
   bool handled = gesture_.taken || gesture_.mode != Mode::Press;
   switch (gesture_.mode) {
     case Mode::Press:
-      if (Control* pressed = gesture_.pressed.get()) send_local(*pressed, event);
+      // A control hidden or paused while held gets no release that could fire it.
+      if (Control* pressed = gesture_.pressed.get()) {
+        if (pressed->is_visible_in_tree() && pressed->can_process())
+          send_local(*pressed, event);
+        else
+          pressed->pointer_cancelled();
+      }
       break;
     case Mode::Scroll:
       if (ScrollContainer* s = gesture_.scroller.get()) s->end_drag();

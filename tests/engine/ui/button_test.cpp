@@ -66,6 +66,22 @@ TEST_F(ButtonTest, DisablingWhileHeldCancelsThePress) {
   EXPECT_EQ(ups, 1);
 }
 
+TEST_F(ButtonTest, HidingOrPausingWhileHeldCancelsThePress) {
+  for (bool pause : {false, true}) {
+    down({150, 125});
+    if (pause)
+      tree.set_paused(true);
+    else
+      button->hide();
+    up({150, 125});
+    tree.set_paused(false);
+    button->show();
+  }
+  EXPECT_EQ(presses, 0);
+  EXPECT_EQ(ups, 2);
+  EXPECT_FALSE(button->is_pressed_down());
+}
+
 TEST_F(ButtonTest, ToggleModeFlipsOnEachPress) {
   button->toggle_mode = true;
   std::vector<bool> seen;
