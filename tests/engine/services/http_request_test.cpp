@@ -91,6 +91,23 @@ TEST(HttpRequestTest, OneRequestPerNodeAtATime) {
   EXPECT_EQ(node->request("https://backend.test/b"), HttpRequestError::Ok);  // free again
 }
 
+TEST(HttpRequestTest, HandlerMaySendTheNextRequestOfAChain) {
+  TestServices t;
+  t.http().on("signupNewUser", ScriptedTransport::reply(200, "{\"localId\":\"u1\"}"));
+  t.http().on("getUserInfo", ScriptedTransport::reply(200, "{\"status\":1}"));
+  auto* node = t.tree.root()->add_child_new<HttpRequest>();
+  std::vector<std::string> bodies;
+  node->request_completed.connect(node, [&](const HttpResponse& r) {
+    bodies.push_back(r.body);
+    if (bodies.size() == 1) {
+      EXPECT_EQ(node->request("https://backend.test/getUserInfo?userId=u1"), HttpRequestError::Ok);
+    }
+  });
+  ASSERT_EQ(node->request("https://identity.test/signupNewUser?key=k"), HttpRequestError::Ok);
+  t.step(2);
+  EXPECT_EQ(bodies, (std::vector<std::string>{"{\"localId\":\"u1\"}", "{\"status\":1}"}));
+}
+
 TEST(HttpRequestTest, CompletesWhilePausedAndRefusesWithoutTreeOrTransport) {
   TestServices t;
   t.http().enqueue(ScriptedTransport::reply(204, ""));
