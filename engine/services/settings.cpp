@@ -107,6 +107,9 @@ SettingsLoad load_settings(const std::vector<std::string>& args, const std::file
   for (const auto& [key, value] : flags) {
     if (key != "settings") load.settings.set(key, value);
   }
+  if (load.settings.get_string(setting::kAssetsDir).empty()) {
+    load.settings.set(setting::kAssetsDir, defaults_file.parent_path().string());
+  }
   return load;
 }
 

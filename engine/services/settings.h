@@ -34,7 +34,7 @@ inline constexpr const char* kAdRewardedId = "ad_rewarded_id";
 inline constexpr const char* kAdsLive = "ads_live";              // real ads instead of test ads
 inline constexpr const char* kAdsBannerTop = "ads_banner_top";   // banner at the top, else at the bottom
 inline constexpr const char* kHeadless = "headless";             // run without a window
-inline constexpr const char* kAssetsDir = "assets_dir";          // folder of translations.csv, maps and art
+inline constexpr const char* kAssetsDir = "assets_dir";          // translations.csv, maps, art; "" the defaults file's folder
 }  // namespace setting
 
 class Settings {
@@ -67,6 +67,7 @@ struct SettingsLoad {
 };
 
 // Reads `defaults_file`, then the file of --settings FILE (or --settings=FILE), then the flags.
+// An empty or absent assets_dir becomes the folder of `defaults_file`.
 SettingsLoad load_settings(const std::vector<std::string>& args, const std::filesystem::path& defaults_file);
 // argv[1..argc) as strings.
 std::vector<std::string> command_line_arguments(int argc, const char* const* argv);

@@ -31,6 +31,10 @@ TEST(SettingsTest, FlagsOverrideTheSettingsFileWhichOverridesDefaults) {
   EXPECT_TRUE(s.get_bool(setting::kAdsLive));
   EXPECT_EQ(s.get_int("timeout"), 5);
   EXPECT_EQ(load.arguments, std::vector<std::string>{"scene.json"});
+  EXPECT_EQ(s.get_string(setting::kAssetsDir), temp.path().string());  // beside the defaults file
+
+  EXPECT_EQ(load_settings({"--assets_dir=/opt/art"}, temp.path() / "defaults.json").settings.get_string(setting::kAssetsDir),
+            "/opt/art");
 }
 
 TEST(SettingsTest, TypedGettersFallBackOnAbsentOrMistypedValues) {
@@ -64,7 +68,7 @@ TEST(SettingsTest, BrokenFilesAndFlagsAreReportedAndSkipped) {
       load_settings({"--settings=" + (temp.path() / "bad.json").string(), "--=x", "--settings"},
                     temp.path() / "absent.json");
   EXPECT_EQ(load.errors.size(), 4u);  // absent defaults, bad JSON, nameless flag, --settings without a file
-  EXPECT_TRUE(load.settings.values().empty());
+  EXPECT_EQ(load.settings.values().size(), 1u);  // only assets_dir, from where the defaults were looked for
   const SettingsLoad array = load_settings({}, temp.path() / "array.json");
   ASSERT_EQ(array.errors.size(), 1u);
   EXPECT_NE(array.errors[0].find("not a JSON object"), std::string::npos);
