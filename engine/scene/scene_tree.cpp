@@ -52,28 +52,42 @@ void SceneTree::step(double real_delta) {
   ++frame_count_;
 }
 
-const std::vector<NodeRef<Node>>& SceneTree::walk_order() {
-  if (!walk_dirty_) return walk_;
-  walk_dirty_ = false;
-  walk_.clear();
-  std::vector<Node*> stack{root_.get()};
-  while (!stack.empty()) {
-    Node* n = stack.back();
-    stack.pop_back();
-    walk_.emplace_back(n);
-    for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
+template <class Visit>
+void SceneTree::walk(bool reverse, Visit&& visit) {
+  if (walk_dirty_) {
+    walk_dirty_ = false;
+    walk_.clear();
+    std::vector<Node*> stack{root_.get()};
+    while (!stack.empty()) {
+      Node* n = stack.back();
+      stack.pop_back();
+      walk_.push_back(n);
+      for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
+    }
   }
-  return walk_;
+  // Every node of the list is alive unless it left the tree meanwhile: nodes are destroyed only after
+  // leaving. So one set of the nodes that left is all the walk needs to check.
+  const std::vector<Node*> order = walk_;
+  walking_ = true;
+  left_during_walk_.clear();
+  const std::size_t count = order.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    Node* n = order[reverse ? count - 1 - k : k];
+    if (!left_during_walk_.empty() && left_during_walk_.count(n)) continue;
+    if (!visit(n)) break;
+  }
+  walking_ = false;
+  left_during_walk_.clear();
 }
 
 void SceneTree::dispatch_input(const InputEvent& event) {
   if (gui_handler_ && gui_handler_(event)) return;
-  const auto& order = walk_order();
-  for (std::size_t i = order.size(); i-- > 0;) {
-    Node* n = order[i].get();
-    if (n && n->tree_ == this && n->can_process() && n->unhandled_input(event)) return;
-  }
-  if (event.kind == InputEvent::Kind::Quit) quit();
+  bool handled = false;
+  walk(true, [&](Node* n) {
+    handled = n->can_process() && n->unhandled_input(event);
+    return !handled;
+  });
+  if (!handled && event.kind == InputEvent::Kind::Quit) quit();
 }
 
 void SceneTree::run_physics(double real_delta) {
@@ -87,21 +101,19 @@ void SceneTree::run_physics(double real_delta) {
   }
   physics_steps_last_frame_ = steps;
   for (int s = 0; s < steps; ++s) {
-    const auto& order = walk_order();
-    for (const auto& ref : order) {
-      Node* n = ref.get();
-      if (n && n->tree_ == this && n->can_process()) n->physics_process(kPhysicsStep);
-    }
+    walk(false, [](Node* n) {
+      if (n->can_process()) n->physics_process(kPhysicsStep);
+      return true;
+    });
     physics_step_done.emit();
   }
 }
 
 void SceneTree::run_process(double delta) {
-  const auto& order = walk_order();
-  for (const auto& ref : order) {
-    Node* n = ref.get();
-    if (n && n->tree_ == this && n->can_process()) n->process(delta);
-  }
+  walk(false, [delta](Node* n) {
+    if (n->can_process()) n->process(delta);
+    return true;
+  });
 }
 
 void SceneTree::run_timers(double real_delta) {
@@ -178,6 +190,7 @@ void SceneTree::node_entered(Node* node) {
 
 void SceneTree::node_exiting(Node* node) {
   structure_changed();
+  if (walking_) left_during_walk_.insert(node);
   for (const std::string& g : node->groups_) group_remove(node, g);
   node_removed.emit(node);
 }

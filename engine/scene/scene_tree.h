@@ -9,6 +9,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -126,7 +127,10 @@ class SceneTree {
   void queue_delete(Node* node);
   void structure_changed() { walk_dirty_ = true; }
 
-  const std::vector<NodeRef<Node>>& walk_order();
+  // Calls visit(node) on every node in tree order (or reverse), until it returns false. Nodes that leave
+  // the tree during the walk are skipped from then on; nodes added during it wait for the next walk.
+  template <class Visit>
+  void walk(bool reverse, Visit&& visit);
   void dispatch_input(const InputEvent& event);
   void run_physics(double real_delta);
   void run_process(double delta);
@@ -137,8 +141,10 @@ class SceneTree {
   SceneRegistry scenes_;
   std::unique_ptr<Node> root_;
   GroupMap groups_;
-  std::vector<NodeRef<Node>> walk_;
+  std::vector<Node*> walk_;  // tree order, rebuilt after structure changes
   bool walk_dirty_ = true;
+  bool walking_ = false;
+  std::unordered_set<Node*> left_during_walk_;
   std::vector<InputEvent> input_queue_;
   std::function<bool(const InputEvent&)> gui_handler_;
   std::vector<NodeRef<Timer>> timer_nodes_;
