@@ -65,6 +65,25 @@ void BM_FrameAtTimeScale14(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameAtTimeScale14)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
 
+// As above, while every physics step fires one short-lived bullet (freed two frames later).
+void BM_FrameWithBulletsAtTimeScale14(benchmark::State& state) {
+  SceneTree tree;
+  build(tree, 0);
+  tree.set_time_scale(14);
+  struct Gun : Node {
+    Gun() : Node("Gun") {}
+    void physics_process(double) override {
+      auto* bullet = tree()->root()->add_child_new<Node2D>("Bullet");
+      bullet->add_to_group("bullets");
+      tree()->create_timer(2 * kFrame, true).timeout.connect(bullet, [bullet] { bullet->queue_free(); });
+    }
+  };
+  tree.root()->add_child_new<Gun>();
+  for (auto _ : state) tree.step(kFrame);
+  state.counters["bullets"] = static_cast<double>(tree.nodes_in_group("bullets").size());
+}
+BENCHMARK(BM_FrameWithBulletsAtTimeScale14)->Unit(benchmark::kMicrosecond);
+
 void BM_FirstNodeInGroup(benchmark::State& state) {
   SceneTree tree;
   build(tree, 0);

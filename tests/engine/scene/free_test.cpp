@@ -60,6 +60,20 @@ TEST(DeferredFree, FreeingSelfOrParentInsideAHookIsSafe) {
   }
 }
 
+TEST(DeferredFree, NodeDestroyedOutrightByAnEarlierHookIsNotVisited) {
+  SceneTree tree;
+  Probe* first = tree.root()->add_child_new<Probe>("First", nullptr);
+  Node* doomed = tree.root()->add_child_new<Node>("Doomed");
+  Probe* inner = doomed->add_child_new<Probe>("Inner", nullptr);
+  Probe* last = tree.root()->add_child_new<Probe>("Last", nullptr);
+  inner->on_physics = [](double) { ADD_FAILURE() << "visited after its removal"; };
+  inner->on_process = [](double) { ADD_FAILURE() << "visited after its removal"; };
+  first->on_physics = [&](double) { tree.root()->remove_child(doomed); };
+  tree.step(kFrame);
+  EXPECT_EQ(last->physics_calls, 1);
+  EXPECT_EQ(last->process_calls, 1);
+}
+
 TEST(DeferredFree, ExitHookThatQueuesAnotherFreeIsHonouredInTheSameFrame) {
   SceneTree tree;
   Probe* a = tree.root()->add_child_new<Probe>("A", nullptr);
