@@ -139,11 +139,6 @@ bool Node::is_in_group(std::string_view group) const {
   return std::find(groups_.begin(), groups_.end(), group) != groups_.end();
 }
 
-void Node::set_process_mode(ProcessMode mode) {
-  process_mode_ = mode;
-  if (tree_) tree_->structure_changed();
-}
-
 bool Node::can_process() const {
   if (!tree_ || !tree_->paused()) return tree_ != nullptr;
   for (const Node* n = this; n; n = n->parent_) {

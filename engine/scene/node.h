@@ -84,7 +84,7 @@ class Node {
   SceneTree* tree() const { return tree_; }
 
   ProcessMode process_mode() const { return process_mode_; }
-  void set_process_mode(ProcessMode mode);
+  void set_process_mode(ProcessMode mode) { process_mode_ = mode; }
   // False while the tree is paused and this node's (inherited) mode is Pausable.
   bool can_process() const;
 
