@@ -8,23 +8,36 @@ namespace engine {
 
 SdlRenderer::SdlRenderer(SdlWindow& window, const RenderAssets& assets, const std::string& font_file)
     : window_(window),
-      textures_(window.renderer(), assets.folder, assets.placeholders),
-      texts_(window.renderer(), font_file),
-      painter_(window.renderer(), textures_, texts_) {}
+      atlas_(window.renderer()),
+      textures_(atlas_, window.renderer(), assets.folder, assets.placeholders),
+      texts_(atlas_, window.renderer(), font_file),
+      painter_(window.renderer(), atlas_, textures_, texts_) {}
+
+namespace {
+SDL_Color sdl_color(const Color& c) {
+  Rgba8 b = to_rgba8(c);
+  return {b.r, b.g, b.b, 255};
+}
+}  // namespace
 
 void SdlRenderer::draw(SceneTree& tree) {
-  DrawList list = collect_draw_list(tree, *this, theme_);
-  Rgba8 clear = to_rgba8(theme_.clear);
-  window_.begin_frame({clear.r, clear.g, clear.b, 255});
-  painter_.paint(list);
+  last_frame_ = collect_draw_list(tree, *this, theme_);
+  window_.begin_frame(sdl_color(theme_.clear));
+  painter_.paint(last_frame_);
   window_.present();
   textures_.end_frame();
   texts_.end_frame();
+  if (atlas_.full()) {
+    // Start the atlas over with what the next frames use.
+    textures_.clear();
+    texts_.clear();
+    atlas_.clear();
+  }
 }
 
 bool SdlRenderer::screenshot(const std::string& path) {
   std::string error;
-  if (window_.save_png(path, &error)) return true;
+  if (window_.save_png(path, sdl_color(theme_.clear), [this] { painter_.paint(last_frame_); }, &error)) return true;
   log_error(error);
   return false;
 }

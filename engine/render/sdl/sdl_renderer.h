@@ -9,6 +9,7 @@
 #include "engine/render/sdl/painter.h"
 #include "engine/render/sdl/sdl_window.h"
 #include "engine/render/sdl/text_cache.h"
+#include "engine/render/sdl/texture_atlas.h"
 #include "engine/render/sdl/texture_cache.h"
 #include "engine/render/theme.h"
 
@@ -29,9 +30,11 @@ class SdlRenderer : public Renderer, public DrawMetrics {
  private:
   SdlWindow& window_;
   Theme theme_;
+  TextureAtlas atlas_;
   TextureCache textures_;
   TextCache texts_;
   Painter painter_;
+  DrawList last_frame_;  // painted again for a screenshot
 };
 
 }  // namespace engine

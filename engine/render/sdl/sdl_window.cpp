@@ -1,6 +1,7 @@
 #include "engine/render/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
@@ -53,17 +54,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(w->renderer_, &info);
   w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  w->viewport_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kLogicalW,
-                                   kLogicalH);
-  if (!w->viewport_) {
-    fail(error, "viewport texture");
-    return nullptr;
-  }
   return w;
 }
 
 SdlWindow::~SdlWindow() {
-  if (viewport_) SDL_DestroyTexture(viewport_);
+  if (offscreen_) SDL_DestroyTexture(offscreen_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   IMG_Quit();
@@ -72,30 +67,46 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::begin_frame(SDL_Color clear) {
-  SDL_SetRenderTarget(renderer_, viewport_);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  int out_w = 0, out_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  Letterbox box = fit_viewport(kLogicalViewport, {double(out_w), double(out_h)});
+  SDL_Rect area{int(std::lround(box.area.position.x)), int(std::lround(box.area.position.y)),
+                int(std::lround(box.area.size.x)), int(std::lround(box.area.size.y))};
+  // One clear for the whole window, then the bars: filling only what shows keeps a frame cheap.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  const SDL_Rect bars[] = {{0, 0, area.x, out_h},
+                           {area.x + area.w, 0, out_w - area.x - area.w, out_h},
+                           {0, 0, out_w, area.y},
+                           {0, area.y + area.h, out_w, out_h - area.y - area.h}};
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  // The viewport is given in pixels before the scale is set, so that the scale does not apply to it.
+  SDL_RenderSetViewport(renderer_, &area);
+  SDL_RenderSetScale(renderer_, float(area.w / kLogicalViewport.x), float(area.h / kLogicalViewport.y));
+}
+
+void SdlWindow::present() { SDL_RenderPresent(renderer_); }
+
+bool SdlWindow::save_png(const std::string& path, SDL_Color clear, const std::function<void()>& paint,
+                         std::string* error) {
+  if (!offscreen_)
+    offscreen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kLogicalW, kLogicalH);
+  if (!offscreen_) return fail(error, "screenshot picture");
+  SDL_SetRenderTarget(renderer_, offscreen_);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
-}
-
-void SdlWindow::present() {
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  int out_w = 0, out_h = 0;
-  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-  Letterbox box = fit_viewport(kLogicalViewport, {double(out_w), double(out_h)});
-  SDL_FRect dest{float(box.area.position.x), float(box.area.position.y), float(box.area.size.x),
-                 float(box.area.size.y)};
-  SDL_RenderCopyF(renderer_, viewport_, nullptr, &dest);
-  SDL_RenderPresent(renderer_);
-}
-
-bool SdlWindow::save_png(const std::string& path, std::string* error) {
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, viewport_);
+  paint();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kLogicalW, kLogicalH, 32, SDL_PIXELFORMAT_RGBA32);
   bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
   if (ok) {
@@ -107,7 +118,7 @@ bool SdlWindow::save_png(const std::string& path, std::string* error) {
   }
   if (!ok) fail(error, "screenshot " + path);
   if (shot) SDL_FreeSurface(shot);
-  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetRenderTarget(renderer_, nullptr);
   return ok;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The desktop window: a resizable window whose content is the logical viewport drawn into an
-// off-screen picture of 576 x 1024 and scaled to fit, centred, with bars on the spare sides.
+// The desktop window: a resizable window showing the logical viewport of 576 x 1024 scaled to fit,
+// centred, with black bars on the spare sides. Frames are drawn straight into the window; a
+// screenshot draws its frame once more into an off-screen picture at the logical size.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,12 +31,12 @@ class SdlWindow {
   SDL_Window* window() const { return window_; }
   Uint32 window_id() const { return SDL_GetWindowID(window_); }
 
-  // Starts drawing a frame into the logical viewport, cleared to `clear`.
+  // Starts a frame: logical coordinates from here on, the viewport cleared to `clear`.
   void begin_frame(SDL_Color clear);
-  // Shows the frame: scales the viewport into the window and presents it.
+  // Shows the frame.
   void present();
-  // Writes the last drawn frame at logical size as a PNG file.
-  bool save_png(const std::string& path, std::string* error);
+  // Calls `paint` to draw a frame at logical size off-screen and writes it as a PNG file.
+  bool save_png(const std::string& path, SDL_Color clear, const std::function<void()>& paint, std::string* error);
 
   // Where the viewport lies in window coordinates (those of mouse events).
   Letterbox window_letterbox() const;
@@ -47,7 +49,7 @@ class SdlWindow {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* viewport_ = nullptr;  // render target at logical size
+  SDL_Texture* offscreen_ = nullptr;  // render target at logical size, made for the first screenshot
   bool vsync_ = false;
 };
 

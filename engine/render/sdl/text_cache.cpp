@@ -11,14 +11,37 @@ constexpr std::size_t kKeepEntries = 1024;       // below this nothing is droppe
 constexpr std::uint64_t kUnusedFrames = 300;     // entries unused this long go when over the limit
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, std::string font_file)
-    : renderer_(renderer), font_file_(std::move(font_file)) {}
+TextCache::TextCache(TextureAtlas& atlas, SDL_Renderer* renderer, std::string font_file)
+    : atlas_(atlas), renderer_(renderer), font_file_(std::move(font_file)) {}
 
 TextCache::~TextCache() {
-  for (auto& [key, entry] : entries_)
-    if (entry.text.texture) SDL_DestroyTexture(entry.text.texture);
+  clear();
   for (auto& [size, font] : fonts_)
     if (font) TTF_CloseFont(font);
+}
+
+void TextCache::release(Text& text) {
+  if (text.own) SDL_DestroyTexture(text.own);
+  text = {};
+}
+
+void TextCache::clear() {
+  for (auto& [key, entry] : entries_) release(entry.text);
+  entries_.clear();
+}
+
+TextCache::Text TextCache::upload(SDL_Surface* surface) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return {};
+  Text text;
+  if (auto region = atlas_.add(rgba->pixels, rgba->w, rgba->h, rgba->pitch)) {
+    text = {*region, rgba->w, rgba->h, nullptr};
+  } else if (SDL_Texture* own = SDL_CreateTextureFromSurface(renderer_, rgba)) {
+    SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
+    text = {{own, {0, 0, rgba->w, rgba->h}, rgba->w, rgba->h}, rgba->w, rgba->h, own};
+  }
+  SDL_FreeSurface(rgba);
+  return text;
 }
 
 TTF_Font* TextCache::font(int size) {
@@ -53,14 +76,14 @@ const TextCache::Text* TextCache::get(const std::string& text, int font_size, in
       SDL_Surface* surface = lines ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, wrap_width)
                                    : TTF_RenderUTF8_Blended(f, text.c_str(), white);
       if (surface) {
-        entry.text = {SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+        entry.text = upload(surface);
         SDL_FreeSurface(surface);
       }
     }
     it = entries_.emplace(std::move(key), entry).first;
   }
   it->second.last_used = frame_;
-  return it->second.text.texture ? &it->second.text : nullptr;
+  return it->second.text.region.texture ? &it->second.text : nullptr;
 }
 
 Vector2 TextCache::measure(const std::string& text, int font_size) {
@@ -74,11 +97,14 @@ Vector2 TextCache::measure(const std::string& text, int font_size) {
 void TextCache::end_frame() {
   ++frame_;
   if (entries_.size() <= kKeepEntries) return;
-  std::erase_if(entries_, [&](auto& pair) {
-    if (frame_ - pair.second.last_used < kUnusedFrames) return false;
-    if (pair.second.text.texture) SDL_DestroyTexture(pair.second.text.texture);
-    return true;
-  });
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.last_used < kUnusedFrames) {
+      ++it;
+      continue;
+    }
+    release(it->second.text);
+    it = entries_.erase(it);
+  }
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// Text drawn with SDL_ttf, kept as textures: a label's text is rendered once and reused every frame
-// until it changes. Text is rendered white and tinted when drawn, so a colour change costs nothing.
+// Text drawn with SDL_ttf, kept in the texture atlas: a label's text is rendered once and reused every
+// frame until it changes. Text is rendered white and tinted when drawn, so a colour change costs nothing.
 
 #include <cstdint>
 #include <map>
@@ -11,6 +11,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include "engine/core/math.h"
+#include "engine/render/sdl/texture_atlas.h"
 #include "engine/ui/label.h"  // HAlign
 
 namespace engine {
@@ -18,12 +19,13 @@ namespace engine {
 class TextCache {
  public:
   struct Text {
-    SDL_Texture* texture = nullptr;
+    TextureRegion region;
     int width = 0;
     int height = 0;
+    SDL_Texture* own = nullptr;  // a texture of its own, for text the atlas does not take
   };
 
-  TextCache(SDL_Renderer* renderer, std::string font_file);
+  TextCache(TextureAtlas& atlas, SDL_Renderer* renderer, std::string font_file);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -35,6 +37,8 @@ class TextCache {
   Vector2 measure(const std::string& text, int font_size);
   // Drops what no frame has used for a while; call once per frame.
   void end_frame();
+  // Drops every text (before the atlas is cleared).
+  void clear();
 
  private:
   struct Entry {
@@ -42,7 +46,10 @@ class TextCache {
     std::uint64_t last_used = 0;
   };
   TTF_Font* font(int size);
+  Text upload(SDL_Surface* surface);
+  static void release(Text& text);
 
+  TextureAtlas& atlas_;
   SDL_Renderer* renderer_;
   std::string font_file_;
   std::map<int, TTF_Font*> fonts_;

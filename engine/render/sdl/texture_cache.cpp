@@ -24,23 +24,22 @@ int size_band(double pixels) {
   return bands.back();
 }
 
-SDL_Texture* texture_from_rgba(SDL_Renderer* renderer, const void* pixels, int width, int height, int pitch) {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-  SDL_FreeSurface(surface);
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
-}
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, const AssetFolder& assets, const PlaceholderTable& placeholders)
-    : renderer_(renderer), assets_(assets), placeholders_(placeholders) {}
+TextureCache::TextureCache(TextureAtlas& atlas, SDL_Renderer* renderer, const AssetFolder& assets,
+                           const PlaceholderTable& placeholders)
+    : atlas_(atlas), renderer_(renderer), assets_(assets), placeholders_(placeholders) {}
 
-TextureCache::~TextureCache() {
-  for (auto& [key, entry] : entries_)
-    if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
+TextureCache::~TextureCache() { clear(); }
+
+void TextureCache::release(Picture& picture) {
+  if (picture.own) SDL_DestroyTexture(picture.own);
+  picture = {};
+}
+
+void TextureCache::clear() {
+  for (auto& [key, entry] : entries_) release(entry.picture);
+  entries_.clear();
 }
 
 Vector2 TextureCache::natural_size(const std::string& path) {
@@ -48,7 +47,8 @@ Vector2 TextureCache::natural_size(const std::string& path) {
     auto it = file_sizes_.find(path);
     if (it != file_sizes_.end()) return it->second;
     const Picture& picture = get(path, {}, {});
-    if (!picture.placeholder) return file_sizes_[path] = {double(picture.width), double(picture.height)};
+    if (!picture.placeholder)
+      return file_sizes_[path] = {double(picture.region.rect.w), double(picture.region.rect.h)};
   }
   return placeholders_.style(placeholders_.kind_for(path)).size;
 }
@@ -66,7 +66,7 @@ const TextureCache::Picture& TextureCache::get(const std::string& path, const Co
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     Picture picture = file ? load_file(path, swap) : Picture{};
-    if (!picture.texture) picture = make_placeholder(path, swap, band_w ? band_w : 64, band_h ? band_h : 64);
+    if (!picture.region.texture) picture = make_placeholder(path, swap, band_w ? band_w : 64, band_h ? band_h : 64);
     it = entries_.emplace(std::move(key), Entry{picture, 0}).first;
   }
   it->second.last_used = frame_;
@@ -89,7 +89,7 @@ TextureCache::Picture TextureCache::load_file(const std::string& path, const Col
       for (int x = 0; x < rgba->w; ++x) row[x] = swap.apply(row[x]);
     }
   }
-  Picture picture{texture_from_rgba(renderer_, rgba->pixels, rgba->w, rgba->h, rgba->pitch), rgba->w, rgba->h, false};
+  Picture picture = upload(rgba->pixels, rgba->w, rgba->h, rgba->pitch, false);
   SDL_FreeSurface(rgba);
   return picture;
 }
@@ -97,19 +97,32 @@ TextureCache::Picture TextureCache::load_file(const std::string& path, const Col
 TextureCache::Picture TextureCache::make_placeholder(const std::string& path, const ColorSwap& swap, int width,
                                                      int height) {
   Image image = paint_placeholder(placeholders_.kind_for(path), placeholders_, swap, width, height);
-  SDL_Texture* texture =
-      texture_from_rgba(renderer_, image.pixels().data(), image.width(), image.height(), image.width() * 4);
-  return {texture, image.width(), image.height(), true};
+  return upload(image.pixels().data(), image.width(), image.height(), image.width() * 4, true);
+}
+
+TextureCache::Picture TextureCache::upload(const void* rgba, int width, int height, int pitch, bool placeholder) {
+  if (auto region = atlas_.add(rgba, width, height, pitch)) return {*region, placeholder, nullptr};
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(rgba), width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  if (surface) SDL_FreeSurface(surface);
+  if (!texture) return {};
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return {{texture, {0, 0, width, height}, width, height}, placeholder, texture};
 }
 
 void TextureCache::end_frame() {
   ++frame_;
   if (entries_.size() <= kKeepEntries) return;
-  std::erase_if(entries_, [&](auto& pair) {
-    if (frame_ - pair.second.last_used < kUnusedFrames) return false;
-    if (pair.second.picture.texture) SDL_DestroyTexture(pair.second.picture.texture);
-    return true;
-  });
+  // Atlas space is only won back when the atlas is cleared; here the own textures go.
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.last_used < kUnusedFrames) {
+      ++it;
+      continue;
+    }
+    release(it->second.picture);
+    it = entries_.erase(it);
+  }
 }
 
 }  // namespace engine

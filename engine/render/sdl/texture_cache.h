@@ -1,6 +1,7 @@
 #pragma once
-// Pictures as textures: art files under the assets folder loaded through SDL_image, and placeholders
-// painted for the missing ones. One texture per path and colour swap (and size band for placeholders).
+// Pictures ready to draw: art files under the assets folder loaded through SDL_image, and placeholders
+// painted for the missing ones, kept in the texture atlas. One picture per path and colour swap
+// (and size band for placeholders).
 
 #include <cstdint>
 #include <string>
@@ -11,31 +12,32 @@
 #include "engine/render/asset_folder.h"
 #include "engine/render/color_swap.h"
 #include "engine/render/placeholder_table.h"
+#include "engine/render/sdl/texture_atlas.h"
 
 namespace engine {
 
 class TextureCache {
  public:
   struct Picture {
-    SDL_Texture* texture = nullptr;
-    int width = 0;
-    int height = 0;
+    TextureRegion region;  // no texture when the picture could not be made
     bool placeholder = false;
+    SDL_Texture* own = nullptr;  // a texture of its own, for pictures the atlas does not take
   };
 
-  TextureCache(SDL_Renderer* renderer, const AssetFolder& assets, const PlaceholderTable& placeholders);
+  TextureCache(TextureAtlas& atlas, SDL_Renderer* renderer, const AssetFolder& assets,
+               const PlaceholderTable& placeholders);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
   // The picture's natural size: the file's, or its placeholder kind's default size.
   Vector2 natural_size(const std::string& path);
-  // The texture to draw `path` with at about `draw_size`, its colour swap applied.
+  // The picture to draw `path` with at about `draw_size`, its colour swap applied.
   const Picture& get(const std::string& path, const ColorSwap& swap, Vector2 draw_size);
-  // Whether `path` is drawn from a real file.
-  bool has_file(const std::string& path) const { return assets_.find(path).has_value(); }
-  // Drops textures no frame has used for a while; call once per frame.
+  // Drops pictures no frame has used for a while; call once per frame.
   void end_frame();
+  // Drops every picture (before the atlas is cleared).
+  void clear();
 
  private:
   struct Entry {
@@ -44,7 +46,10 @@ class TextureCache {
   };
   Picture load_file(const std::string& path, const ColorSwap& swap);
   Picture make_placeholder(const std::string& path, const ColorSwap& swap, int width, int height);
+  Picture upload(const void* rgba, int width, int height, int pitch, bool placeholder);
+  static void release(Picture& picture);
 
+  TextureAtlas& atlas_;
   SDL_Renderer* renderer_;
   const AssetFolder& assets_;
   const PlaceholderTable& placeholders_;

@@ -7,6 +7,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/2d/sprite2d.h"
+#include "tests/engine/render/window/window_grab.h"
 #include "engine/render/render_assets.h"
 #include "engine/render/sdl/sdl_input.h"
 #include "engine/render/sdl/sdl_renderer.h"
@@ -191,6 +192,37 @@ TEST_F(WindowTest, ScreenshotShowsControlsTextAndPictures) {
   auto swapped = [](Rgba8 p) { return near(p, to_rgba8(kSwapTo)); };
   EXPECT_GT(shot.count_in(around_swapped, swapped), 20);
   EXPECT_EQ(shot.count_in(around_missing, swapped), 0);
+}
+
+TEST_F(WindowTest, WindowShowsTheViewportScaledToFitWithBars) {
+  SDL_SetWindowSize(window_->window(), 400, 512);  // wider than the viewport: bars of 56 px each side
+  for (int i = 0; i < 20; ++i) {
+    SDL_PumpEvents();
+    int w = 0;
+    SDL_GetWindowSize(window_->window(), &w, nullptr);
+    if (w == 400) break;
+    SDL_Delay(10);
+  }
+  frames(3);
+  auto shown = WindowGrab::take(window_->window());
+  ASSERT_TRUE(shown);
+  const Theme theme;
+  EXPECT_TRUE(near(shown->at(10, 256), {0, 0, 0, 255}));                       // left bar
+  EXPECT_TRUE(near(shown->at(395, 256), {0, 0, 0, 255}));                      // right bar
+  EXPECT_TRUE(near(shown->at(56 + 10, 20), to_rgba8(theme.clear)));            // the viewport's corner
+  EXPECT_TRUE(near(shown->at(56 + 50 + 6, 50 + 6), to_rgba8(theme.button_normal)));  // the button, halved
+  // A press at the button's place in the window reaches it through the bars and the scale.
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.windowID = window_->window_id();
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 56 + 100;
+  e.button.y = 70;
+  SDL_PushEvent(&e);
+  e.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&e);
+  frames();
+  EXPECT_EQ(presses_, 1);
 }
 
 TEST_F(WindowTest, PointerPressAndReleaseOnAButtonReachItsPressedSignal) {
