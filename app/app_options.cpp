@@ -21,8 +21,17 @@ std::optional<AppOptions> parse_app_options(const std::vector<std::string>& args
     return std::nullopt;
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
+    // "--flag value" and "--flag=value" both work.
+    std::string arg = args[i];
+    std::optional<std::string> inline_value;
+    if (std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
+      inline_value = arg.substr(eq + 1);
+      arg.resize(eq);
+    }
+    auto value = [&]() -> const std::string* {
+      if (inline_value) return &*inline_value;
+      return i + 1 < args.size() ? &args[++i] : nullptr;
+    };
     if (arg == "--no-vsync") {
       options.vsync = false;
     } else if (arg == "--screenshot") {
@@ -40,7 +49,7 @@ std::optional<AppOptions> parse_app_options(const std::vector<std::string>& args
       if (!dir || dir->empty()) return fail("--assets needs a folder");
       options.assets_dir = *dir;
     } else {
-      options.settings_args.push_back(arg);
+      options.settings_args.push_back(args[i]);
     }
   }
   if (!options.screenshot.empty() && options.frames == 0) options.frames = 1;

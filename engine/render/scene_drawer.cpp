@@ -17,6 +17,8 @@ void visit(const Node& node, DrawContext context, DrawSink& sink) {
     context.z += control->z_index;
     draw_control(*control, context, sink);
     if (control->clip_contents) context.clip = intersect(context.clip, control->global_rect());
+    // 2D nodes under a control start from its corner, so they move with it (in a scrolled list, say).
+    context.transform = Transform2D::from(control->global_position(), 0, {1, 1});
   } else if (const auto* node2d = dynamic_cast<const Node2D*>(&node)) {
     if (!node2d->visible) return;
     context.modulate = context.modulate * node2d->modulate;
