@@ -1,6 +1,7 @@
 #include "backend/documents.h"
 
 #include "backend/clock.h"
+#include "backend/compression.h"
 
 namespace backend {
 namespace {
@@ -15,19 +16,24 @@ std::string name_key(const std::string& name) {
 
 constexpr const char* kColumns = "id, body, updated_at, level, sublevel";
 
+// Far above any document the size limit of a request lets in.
+constexpr std::size_t kMaxDocumentBytes = 64 * 1024 * 1024;
+
 StoredDocument row(const Statement& s) {
-  return {s.text(0), s.text(1), s.integer(2), s.integer(3), s.integer(4)};
+  auto text = inflate_text(s.blob(1), kMaxDocumentBytes);
+  if (!text) throw DatabaseError("the stored document of " + s.text(0) + " is damaged");
+  return {s.text(0), std::move(*text), s.integer(2), s.integer(3), s.integer(4)};
 }
 
-void write_document(Database& db, const std::string& id, const std::string& text, const DocumentSummary& summary,
-                    std::int64_t updated_at) {
+void write_document(Database& db, const std::string& id, const std::string& deflated,
+                    const DocumentSummary& summary, std::int64_t updated_at) {
   db.prepare(R"sql(
       INSERT INTO documents (id, body, updated_at, level, sublevel, reborn, pvp_score, dragon_score, is_blocked)
       VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
       ON CONFLICT (id) DO UPDATE SET body = ?2, updated_at = ?3, level = ?4, sublevel = ?5, reborn = ?6,
         pvp_score = ?7, dragon_score = ?8, is_blocked = ?9)sql")
       .bind(1, id)
-      .bind(2, text)
+      .bind_blob(2, deflated)
       .bind(3, updated_at)
       .bind(4, summary.level)
       .bind(5, summary.sublevel)
@@ -62,13 +68,15 @@ std::optional<StoredDocument> Documents::find(const std::string& id) {
 
 std::int64_t Documents::put(const std::string& id, const std::string& text, const DocumentSummary& summary) {
   const std::int64_t updated_at = now_ms();
-  store_.write([&](Database& db) { write_document(db, id, text, summary, updated_at); });
+  const std::string deflated = deflate_text(text);
+  store_.write([&](Database& db) { write_document(db, id, deflated, summary, updated_at); });
   return updated_at;
 }
 
 bool Documents::create(const std::string& id, const std::string& text, const DocumentSummary& summary,
                        StoredDocument& existing) {
   bool created = false;
+  const std::string deflated = deflate_text(text);
   store_.write([&](Database& db) {
     auto s = db.prepare(std::string("SELECT ") + kColumns + " FROM documents WHERE id = ?1");
     s.bind(1, id);
@@ -76,7 +84,7 @@ bool Documents::create(const std::string& id, const std::string& text, const Doc
       existing = row(s);
       return;
     }
-    write_document(db, id, text, summary, now_ms());
+    write_document(db, id, deflated, summary, now_ms());
     created = true;
   });
   return created;

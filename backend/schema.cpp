@@ -8,7 +8,7 @@ void create_schema(Database& db) {
   db.exec(R"sql(
     CREATE TABLE IF NOT EXISTS documents (
       id TEXT PRIMARY KEY,
-      body TEXT NOT NULL,
+      body BLOB NOT NULL,  -- the document's JSON text, deflated
       updated_at INTEGER NOT NULL,
       level INTEGER NOT NULL DEFAULT 0,
       sublevel INTEGER NOT NULL DEFAULT 0,

@@ -1,5 +1,6 @@
 #include "backend/store.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "backend/schema.h"
@@ -10,6 +11,7 @@ namespace {
 // Enough to share one flush among every save that a busy moment brings, small enough to keep each
 // transaction short.
 constexpr std::size_t kMaxBatch = 256;
+constexpr auto kCheckpointInterval = std::chrono::milliseconds(200);
 
 }  // namespace
 
@@ -24,7 +26,9 @@ std::string database_path(const std::string& folder) {
 
 Store::Store(const std::string& folder) : path_(database_path(folder)), writer_db_(path_) {
   create_schema(writer_db_);
+  writer_db_.exec("PRAGMA wal_autocheckpoint=0");
   writer_ = std::thread([this] { writer_loop(); });
+  checkpointer_ = std::thread([this] { checkpoint_loop(); });
 }
 
 Store::~Store() {
@@ -33,7 +37,10 @@ Store::~Store() {
     stopping_ = true;
   }
   queue_ready_.notify_all();
+  stopping_ready_.notify_all();
   writer_.join();
+  checkpointer_.join();
+  writer_db_.exec("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 void Store::write(Job job) {
@@ -62,6 +69,20 @@ void Store::writer_loop() {
       }
     }
     commit_batch(batch);
+  }
+}
+
+void Store::checkpoint_loop() {
+  Database db(path_);
+  std::unique_lock lock(queue_mutex_);
+  while (!stopping_ready_.wait_for(lock, kCheckpointInterval, [this] { return stopping_; })) {
+    lock.unlock();
+    try {
+      db.exec("PRAGMA wal_checkpoint(PASSIVE)");
+    } catch (const DatabaseError&) {
+      // Busy or interrupted: the next round copies what this one could not.
+    }
+    lock.lock();
   }
 }
 

@@ -50,12 +50,14 @@ class Store {
   };
 
   void writer_loop();
+  void checkpoint_loop();
   void commit_batch(std::vector<Pending>& batch);
 
   std::string path_;
   Database writer_db_;
   std::mutex queue_mutex_;
-  std::condition_variable queue_ready_;
+  std::condition_variable queue_ready_;     // the writer's wake-up
+  std::condition_variable stopping_ready_;  // the checkpointer's
   std::deque<Pending> queue_;
   bool stopping_ = false;
 
@@ -63,6 +65,9 @@ class Store {
   std::vector<std::unique_ptr<Database>> readers_;
 
   std::thread writer_;
+  // Copies committed pages from the write-ahead log into the database file beside the writer, so commits
+  // never wait for that copy.
+  std::thread checkpointer_;
 };
 
 }  // namespace backend
