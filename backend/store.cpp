@@ -27,6 +27,8 @@ std::string database_path(const std::string& folder) {
 Store::Store(const std::string& folder) : path_(database_path(folder)), writer_db_(path_) {
   create_schema(writer_db_);
   writer_db_.exec("PRAGMA wal_autocheckpoint=0");
+  // Once checkpointed, the log is cut back to this size instead of keeping its largest.
+  writer_db_.exec("PRAGMA journal_size_limit=67108864");
   writer_ = std::thread([this] { writer_loop(); });
   checkpointer_ = std::thread([this] { checkpoint_loop(); });
 }
