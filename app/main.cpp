@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/ad_overlay.h"
 #include "app/app_options.h"
 #include "app/first_scene.h"
 #include "app/frontend.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   if (!frontend) return 1;
 
   app::create_first_scene(tree);
+  tree.root()->add_child_new<app::AdOverlay>();
   app::run_main_loop(tree, *frontend->renderer, *frontend->input, options->frames, frontend->timing);
   if (!options->screenshot.empty() && !frontend->renderer->screenshot(options->screenshot)) return 1;
   return 0;

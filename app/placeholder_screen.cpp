@@ -7,6 +7,7 @@
 #include "engine/2d/particles2d.h"
 #include "engine/2d/sprite2d.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/services/ads.h"
 #include "engine/services/audio.h"
 #include "engine/services/audio_stream_player.h"
 #include "engine/ui/button.h"
@@ -117,15 +118,31 @@ void PlaceholderScreen::add_controls() {
   bar_->show_percentage = true;
 
   auto* quit = add_child_new<Button>("QuitButton", "Quit");
-  quit->set_rect({{188, 830}, {200, 72}});
+  quit->set_rect({{48, 830}, {230, 72}});
   quit->font_size = 24;
   quit->pressed.connect(this, [this] { tree()->quit(); });
+
+  auto* video = add_child_new<Button>("VideoButton", "Watch a video");
+  video->set_rect({{298, 830}, {230, 72}});
+  video->font_size = 24;
+  video->pressed.connect(this, [this] {
+    if (auto* ads = tree()->service<Ads>()) {
+      ads->load_rewarded_video("demo");
+      ads->show_rewarded_video();
+    }
+  });
 
   add_label(*this, {{48, 930}, {480, 60}}, "Escape (the back button) quits this screen.", 16);
 }
 
 void PlaceholderScreen::ready() {
   GuiRouter::of(*tree()).back_requested.connect(this, [this] { tree()->quit(); });
+  if (auto* ads = tree()->service<Ads>())
+    ads->notice.connect(this, [this](const AdNotice& notice) {
+      if (notice.kind == AdNotice::Kind::Reward) clicks_->text = "Video watched to its end";
+      if (notice.kind == AdNotice::Kind::RewardedVideoClosed && clicks_->text != "Video watched to its end")
+        clicks_->text = "Video closed early";
+    });
 }
 
 void PlaceholderScreen::process(double delta) {
