@@ -3,6 +3,7 @@
 
 #include <httplib.h>
 
+#include "backend/document_reader.h"
 #include "backend/http_util.h"
 #include "backend/services.h"
 
@@ -24,13 +25,8 @@ std::optional<DocumentRequest> read_document_request(const Request& req, Respons
     reply_error(res, 400, "userId is missing or malformed");
     return std::nullopt;
   }
-  const auto document = parse_json<Json>(req.body);
-  if (!document) {
-    reply_error(res, 400, "the body is not valid JSON");
-    return std::nullopt;
-  }
   std::string error;
-  auto summary = summarize_document(*document, error);
+  auto summary = read_document_summary(req.body, error);
   if (!summary) {
     reply_error(res, 400, error);
     return std::nullopt;

@@ -22,6 +22,10 @@ TEST_F(BadRequests, RefusedDocumentsLeaveTheStoredOneAsItWas) {
   const std::vector<Case> cases = {
       {"malformed JSON", "/updateUserInfo?userId=p1", R"({"data": {)", 400},
       {"not an object", "/updateUserInfo?userId=p1", "[1,2]", 400},
+      {"a bare number", "/updateUserInfo?userId=p1", "42", 400},
+      {"empty body", "/updateUserInfo?userId=p1", "", 400},
+      {"data twice", "/updateUserInfo?userId=p1", R"({"data":{},"data":{"player_name":"X"}})", 400},
+      {"trailing text", "/updateUserInfo?userId=p1", R"({"data":{}} {})", 400},
       {"no data key", "/updateUserInfo?userId=p1", R"({"player_name":"X"})", 400},
       {"data not an object", "/updateUserInfo?userId=p1", R"({"data":"X"})", 400},
       {"name not text", "/updateUserInfo?userId=p1", R"({"data":{"player_name":5}})", 400},

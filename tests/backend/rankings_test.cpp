@@ -61,6 +61,19 @@ TEST_F(OtherPlayers, BoardsListBestFirstWithoutPrivateKeys) {
   EXPECT_EQ(names(get("/getDragonRank").body["data"]), (std::vector<std::string>{"B", "C", "A"}));
 }
 
+// Documents that travelled as JSON carry whole numbers as reals, and a few keys may be null.
+TEST_F(OtherPlayers, FiguresAreReadFromRealsAndNulls) {
+  ASSERT_EQ(post("/updateUserInfo?userId=r",
+                 std::string(R"({"data":{"player_name":null,"level":{"level":12.0,"sublevel":3.0},"reborn":null,)"
+                             R"("pvpScore":500.0,"dragon_raid":{"high_score":null}}})"))
+                .status,
+            200);
+  const Json entry = get("/getRank").body["data"][0];
+  EXPECT_EQ(entry["level"], 12);
+  EXPECT_EQ(entry["sublevel"], 3);
+  EXPECT_EQ(post("/getUserByPvpScore?pvpScore=450&range=50&userId=me", document({})).body["data"]["uuid"], "r");
+}
+
 TEST_F(OtherPlayers, EmptyBoardIsAnEmptyList) { EXPECT_EQ(get("/getPVPRank").body, Json({{"data", Json::array()}})); }
 
 TEST_F(OtherPlayers, OpponentComesFromTheScoreWindowAndIsNeverTheCaller) {
