@@ -66,11 +66,10 @@ std::optional<StoredDocument> Documents::find(const std::string& id) {
   });
 }
 
-std::int64_t Documents::put(const std::string& id, const std::string& text, const DocumentSummary& summary) {
+void Documents::put(const std::string& id, const std::string& text, const DocumentSummary& summary) {
   const std::int64_t updated_at = now_ms();
   const std::string deflated = deflate_text(text);
   store_.write([&](Database& db) { write_document(db, id, deflated, summary, updated_at); });
-  return updated_at;
 }
 
 bool Documents::create(const std::string& id, const std::string& text, const DocumentSummary& summary,

@@ -27,8 +27,8 @@ class Documents {
 
   std::optional<StoredDocument> find(const std::string& id);
 
-  // Stores `text` (a checked document) as the player's document; returns its update time.
-  std::int64_t put(const std::string& id, const std::string& text, const DocumentSummary& summary);
+  // Stores `text` (a checked document) as the player's document.
+  void put(const std::string& id, const std::string& text, const DocumentSummary& summary);
 
   // Stores `text` only when the player has no document yet: true when it was stored. Otherwise `existing`
   // receives the stored one.

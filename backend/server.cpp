@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <httplib.h>
+#include <openssl/ssl.h>
 
 #include "backend/http_util.h"
 
@@ -50,6 +51,7 @@ Server::Server(ServerConfig config)
   if (!http_->is_valid()) {
     throw std::runtime_error("cannot use the certificate " + config_.cert_file + " with the key " + config_.key_file);
   }
+  SSL_CTX_set_min_proto_version(http_->ssl_context(), TLS1_2_VERSION);
   const int threads = config_.threads;
   http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
   http_->set_payload_max_length(config_.max_body_bytes);
