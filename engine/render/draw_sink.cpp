@@ -20,15 +20,18 @@ void DrawSink::add(const DrawContext& context, DrawItem item) {
     // Wholly outside the clip: nothing of it would show. Rotated pictures are kept, their corners move.
     if (item.rotation == 0 && !item.clip->intersects(item.rect)) return;
   }
-  entries_.push_back({context.z, std::move(item)});
+  keys_.push_back({context.z, items_.size()});
+  items_.push_back(std::move(item));
 }
 
 DrawList DrawSink::take_sorted() {
-  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.z < b.z; });
+  // Sorting the small keys, not the items, then moving each item once.
+  std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.z < b.z; });
   DrawList list;
-  list.reserve(entries_.size());
-  for (Entry& e : entries_) list.push_back(std::move(e.item));
-  entries_.clear();
+  list.reserve(items_.size());
+  for (const Key& key : keys_) list.push_back(std::move(items_[key.index]));
+  items_.clear();
+  keys_.clear();
   return list;
 }
 

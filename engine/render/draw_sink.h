@@ -30,11 +30,12 @@ class DrawSink {
   const Theme& theme;
 
  private:
-  struct Entry {
+  struct Key {
     int z;
-    DrawItem item;
+    std::size_t index;  // in items_, which is tree order
   };
-  std::vector<Entry> entries_;
+  std::vector<DrawItem> items_;
+  std::vector<Key> keys_;
 };
 
 std::optional<Rect2> intersect(const std::optional<Rect2>& clip, const Rect2& rect);
