@@ -63,8 +63,14 @@ BackendProcess::BackendProcess() {
   data_folder_ = folder_ + "/data";
   ca_file_ = folder_ + "/certs/ca.pem";
   identity_key_ = random_key();
-  run({std::string(CREEPLINE_SOURCE_DIR) + "/tools/certs", folder_ + "/certs"}, folder_ + "/certs.log");
-  start();
+  try {
+    run({std::string(CREEPLINE_SOURCE_DIR) + "/tools/certs", folder_ + "/certs"}, folder_ + "/certs.log");
+    start();
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+    throw;
+  }
 }
 
 BackendProcess::~BackendProcess() {
