@@ -1,0 +1,48 @@
+#include "game/shell/faq.h"
+
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "game/shell/services_access.h"
+#include "game/shell/ui_build.h"
+#include "game/state/singletons.h"
+#include "game/state/utils.h"
+
+namespace game {
+
+FAQItem::FAQItem() : engine::Control("FAQItem") {
+  mouse_filter = engine::MouseFilter::Ignore;
+  custom_minimum_size = {420, 110};
+  title_label_ = ui_build::add_label(*this, "Title", {0, 0, 420, 28});
+  title_label_->font_size = 20;
+  description_label_ = ui_build::add_label(*this, "Description", {0, 32, 420, 76});
+  description_label_->autowrap = true;
+}
+
+void FAQItem::ready() {
+  title_label_->text = tr(tree(), title);
+  description_label_->text = tr(tree(), description);
+}
+
+FAQ::FAQ(std::vector<Entry> items) : engine::Control("FAQ") {
+  ui_build::fill(*this);
+  z_index = 5;
+  auto* panel = ui_build::add<engine::Panel>(*this, shell_layout::kWindowPanel, "Panel");
+  auto* list = ui_build::add<engine::VBoxContainer>(*panel, {30, 30, 420, 500}, "Items");
+  for (Entry& entry : items) {
+    auto* item = list->add_child_new<FAQItem>();
+    item->title = std::move(entry.title);
+    item->description = std::move(entry.description);
+  }
+  close_ = ui_build::add_button(*panel, "Close", {170, 550, 140, 52}, "X");
+  close_->pressed.connect(this, [this] {
+    utils(*tree()).play_effect("Close Window");
+    hide();
+  });
+}
+
+void FAQ::ready() { utils(*tree()).play_effect("WindowOpen"); }
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#include "game/shell/gift.h"
+
+#include "engine/core/json.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/services/http_request.h"
+#include "engine/ui/button.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/texture_rect.h"
+#include "game/shell/game_scene.h"
+#include "game/shell/id_list.h"
+#include "game/shell/services_access.h"
+#include "game/shell/ui_build.h"
+#include "game/state/backend.h"
+#include "game/state/constants.h"
+#include "game/state/global.h"
+#include "game/state/singletons.h"
+#include "game/state/utils.h"
+
+namespace game {
+
+std::string gift_icon(std::int64_t type) {
+  switch (type) {
+    case 1: return "Sprites/UI/Shop/gem_1.png";
+    case 2: return "Sprites/UI/Misc/blood.png";
+    case 3: return "Sprites/UI/Shop/gold_1.png";
+    case 4: return "Sprites/UI/Misc/dragon_stone.png";
+    default: return {};
+  }
+}
+
+Gift::Gift() : engine::Control("Gift") {
+  ui_build::fill(*this);
+  mouse_filter = engine::MouseFilter::Ignore;
+  request_ = add_child_new<engine::HttpRequest>("CheckGiftHTTP");
+  request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_reply(r); });
+  effects_ = ui_build::add<engine::ColorRect>(*this, shell_layout::kGiftIcon, "Effects", engine::Color{1, 0.85, 0.3, 0.35});
+  effects_->mouse_filter = engine::MouseFilter::Ignore;
+  effects_->visible = false;
+  icon_ = ui_build::add<engine::TextureButton>(*this, shell_layout::kGiftIcon, "GiftIcon");
+  icon_->texture_normal = "Sprites/UI/Misc/gift.png";
+  icon_->visible = false;
+  icon_->pressed.connect(this, [this] { on_icon_pressed(); });
+}
+
+Game* Gift::game() const { return dynamic_cast<Game*>(parent()); }
+
+void Gift::request_gift() {
+  request_->request(global(*tree()).get_gift_url(), backend::request_headers("getGift"));
+}
+
+void Gift::on_reply(const engine::HttpResponse& response) {
+  if (response.result != engine::HttpResult::Success || response.response_code != 200) return;
+  auto parsed = engine::parse_json(response.body);
+  if (!parsed) return;
+  std::optional<backend::ServerGift> offered = backend::parse_server_gift(*parsed.value);
+  Game* shell = game();
+  if (!offered || !shell || contains_id(global(*tree()).gift_already_taken, offered->id)) return;
+  icon_->visible = true;
+  effects_->visible = true;
+  shell->gift_props = {offered->amount, offered->type, offered->en, offered->pt, offered->es, offered->createdAt};
+  shell->gift_id = offered->id;
+}
+
+void Gift::on_icon_pressed() {
+  Game* shell = game();
+  if (!shell) return;
+  Global& state = global(*tree());
+  const GiftProps& props = shell->gift_props;
+  const std::string& language = state.options.language;
+  // The gift texts come in three languages; any other shows the English one.
+  const std::string& text = language == Constants::PORTUGUESE ? props.pt
+                            : language == Constants::SPANISH  ? props.es
+                                                              : props.en;
+  auto window = std::make_unique<GiftWindow>();
+  window->amount = props.amount;
+  window->description = text.empty() ? props.en : text;
+  window->type = props.type;
+  add_child(std::move(window));
+  icon_->visible = false;
+  effects_->visible = false;
+  Utils& helpers = utils(*tree());
+  helpers.save();
+  state.gift_already_taken.push_back(shell->gift_id);
+  helpers.save();
+}
+
+GiftWindow::GiftWindow() : engine::Control("GiftWindow") {
+  namespace layout = shell_layout;
+  ui_build::fill(*this);
+  z_index = 5;
+  auto* dim = add_child_new<engine::ColorRect>("Black", engine::Color{0, 0, 0, 0.56});
+  ui_build::fill(*dim);
+  auto* panel = ui_build::add<engine::Panel>(*this, {88, 300, 400, 380}, "Panel");
+  description_label_ = ui_build::add_label(*panel, "Description", {20, 20, 360, 40});
+  description_label_->horizontal_alignment = engine::HAlign::Center;
+  picture_ = ui_build::add<engine::TextureRect>(*panel, {168, 80, 64, 64}, "Gem");
+  picture_->mouse_filter = engine::MouseFilter::Ignore;
+  quantity_ = ui_build::add_label(*panel, "GemQuantity", {20, 150, 360, 40});
+  quantity_->horizontal_alignment = engine::HAlign::Center;
+  quantity_->font_size = 24;
+  custom_desc_ = ui_build::add_label(*panel, "CustomDesc", {20, 200, 360, 90});
+  custom_desc_->autowrap = true;
+  auto* close = ui_build::add_button(*panel, "Close", {130, 300, 140, 52}, "OK");
+  close->pressed.connect(this, [this] {
+    utils(*tree()).play_effect("Close Window");
+    queue_free();
+  });
+}
+
+void GiftWindow::ready() {
+  Global& state = global(*tree());
+  utils(*tree()).play_effect("ItemBuy");
+  description_label_->text = tr(tree(), "GIFT_YOU_RECEIVED_A_GIFT");
+  switch (type) {
+    case 1: state.receive_gems(amount, false, true); break;
+    case 2: state.receive_blood(amount, false); break;
+    case 3: state.receive_gold(amount, false); break;
+    case 4: state.receive_dragon_stone(amount); break;
+    default: break;
+  }
+  quantity_->text = amount.text();
+  custom_desc_->text = description;
+  picture_->texture = gift_icon(type);
+}
+
+}  // namespace game

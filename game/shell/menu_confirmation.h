@@ -1,0 +1,39 @@
+#pragma once
+// The leave-mode confirmation: asks "BACK_CONFIRMATION" while the game is paused; Yes switches to
+// the screen it was given, No goes back to the fight as it was.
+
+#include <string>
+
+#include "engine/ui/control.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
+
+namespace game {
+
+class Game;
+
+class MenuConfirmation : public engine::Control {
+ public:
+  MenuConfirmation();
+
+  std::string screen;
+
+  engine::Button* yes() const { return yes_; }
+  engine::Button* no() const { return no_; }
+
+ protected:
+  void ready() override;
+
+ private:
+  void accept();
+  void decline();
+
+  engine::Label* desc_;
+  engine::Button* yes_;
+  engine::Button* no_;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/shell/menu_entries.h"
+
+#include "game/shell/screen_factory.h"
+#include "game/state/constants.h"
+
+namespace game {
+
+const std::array<MenuEntry, 7>& menu_entries() {
+  using C = Constants;
+  namespace p = scene_path;
+  static const std::array<MenuEntry, 7> entries = {{
+      {"MainButton", "ConfMainButton", "Main", "BOTTOM_MENU_MAIN", "", C::IDLE, p::kGameModes, C::MAIN_MENU},
+      {"DeckButton", "ConfDeckButton", "Deck", "BOTTOM_MENU_DECK", "DECK_BUTTON", C::DECK, p::kDeck, C::DECK, true},
+      {"ShopButton", "ConfShopButton", "Shop", "BOTTOM_MENU_SHOP", "SHOP_BUTTON", C::SHOP, p::kShop, C::SHOP},
+      {"BlackSmithButton", "ConfBlackSmithButton", "Units", "BOTTOM_MENU_CREEPS", "CREEPS_BUTTON", C::BLACKSMITH,
+       p::kCreepInfo, C::CREEP_INFO},
+      {"RunesButton", "ConfRunesButton", "Runes", "BOTTOM_MENU_RUNES", "RUNES_BUTTON", C::RUNES, p::kRunes, C::RUNES},
+      {"ChestButton", "ConfChestButton", "Boxes", "BOTTOM_MENU_BOX", "LUCKY_BOXES_BUTTON", C::CHEST, p::kChests,
+       C::LUCKY_BOXES},
+      {"OptionsButton", "ConfOptionsButton", "Quests", "BOTTOM_MENU_QUESTS", "OPTIONS_BUTTON", C::QUEST, p::kQuests,
+       C::QUEST},
+  }};
+  return entries;
+}
+
+const MenuEntry* entry_for_confirmation(std::string_view screen) {
+  for (const MenuEntry& entry : menu_entries())
+    if (entry.confirmation_screen == screen) return &entry;
+  return nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,122 @@
+#include "game/shell/promo_code.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/json.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/services/http_request.h"
+#include "engine/ui/button.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
+#include "engine/ui/line_edit.h"
+#include "engine/ui/panel.h"
+#include "game/shell/services_access.h"
+#include "game/shell/ui_build.h"
+#include "game/state/backend.h"
+#include "game/state/global.h"
+#include "game/state/singletons.h"
+#include "game/state/utils.h"
+
+namespace game {
+namespace {
+
+std::string upper_case(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+}  // namespace
+
+PromoCode::PromoCode() : engine::Control("PromoCode") {
+  ui_build::fill(*this);
+  z_index = 6;
+  auto* dim = add_child_new<engine::ColorRect>("Black", engine::Color{0, 0, 0, 0.56});
+  ui_build::fill(*dim);
+  auto* panel = ui_build::add<engine::Panel>(*this, {58, 300, 460, 400}, "Panel");
+  desc_ = ui_build::add_label(*panel, "Desc", {20, 20, 420, 30});
+  field_ = ui_build::add<engine::LineEdit>(*panel, {40, 70, 380, 48}, "Code");
+  redeem_ = ui_build::add_button(*panel, "Redeen", {150, 140, 160, 52});
+  redeem_->disabled = true;
+  button_desc_ = ui_build::add_label(*redeem_, "ButtonDesc", {0, 12, 160, 28});
+  button_desc_->horizontal_alignment = engine::HAlign::Center;
+  invalid_ = ui_build::add_label(*panel, "Invalid", {20, 210, 420, 30});
+  taken_ = ui_build::add_label(*panel, "Taken", {20, 210, 420, 30});
+  invalid_->visible = taken_->visible = false;
+  loading_ = ui_build::add<engine::Control>(*panel, {20, 250, 420, 30}, "Loading");
+  loading_->mouse_filter = engine::MouseFilter::Ignore;
+  loading_->visible = false;
+  loading_label_ = ui_build::add_label(*loading_, "Loading", {0, 0, 420, 30});
+  auto* close_button = ui_build::add_button(*panel, "Close", {150, 330, 160, 52}, "X");
+  close_button->pressed.connect(this, [this] { close(); });
+
+  gift_ = ui_build::add<engine::Panel>(*this, {108, 360, 360, 260}, "Gift");
+  gift_->visible = false;
+  gift_quantity_ = ui_build::add_label(*gift_, "Quantity", {20, 60, 320, 40});
+  gift_quantity_->horizontal_alignment = engine::HAlign::Center;
+  gift_quantity_->font_size = 28;
+  auto* gift_close = ui_build::add_button(*gift_, "Close", {110, 180, 140, 52}, "OK");
+  gift_close->pressed.connect(this, [this] { close(); });
+
+  request_ = add_child_new<engine::HttpRequest>("HTTPRequest");
+  request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_reply(r); });
+  field_->text_changed.connect(this, [this](const std::string&) { on_text_changed(); });
+  redeem_->pressed.connect(this, [this] { on_redeem(); });
+}
+
+void PromoCode::ready() {
+  utils(*tree()).play_effect("WindowOpen");
+  desc_->text = tr(tree(), "PROMO_CODE");
+  button_desc_->text = tr(tree(), "REDEEM");
+  invalid_->text = tr(tree(), "PROMO_CODE_INVALID");
+  taken_->text = tr(tree(), "PROMO_CODE_TAKEN");
+  loading_label_->text = tr(tree(), "VALIDATING");
+}
+
+void PromoCode::process(double) {
+  if (counts > kMaxPresses) close();
+}
+
+void PromoCode::on_text_changed() { redeem_->disabled = field_->text().empty(); }
+
+void PromoCode::on_redeem() {
+  ++counts;
+  redeem_->disabled = true;
+  invalid_->visible = taken_->visible = false;
+  std::string code = upper_case(field_->text());
+  const auto& taken = global(*tree()).promo_code_taken;
+  if (std::find(taken.begin(), taken.end(), code) != taken.end()) {
+    taken_->visible = true;
+    redeem_->disabled = false;
+    return;
+  }
+  loading_->visible = true;
+  sent_code_ = code;
+  request_->request(global(*tree()).get_promo_code(code), backend::request_headers("getPromoCode"));
+}
+
+void PromoCode::on_reply(const engine::HttpResponse& response) {
+  redeem_->disabled = false;
+  loading_->visible = false;
+  if (response.result != engine::HttpResult::Success || response.response_code != 200) return;
+  auto parsed = engine::parse_json(response.body);
+  std::optional<backend::PromoCodeReply> reply = parsed ? backend::parse_promo_code(*parsed.value) : std::nullopt;
+  if (!reply || !reply->isValid) {
+    invalid_->visible = true;
+    return;
+  }
+  Global& state = global(*tree());
+  Utils& helpers = utils(*tree());
+  helpers.play_effect("ItemBuy");
+  Number gems = reply->gems.truncated();
+  gift_quantity_->text = gems.text();
+  gift_->visible = true;
+  state.receive_gems(gems, false, true);
+  // The code that was checked is the one marked taken, even if the field changed meanwhile.
+  state.promo_code_taken.push_back(sent_code_);
+  helpers.save();
+}
+
+void PromoCode::close() { queue_free(); }
+
+}  // namespace game

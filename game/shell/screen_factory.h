@@ -1,0 +1,53 @@
+#pragma once
+// Screens and windows by scene path. A path that no subsystem has registered yet gives a plain
+// placeholder screen showing the scene's name, so every menu entry opens something.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/control.h"
+
+namespace engine {
+class SceneTree;
+}
+
+namespace game {
+
+// Scene paths the shell opens.
+namespace scene_path {
+inline constexpr std::string_view kGameModes = "Scenes/GameModes";
+inline constexpr std::string_view kDeck = "Scenes/Controls";
+inline constexpr std::string_view kShop = "Scenes/Shop";
+inline constexpr std::string_view kCreepInfo = "Scenes/CreepInfo";
+inline constexpr std::string_view kRunes = "Scenes/Runes";
+inline constexpr std::string_view kChests = "Scenes/Chests";
+inline constexpr std::string_view kQuests = "Scenes/Quests";
+inline constexpr std::string_view kCampaign = "Scenes/Main";
+inline constexpr std::string_view kBullet = "Scenes/Bullet";
+inline constexpr std::string_view kChangeName = "Scenes/ChangeName";
+inline constexpr std::string_view kOptions = "Scenes/Options";
+inline constexpr std::string_view kPromoCode = "Scenes/PromoCode";
+inline constexpr std::string_view kFaqItem = "Scenes/FAQItem";
+}  // namespace scene_path
+
+// The last part of a scene path: "Scenes/Shop" gives "Shop".
+std::string scene_name(std::string_view path);
+
+// A full-screen stand-in that shows the name of the screen it stands for. It sets the game state
+// that the screen itself would set on start, if any.
+class PlaceholderScreen : public engine::Control {
+ public:
+  explicit PlaceholderScreen(std::string scene_name, std::string state_on_start = {});
+
+ protected:
+  void ready() override;
+
+ private:
+  std::string state_on_start_;
+};
+
+// The registered scene of that path, else a PlaceholderScreen named after it.
+std::unique_ptr<engine::Node> instance_screen(const engine::SceneTree& tree, std::string_view path);
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// The engine services the shell reads, found on the node's tree.
+
+#include "engine/scene/scene_tree.h"
+#include "engine/services/clock.h"
+#include "engine/services/settings.h"
+#include "engine/services/translation.h"
+
+namespace game {
+
+// The tree's clock; the system clock for a tree that provides none.
+inline const engine::Clock& clock_of(const engine::SceneTree& tree) {
+  static const engine::SystemClock system_clock;
+  const engine::Clock* clock = tree.service<engine::Clock>();
+  return clock ? *clock : system_clock;
+}
+
+// The translation of `key`, or the key itself without a translation table.
+inline std::string tr(const engine::SceneTree* tree, std::string_view key) {
+  const engine::Translation* table = tree ? tree->service<engine::Translation>() : nullptr;
+  return table ? table->tr(key) : std::string(key);
+}
+
+// The back end's base address from the settings.
+inline std::string backend_base(const engine::SceneTree& tree) {
+  const engine::Settings* settings = tree.service<engine::Settings>();
+  return settings ? settings->get_string(engine::setting::kBackendUrl) : std::string();
+}
+
+}  // namespace game

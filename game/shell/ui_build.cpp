@@ -1,0 +1,33 @@
+#include "game/shell/ui_build.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+
+namespace game::ui_build {
+
+void place(engine::Control& control, shell_layout::Box box) {
+  control.anchors = engine::anchors::kTopLeft;
+  control.offsets = {box.x, box.y, box.x + box.width, box.y + box.height};
+}
+
+void place_from_bottom(engine::Control& control, double x, double rise, double width, double height) {
+  control.anchors = engine::anchors::kBottomLeft;
+  control.offsets = {x, -rise, x + width, -rise + height};
+}
+
+void fill(engine::Control& control) {
+  control.anchors = engine::anchors::kFullRect;
+  control.offsets = {};
+}
+
+engine::Label* add_label(engine::Node& parent, std::string name, shell_layout::Box box, std::string text) {
+  auto* label = add<engine::Label>(parent, box, std::move(name), std::move(text));
+  label->mouse_filter = engine::MouseFilter::Ignore;
+  return label;
+}
+
+engine::Button* add_button(engine::Node& parent, std::string name, shell_layout::Box box, std::string text) {
+  return add<engine::Button>(parent, box, std::move(name), std::move(text));
+}
+
+}  // namespace game::ui_build
