@@ -233,6 +233,24 @@ TEST_F(WindowTest, PointerPressAndReleaseOnAButtonReachItsPressedSignal) {
   EXPECT_EQ(presses_, 1);
 }
 
+TEST_F(WindowTest, ATouchOnAButtonReachesItsPressedSignal) {
+  frames();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_->window(), &w, &h);
+  Vector2 at = kButton.position + kButton.size / 2;
+  for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = 77;
+    e.tfinger.x = float(at.x / 2 / w);  // fingers report fractions of the window
+    e.tfinger.y = float(at.y / 2 / h);
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  }
+  frames();
+  EXPECT_EQ(presses_, 1);
+}
+
 TEST_F(WindowTest, PressedButtonLooksPressedWhileHeld) {
   frames();
   push_mouse(SDL_MOUSEBUTTONDOWN, kButton.position + kButton.size / 2);
