@@ -38,14 +38,12 @@ struct DrawItem {
 
 using DrawList = std::vector<DrawItem>;
 
-// The sizes the scene walk needs to lay pictures and text out; each renderer answers them its way.
+// The sizes the scene walk needs to lay pictures out; each renderer answers them its way.
 class DrawMetrics {
  public:
   virtual ~DrawMetrics() = default;
   // The natural size of a picture: the file's size, or the placeholder's size for a missing one.
   virtual Vector2 picture_size(const std::string& path) = 0;
-  // Width and height of one line of text at a font size.
-  virtual Vector2 text_size(const std::string& text, int font_size) = 0;
 };
 
 }  // namespace engine

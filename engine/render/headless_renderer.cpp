@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/render/scene_drawer.h"
-#include "engine/ui/label.h"
 
 namespace engine {
 
@@ -17,10 +16,6 @@ Vector2 HeadlessRenderer::picture_size(const std::string& path) {
   if (const auto& file = assets_.folder.find(path))
     if (auto size = png_size(*file)) return *size;
   return assets_.placeholders.style(assets_.placeholders.kind_for(path)).size;
-}
-
-Vector2 HeadlessRenderer::text_size(const std::string& text, int font_size) {
-  return estimate_text_size(text, font_size);
 }
 
 }  // namespace engine

@@ -17,9 +17,8 @@ class HeadlessRenderer : public Renderer, public DrawMetrics {
   bool screenshot(const std::string& path) override;
   const DrawList& last_frame() const { return last_frame_; }
 
-  // Sizes from the PNG headers of existing art, the placeholder table, and the text estimate.
+  // Sizes from the PNG headers of existing art, else from the placeholder table.
   Vector2 picture_size(const std::string& path) override;
-  Vector2 text_size(const std::string& text, int font_size) override;
 
  private:
   const RenderAssets& assets_;

@@ -25,7 +25,6 @@ class SdlRenderer : public Renderer, public DrawMetrics {
   bool screenshot(const std::string& path) override;
 
   Vector2 picture_size(const std::string& path) override { return textures_.natural_size(path); }
-  Vector2 text_size(const std::string& text, int font_size) override { return texts_.measure(text, font_size); }
 
  private:
   SdlWindow& window_;

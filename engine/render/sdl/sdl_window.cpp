@@ -52,9 +52,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     fail(error, "renderer");
     return nullptr;
   }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(w->renderer_, &info);
-  w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   return w;
 }
 

@@ -42,7 +42,6 @@ class SdlWindow {
   Letterbox window_letterbox() const;
   // The display's refresh rate in Hz, 60 when it does not say.
   int refresh_rate() const;
-  bool vsync() const { return vsync_; }
 
  private:
   SdlWindow() = default;
@@ -50,7 +49,6 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* offscreen_ = nullptr;  // render target at logical size, made for the first screenshot
-  bool vsync_ = false;
 };
 
 }  // namespace engine
