@@ -2,7 +2,9 @@
 // the events and reports the game sends.
 
 #include <regex>
+#include <sstream>
 
+#include "backend/admin.h"
 #include "backend/clock.h"
 #include "backend/database.h"
 #include "backend_fixture.h"
@@ -34,6 +36,30 @@ TEST_F(Content, VersionAndStatusFollowTheAdminCommand) {
   EXPECT_EQ(status[0]["pt"], "Volta logo");
   EXPECT_EQ(status[0]["es"], "Back soon");  // a language left out shows the English notice
   EXPECT_EQ(status[0]["it"], "Back soon");
+}
+
+TEST_F(Content, AdminRefusesCommandsThatMeanNothingAndChangesNothing) {
+  const std::vector<std::vector<std::string>> refused = {
+      {"set-version", "new"},
+      {"set-status", "maybe"},
+      {"add-message", "--text", "Free gold", "--gold", "100"},  // balances change for one player only
+      {"add-message", "--to", "p1"},
+      {"add-gift", "--type", "hats", "--amount", "1"},
+      {"add-gift", "--type", "gems", "--amount", "0"},
+      {"add-promo-code", "CODE", "--gems", "lots"},
+      {"add-promo-code", "CODE", "--gems", "5", "--uses", "1"},
+      {"launch-rockets"},
+  };
+  for (auto args : refused) {
+    args.insert(args.end(), {"--data", data_});
+    std::ostringstream out, err;
+    EXPECT_EQ(run_admin(args, out, err), 2) << args[0];
+    EXPECT_FALSE(err.str().empty()) << args[0];
+  }
+  EXPECT_EQ(get("/getCurrentVersion").body["data"][0]["android"], 1.75);
+  EXPECT_EQ(get("/getMessages?userId=p1").body["data"], Json::array());
+  EXPECT_EQ(get("/getGift").body["data"], Json::array());
+  EXPECT_EQ(get("/getPromoCode?promoCode=CODE").body[0]["isValid"], false);
 }
 
 TEST_F(Content, UnixTimeGivesMillisecondsAndTheDateAtFixedPositions) {
