@@ -42,6 +42,14 @@ TEST_F(GlobalTest, DefaultsAndSharedRecords) {
   EXPECT_TRUE(state->card_rare.back()->own);
 }
 
+TEST_F(GlobalTest, SingletonsStartInOrder) {
+  std::vector<std::string> names;
+  for (engine::Node* child : services.tree.root()->children()) names.push_back(child->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Constants", "Utils", "cards_data", "avatars_data", "runes_data",
+                                             "swords_data", "shields_data", "boots_data", "accessories_data",
+                                             "chromas_data", "Save", "Quests", "Global"}));
+}
+
 TEST_F(GlobalTest, UpdateLevel) {
   struct Case {
     const char* name;

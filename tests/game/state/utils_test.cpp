@@ -1,0 +1,53 @@
+// The sound helpers: effects and music found by node name, bus switching.
+
+#include <gtest/gtest.h>
+
+#include "engine/services/audio_stream_player.h"
+#include "state_fixture.h"
+
+namespace game {
+namespace {
+
+class SoundTest : public StateTest {
+ protected:
+  engine::AudioStreamPlayer* player(const char* group, const char* name, int bus) {
+    auto* node = services.tree.root()->add_child_new<engine::AudioStreamPlayer>(name, std::string("Sounds/") + name + ".ogg", bus);
+    node->add_to_group(group);
+    return node;
+  }
+};
+
+TEST_F(SoundTest, MusicSwitchesAndEffectsPlayAlongside) {
+  auto* dungeon = player("musics", "Dungeon", engine::Audio::kMusicBus);
+  auto* boss = player("musics", "Boss", engine::Audio::kMusicBus);
+  auto* click = player("sound_effects", "Close Window", engine::Audio::kEffectsBus);
+  auto* other = player("sound_effects", "ItemBuy", engine::Audio::kEffectsBus);
+  helpers->play_music("Dungeon");
+  EXPECT_TRUE(dungeon->playing());
+  helpers->play_effect("Close Window");
+  EXPECT_TRUE(click->playing());
+  EXPECT_TRUE(dungeon->playing());  // an effect stops nothing
+  EXPECT_FALSE(other->playing());
+  helpers->play_music("Boss");
+  EXPECT_FALSE(dungeon->playing());
+  EXPECT_TRUE(boss->playing());
+  helpers->play_music("Nothing by that name");
+  EXPECT_FALSE(boss->playing());
+  helpers->play_effect("Nothing either");
+  EXPECT_TRUE(click->playing());
+}
+
+TEST_F(SoundTest, BusSwitches) {
+  engine::Audio& audio = services.audio();
+  helpers->toggle_OFF_volume_sfx(1);
+  EXPECT_DOUBLE_EQ(audio.bus_volume_db(1), -100.0);
+  EXPECT_DOUBLE_EQ(audio.bus_volume_db(2), 0.0);
+  helpers->toggle_OFF_volume_sfx(2);
+  helpers->toggle_ON_volume_sfx(1);
+  EXPECT_DOUBLE_EQ(audio.bus_volume_db(1), 0.0);
+  EXPECT_DOUBLE_EQ(audio.bus_volume_db(2), -100.0);
+  EXPECT_DOUBLE_EQ(audio.bus_volume_db(0), 0.0);
+}
+
+}  // namespace
+}  // namespace game
