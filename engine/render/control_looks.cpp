@@ -52,6 +52,19 @@ Rect2 inset(const Rect2& rect, double by) {
   return {rect.position + Vector2{by, by}, {std::max(0.0, rect.size.x - 2 * by), std::max(0.0, rect.size.y - 2 * by)}};
 }
 
+// A filled rectangle with a frame. Over a fill that hides what is beneath, the frame is drawn as a
+// larger fill under it: two quads instead of five, which a screen of many buttons feels.
+void add_framed(const Rect2& rect, const Color& back, const Color& border, const DrawContext& context,
+                DrawSink& sink) {
+  if ((back * context.modulate).a >= 1) {
+    sink.add(context, fill(rect, border));
+    sink.add(context, fill(inset(rect, kOutlineWidth), back));
+  } else {
+    sink.add(context, fill(rect, back));
+    sink.add(context, outline(rect, border));
+  }
+}
+
 void draw_button(const Button& button, const Rect2& rect, const DrawContext& context, DrawSink& sink) {
   const Theme& theme = sink.theme;
   Color back = theme.button_normal;
@@ -72,8 +85,7 @@ void draw_button(const Button& button, const Rect2& rect, const DrawContext& con
       caption = theme.disabled_text;
       break;
   }
-  sink.add(context, fill(rect, back));
-  sink.add(context, outline(rect, theme.button_border));
+  add_framed(rect, back, theme.button_border, context, sink);
   TextStyle style{button.font_size, HAlign::Center, VAlign::Center};
   if (!button.text.empty()) sink.add(context, text(caption_rect, button.text, caption, style));
 }
@@ -116,8 +128,8 @@ void draw_texture_rect(const TextureRect& node, const Rect2& rect, const DrawCon
 
 void draw_line_edit(const LineEdit& field, const Rect2& rect, const DrawContext& context, DrawSink& sink) {
   const Theme& theme = sink.theme;
-  sink.add(context, fill(rect, theme.field_background));
-  sink.add(context, outline(rect, field.has_focus() ? theme.field_focus_border : theme.field_border));
+  add_framed(rect, theme.field_background, field.has_focus() ? theme.field_focus_border : theme.field_border,
+             context, sink);
   Rect2 inner = inset(rect, theme.field_padding);
   std::string shown = field.displayed_text();
   TextStyle style{field.font_size, HAlign::Left, VAlign::Center};
@@ -145,8 +157,10 @@ void draw_progress_bar(const ProgressBar& bar, const Rect2& rect, const DrawCont
 }
 
 void draw_panel(const Panel& panel, const Rect2& rect, const DrawContext& context, DrawSink& sink) {
-  sink.add(context, fill(rect, panel.background));
-  if (panel.border_width > 0) sink.add(context, outline(rect, panel.border_color));
+  if (panel.border_width > 0)
+    add_framed(rect, panel.background, panel.border_color, context, sink);
+  else
+    sink.add(context, fill(rect, panel.background));
 }
 
 void draw_label(const Label& label, const Rect2& rect, const DrawContext& context, DrawSink& sink) {

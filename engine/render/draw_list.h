@@ -19,6 +19,9 @@ struct TextStyle {
   int caret = -1;     // byte offset of a text caret to draw, -1 for none
 };
 
+// Width of the frame an Outline item draws inside its rect.
+inline constexpr double kOutlineWidth = 2;
+
 struct DrawItem {
   enum class Kind { Fill, Outline, Picture, Text };
   Kind kind = Kind::Fill;

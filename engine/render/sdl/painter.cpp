@@ -10,7 +10,6 @@ namespace engine {
 
 namespace {
 constexpr int kCaptionFontSize = 11;
-constexpr double kOutlineWidth = 2;
 
 Uint8 byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
 }  // namespace

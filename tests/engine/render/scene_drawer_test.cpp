@@ -177,13 +177,13 @@ TEST_F(SceneDrawerTest, ButtonLookFollowsItsState) {
   auto* button = root().add_child_new<Button>("Play", "Play");
   button->set_rect({{0, 0}, {100, 40}});
   const Theme theme;
-  EXPECT_EQ(items(DrawItem::Kind::Fill).at(0).color, theme.button_normal);
+  EXPECT_EQ(items(DrawItem::Kind::Fill).back().color, theme.button_normal);  // the face, over its frame
   std::vector<DrawItem> texts = items(DrawItem::Kind::Text);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].path, "Play");
   EXPECT_EQ(texts[0].text.h_align, HAlign::Center);
   button->disabled = true;
-  EXPECT_EQ(items(DrawItem::Kind::Fill).at(0).color, theme.button_disabled);
+  EXPECT_EQ(items(DrawItem::Kind::Fill).back().color, theme.button_disabled);
   EXPECT_EQ(items(DrawItem::Kind::Text).at(0).color, theme.disabled_text);
 }
 
