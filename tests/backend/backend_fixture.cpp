@@ -18,7 +18,7 @@ std::string make_temp_folder() {
 
 void BackendTest::SetUpTestSuite() {
   certs_ = make_temp_folder();
-  const std::string command = std::string(CREEPLINE_SOURCE_DIR) + "/tools/certs " + certs_;
+  const std::string command = "'" + std::string(CREEPLINE_SOURCE_DIR) + "/tools/certs' '" + certs_ + "' >/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 

@@ -106,5 +106,27 @@ TEST_F(PlayerDocuments, ConcurrentSavesAreAllKept) {
   }
 }
 
+// Two devices signing in to a new id at once: one of them creates the document, the other reads it.
+TEST_F(PlayerDocuments, SimultaneousFirstLoginsCreateOneDocument) {
+  constexpr int kDevices = 6;
+  std::vector<std::thread> threads;
+  std::atomic<int> first_logins{0}, answered{0};
+  for (int t = 0; t < kDevices; ++t) {
+    threads.emplace_back([&, t] {
+      httplib::SSLClient client("127.0.0.1", server_->port());
+      client.set_ca_cert_path((certs_ + "/ca.pem").c_str());
+      client.enable_server_certificate_verification(true);
+      const auto result = client.Post("/getUserInfo?userId=shared&isLogin=true",
+                                      document({{"player_name", "D" + std::to_string(t)}}).dump(), "application/json");
+      if (!result || result->status != 200) return;
+      ++answered;
+      if (Json::parse(result->body)["data"]["first_login"] == true) ++first_logins;
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(answered, kDevices);
+  EXPECT_EQ(first_logins, 1);
+}
+
 }  // namespace
 }  // namespace backend::test
