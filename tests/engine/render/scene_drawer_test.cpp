@@ -14,6 +14,7 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/gui_router.h"
 #include "engine/ui/line_edit.h"
+#include "engine/ui/panel.h"
 
 namespace engine {
 namespace {
@@ -185,6 +186,29 @@ TEST_F(SceneDrawerTest, ButtonLookFollowsItsState) {
   button->disabled = true;
   EXPECT_EQ(items(DrawItem::Kind::Fill).back().color, theme.button_disabled);
   EXPECT_EQ(items(DrawItem::Kind::Text).at(0).color, theme.disabled_text);
+}
+
+TEST_F(SceneDrawerTest, FramesDrawUnderOpaqueFillsAndOverTranslucentOnes) {
+  struct Case {
+    Color background;
+    Color modulate;
+    std::size_t fills;
+    std::size_t outlines;
+  };
+  const Case cases[] = {
+      {{0.2, 0.2, 0.2, 1}, {1, 1, 1, 1}, 2, 0},    // frame as a larger fill beneath
+      {{0.2, 0.2, 0.2, 0.5}, {1, 1, 1, 1}, 1, 1},  // the frame must not show through
+      {{0.2, 0.2, 0.2, 1}, {1, 1, 1, 0.5}, 1, 1},  // faded by its modulate
+  };
+  for (const Case& c : cases) {
+    auto* panel = root().add_child_new<Panel>("Panel");
+    panel->set_rect({{10, 10}, {100, 50}});
+    panel->background = c.background;
+    panel->modulate = c.modulate;
+    EXPECT_EQ(items(DrawItem::Kind::Fill).size(), c.fills);
+    EXPECT_EQ(items(DrawItem::Kind::Outline).size(), c.outlines);
+    root().remove_child(panel);
+  }
 }
 
 TEST_F(SceneDrawerTest, FocusedFieldShowsACaretInItsMaskedText) {
