@@ -290,22 +290,21 @@ void Game::process(double) {
 }
 
 void Game::check_block_and_ban() {
+  // Once the close has begun it runs to its end; nothing starts it twice.
+  if (closing_) return;
   Global& state = global(*tree());
-  engine::Timer* close_game = player_ui_->close_game();
-  if (state.is_blocked && close_game->is_stopped()) {
-    // The block is written to the play-data file too, so it is not lost when the post is skipped.
-    utils(*tree()).save();
-    save();
-    close_game->start();
-  }
-  if (state.daily_gem_droped > kGemDropBanLimit && close_game->is_stopped()) {
+  bool banned = !state.is_blocked && state.daily_gem_droped > kGemDropBanLimit;
+  if (!state.is_blocked && !banned) return;
+  if (banned) {
     state.is_blocked = true;
     state.blocker_reason = kGemDropBanReason;
-    utils(*tree()).save();
-    save();
     player_ui_->banned()->visible = true;
-    close_game->start();
   }
+  // The block is written to the play-data file too, so it is not lost when the post is held.
+  utils(*tree()).save();
+  save();
+  closing_ = true;
+  player_ui_->close_game()->start();
 }
 
 void Game::update_badges() {

@@ -112,6 +112,7 @@ class Game : public engine::Node {
   engine::Timer* time_played_timer_;
   engine::Timer* commander_timer_;
   engine::Timer* flash_timer_;
+  bool closing_ = false;
 };
 
 }  // namespace game
