@@ -10,6 +10,8 @@ std::unique_ptr<WindowGrab> WindowGrab::take(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  // Whatever the window's connection still holds (the last frame's image) reaches the server first.
+  XSync(info.info.x11.display, False);
   Display* display = XOpenDisplay(nullptr);
   if (!display) return nullptr;
   int w = 0, h = 0;

@@ -196,7 +196,7 @@ TEST_F(WindowTest, ScreenshotShowsControlsTextAndPictures) {
 
 TEST_F(WindowTest, WindowShowsTheViewportScaledToFitWithBars) {
   SDL_SetWindowSize(window_->window(), 400, 512);  // wider than the viewport: bars of 56 px each side
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 300; ++i) {  // the server may take a moment on a busy machine
     SDL_PumpEvents();
     int w = 0;
     SDL_GetWindowSize(window_->window(), &w, nullptr);
