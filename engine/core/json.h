@@ -7,7 +7,8 @@
 // one value with nothing after it but white space. Size and nesting are bounded below.
 //
 // Printing: dictionaries in insertion order; keys that are not text print as the text of their
-// value (Int 5 -> "5", Real 2.5 -> "2.5", true -> "true", null -> "null"). An Int prints without
+// value (Int 5 -> "5", Real 2.5 -> "2.5", true -> "true", null -> "null"); keys that print alike
+// (Int 1 and "1") both print, and reading the text back keeps the last. An Int prints without
 // a decimal point; a whole-valued Real keeps one ("3.0", or an exponent for large values) so the
 // text still tells whole from real to a reader that cares. Reals print in the shortest form that
 // reads back to the same double. NaN and infinities, which JSON cannot hold, print as null. Bytes
