@@ -37,8 +37,8 @@ inline constexpr double kMenuStripRise = 96;  // the strip drawn behind the menu
 inline constexpr Box kConfirmationPanel{88, 372, 400, 220};
 inline constexpr Box kBannedPanel{48, 360, 480, 200};
 inline constexpr Box kGiftIcon{20, 80, 64, 64};
-inline constexpr Box kMessageIcon{20, 152, 64, 64};
-inline constexpr Box kMessageClose{88, 152, 32, 32};
+inline constexpr Box kMessageIcon{500, 80, 64, 64};
+inline constexpr Box kMessageClose{464, 80, 32, 32};
 inline constexpr Box kWindowPanel{48, 180, 480, 620};
 
 // Timer lengths in seconds (the save, autosave, time-played and experience timers run on real
