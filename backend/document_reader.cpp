@@ -175,6 +175,11 @@ class SummaryReader : public nlohmann::json_sax<Json> {
 }  // namespace
 
 std::optional<DocumentSummary> read_document_summary(std::string_view text, std::string& error) {
+  // The parser would skip a byte-order mark, but the stored text is later set inside other JSON as it stands.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+    error = "the body must not start with a byte-order mark";
+    return std::nullopt;
+  }
   SummaryReader reader;
   const bool parsed = Json::sax_parse(text, &reader);
   if (parsed && !reader.body_seen) reader.error = "the body must be a player document {\"data\": {...}}";

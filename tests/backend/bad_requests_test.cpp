@@ -25,6 +25,7 @@ TEST_F(BadRequests, RefusedDocumentsLeaveTheStoredOneAsItWas) {
       {"a bare number", "/updateUserInfo?userId=p1", "42", 400},
       {"empty body", "/updateUserInfo?userId=p1", "", 400},
       {"data twice", "/updateUserInfo?userId=p1", R"({"data":{},"data":{"player_name":"X"}})", 400},
+      {"byte-order mark", "/updateUserInfo?userId=p1", "\xEF\xBB\xBF" + original.dump(), 400},
       {"trailing text", "/updateUserInfo?userId=p1", R"({"data":{}} {})", 400},
       {"no data key", "/updateUserInfo?userId=p1", R"({"player_name":"X"})", 400},
       {"data not an object", "/updateUserInfo?userId=p1", R"({"data":"X"})", 400},
