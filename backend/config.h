@@ -18,8 +18,8 @@ struct ServerConfig {
   // The identity service's web API key; empty: the one stored in the data folder (made on first start).
   std::string identity_key;
   std::size_t max_body_bytes = 1024 * 1024;
-  int threads = 32;        // connections served at once
-  int ranking_size = 50;   // players per leaderboard
+  int threads = 32;       // connections served at once
+  int ranking_size = 50;  // players per leaderboard
   ScryptCost scrypt;
   bool log_requests = false;
   // Where log lines go; standard error when empty.

@@ -60,8 +60,8 @@ std::vector<ServerMessage> Content::messages_for(const std::string& player_id) {
     s.bind(1, player_id);
     std::vector<ServerMessage> messages;
     while (s.step()) {
-      messages.push_back({s.text(0), s.integer(1), s.text(2), s.text(3), s.integer(4) != 0, s.integer(5),
-                          s.integer(6), s.integer(7), s.integer(8), s.integer(9) != 0, s.text(10)});
+      messages.push_back({s.text(0), s.integer(1), s.text(2), s.text(3), s.integer(4) != 0, s.integer(5), s.integer(6),
+                          s.integer(7), s.integer(8), s.integer(9) != 0, s.text(10)});
     }
     return messages;
   });

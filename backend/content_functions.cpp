@@ -1,9 +1,9 @@
 // The back-end functions that serve the operator's content (version, status, clock, messages, gifts,
 // promo codes) and take in shop events and player reports.
 
-#include <array>
-
 #include <httplib.h>
+
+#include <array>
 
 #include "backend/clock.h"
 #include "backend/http_util.h"
@@ -29,7 +29,7 @@ void server_status(Services& services, const Request&, Response& res) {
   const auto english = status.notices.find("en");
   for (const char* language : kLanguages) {
     const auto it = status.notices.find(language);
-    entry[language] = it != status.notices.end()     ? it->second
+    entry[language] = it != status.notices.end()        ? it->second
                       : english != status.notices.end() ? english->second
                                                         : std::string();
   }

@@ -10,8 +10,20 @@ namespace {
 constexpr double kLargestWhole = 9007199254740992.0;
 
 // What the next value in the text fills.
-enum class Slot { none, body, player_name, is_blocked, pvp_score, level_record, reborn_record, raid_record,
-                  level, sublevel, reborn, raid_score };
+enum class Slot {
+  none,
+  body,
+  player_name,
+  is_blocked,
+  pvp_score,
+  level_record,
+  reborn_record,
+  raid_record,
+  level,
+  sublevel,
+  reborn,
+  raid_score
+};
 
 // What an open object or array is.
 enum class Container { other, root, body, level_record, reborn_record, raid_record };
@@ -44,14 +56,9 @@ class SummaryReader : public nlohmann::json_sax<Json> {
       case Container::level_record:
         slot_ = name == "level" ? Slot::level : name == "sublevel" ? Slot::sublevel : Slot::none;
         break;
-      case Container::reborn_record:
-        slot_ = name == "quantity" ? Slot::reborn : Slot::none;
-        break;
-      case Container::raid_record:
-        slot_ = name == "high_score" ? Slot::raid_score : Slot::none;
-        break;
-      case Container::other:
-        break;
+      case Container::reborn_record: slot_ = name == "quantity" ? Slot::reborn : Slot::none; break;
+      case Container::raid_record: slot_ = name == "high_score" ? Slot::raid_score : Slot::none; break;
+      case Container::other: break;
     }
     return true;
   }
@@ -144,7 +151,9 @@ class SummaryReader : public nlohmann::json_sax<Json> {
     }
   }
 
-  bool room_to_open() { return open_.size() < static_cast<std::size_t>(kMaxJsonDepth) || fail("the body is nested too deeply"); }
+  bool room_to_open() {
+    return open_.size() < static_cast<std::size_t>(kMaxJsonDepth) || fail("the body is nested too deeply");
+  }
 
   // Values are only legal inside the root object.
   bool inside_document() { return !open_.empty() || fail("the body must be a player document {\"data\": {...}}"); }

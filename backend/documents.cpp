@@ -25,8 +25,8 @@ StoredDocument row(const Statement& s) {
   return {s.text(0), std::move(*text), s.integer(2), s.integer(3), s.integer(4)};
 }
 
-void write_document(Database& db, const std::string& id, const std::string& deflated,
-                    const DocumentSummary& summary, std::int64_t updated_at) {
+void write_document(Database& db, const std::string& id, const std::string& deflated, const DocumentSummary& summary,
+                    std::int64_t updated_at) {
   db.prepare(R"sql(
       INSERT INTO documents (id, body, updated_at, level, sublevel, reborn, pvp_score, dragon_score, is_blocked)
       VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
@@ -105,8 +105,8 @@ std::vector<StoredDocument> Documents::ranking(Board board, int limit) {
   const char* order = board == Board::level ? "reborn DESC, level DESC, sublevel DESC"
                       : board == Board::pvp ? "pvp_score DESC"
                                             : "dragon_score DESC";
-  const std::string sql = std::string("SELECT ") + kColumns + " FROM documents WHERE is_blocked = 0 ORDER BY " +
-                          order + ", updated_at ASC, id ASC LIMIT ?1";
+  const std::string sql = std::string("SELECT ") + kColumns + " FROM documents WHERE is_blocked = 0 ORDER BY " + order +
+                          ", updated_at ASC, id ASC LIMIT ?1";
   return store_.read([&](Database& db) {
     auto s = db.prepare(sql);
     s.bind(1, std::int64_t{limit});

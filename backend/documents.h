@@ -32,8 +32,7 @@ class Documents {
 
   // Stores `text` only when the player has no document yet: true when it was stored. Otherwise `existing`
   // receives the stored one.
-  bool create(const std::string& id, const std::string& text, const DocumentSummary& summary,
-              StoredDocument& existing);
+  bool create(const std::string& id, const std::string& text, const DocumentSummary& summary, StoredDocument& existing);
 
   void remove(const std::string& id);
 

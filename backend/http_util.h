@@ -1,10 +1,10 @@
 #pragma once
 // Small pieces shared by the request handlers: JSON replies and checked query values.
 
+#include <httplib.h>
+
 #include <optional>
 #include <string>
-
-#include <httplib.h>
 
 namespace backend {
 

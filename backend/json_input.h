@@ -1,10 +1,9 @@
 #pragma once
 // Reading JSON sent by clients: bounded nesting, no exceptions for bad text.
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace backend {
 

@@ -26,8 +26,8 @@ void write_port_file(const std::string& path, int port) {
 
 int serve(const std::vector<std::string>& args) {
   const backend::CommandLine line(args, {"log-requests"});
-  line.only({"data", "cert", "key", "host", "port", "port-file", "identity-key", "max-body", "threads",
-             "log-requests"});
+  line.only(
+      {"data", "cert", "key", "host", "port", "port-file", "identity-key", "max-body", "threads", "log-requests"});
   backend::ServerConfig config;
   config.data_folder = line.require("data");
   config.cert_file = line.require("cert");
@@ -35,10 +35,12 @@ int serve(const std::vector<std::string>& args) {
   config.host = line.get("host").value_or(config.host);
   config.port = static_cast<int>(line.integer("port", 0));
   config.identity_key = line.get("identity-key").value_or("");
-  config.max_body_bytes = static_cast<std::size_t>(line.integer("max-body", static_cast<std::int64_t>(config.max_body_bytes)));
+  config.max_body_bytes =
+      static_cast<std::size_t>(line.integer("max-body", static_cast<std::int64_t>(config.max_body_bytes)));
   config.threads = static_cast<int>(line.integer("threads", config.threads));
   config.log_requests = line.flag("log-requests");
-  if (config.threads < 1 || config.port < 0 || config.port > 65535) throw backend::UsageError("bad --threads or --port");
+  if (config.threads < 1 || config.port < 0 || config.port > 65535)
+    throw backend::UsageError("bad --threads or --port");
 
   // Every thread started from here on leaves SIGINT and SIGTERM to the wait below.
   sigset_t stop_signals;

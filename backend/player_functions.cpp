@@ -45,8 +45,8 @@ bool may_write(Services& services, const Request& req, Response& res, const std:
 
 // UserInfoReply, with `document_text` (stored JSON text) inserted as it stands.
 std::string user_info_reply(bool first_login, std::int64_t updated_at, const std::string& document_text) {
-  return std::string(R"({"status":1,"data":{"first_login":)") + (first_login ? "true" : "false") +
-         R"(,"updatedAt":)" + std::to_string(updated_at) + R"(,"data":)" + document_text + "}}";
+  return std::string(R"({"status":1,"data":{"first_login":)") + (first_login ? "true" : "false") + R"(,"updatedAt":)" +
+         std::to_string(updated_at) + R"(,"data":)" + document_text + "}}";
 }
 
 constexpr const char* kSaved = R"({"status":1})";
@@ -101,8 +101,7 @@ void find_opponent(Services& services, const Request& req, Response& res) {
   }
   const auto request = read_document_request(req, res);
   if (!request) return;
-  const auto opponent =
-      services.documents.random_in_score_window(*score - *range, *score + *range, request->player_id);
+  const auto opponent = services.documents.random_in_score_window(*score - *range, *score + *range, request->player_id);
   if (!opponent) {
     reply_json(res, 200, R"({"data":false})");
     return;

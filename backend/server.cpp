@@ -1,10 +1,10 @@
 #include "backend/server.h"
 
-#include <iostream>
-#include <stdexcept>
-
 #include <httplib.h>
 #include <openssl/ssl.h>
+
+#include <iostream>
+#include <stdexcept>
 
 #include "backend/http_util.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // What the request handlers work with; the server owns all of it.
 
-#include <string>
-
 #include <httplib.h>
+
+#include <string>
 
 #include "backend/accounts.h"
 #include "backend/config.h"

@@ -3,13 +3,12 @@
 // to it over HTTPS with certificate checks on.
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
-
-#include <httplib.h>
 
 #include "backend/json_input.h"
 #include "backend/server.h"

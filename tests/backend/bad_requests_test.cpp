@@ -62,10 +62,10 @@ TEST_F(BadRequests, HostileTextIsStoredAsText) {
   const std::string id = "x'); DROP TABLE documents; --";
   const Json hostile = document({{"player_name", "Robert'); DROP TABLE names;--"}});
   ASSERT_EQ(post("/updateUserInfo?userId=" + httplib::detail::encode_query_param(id), hostile).status, 200);
-  EXPECT_EQ(get("/checkIfUserNameItsInUse?userName=" +
-                httplib::detail::encode_query_param("Robert'); DROP TABLE names;--"))
-                .body["data"],
-            true);
+  EXPECT_EQ(
+      get("/checkIfUserNameItsInUse?userName=" + httplib::detail::encode_query_param("Robert'); DROP TABLE names;--"))
+          .body["data"],
+      true);
   EXPECT_EQ(post("/getUserInfo?userId=" + httplib::detail::encode_query_param(id), document({})).body["data"]["data"],
             hostile);
 }

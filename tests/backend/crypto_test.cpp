@@ -1,10 +1,10 @@
 // Password hashes and tokens.
 
+#include "backend/crypto.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "backend/crypto.h"
 
 namespace backend {
 namespace {
@@ -24,9 +24,9 @@ TEST(Passwords, HashMatchesOnlyItsPasswordAndIsSaltedEachTime) {
 
 TEST(Passwords, DamagedHashesNeverMatch) {
   const std::string good = hash_password("pw123456", kCheap);
-  for (const std::string& damaged : {std::string(), std::string("scrypt$"), good.substr(0, good.size() - 2),
-                                     "md5" + good.substr(6), std::string("scrypt$x$8$1$00$00"),
-                                     std::string("scrypt$1024$8$1$zz$zz")}) {
+  for (const std::string& damaged :
+       {std::string(), std::string("scrypt$"), good.substr(0, good.size() - 2), "md5" + good.substr(6),
+        std::string("scrypt$x$8$1$00$00"), std::string("scrypt$1024$8$1$zz$zz")}) {
     EXPECT_FALSE(verify_password("pw123456", damaged)) << damaged;
   }
 }

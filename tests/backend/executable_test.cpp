@@ -1,7 +1,6 @@
 // The real executable as end-to-end tests and tools/run use it: start, serve, admin command, stop, restart.
 
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
 #include "backend/json_input.h"

@@ -63,8 +63,9 @@ TEST_F(Identity, RefusalsCarryTheServiceErrorCodes) {
 }
 
 TEST_F(Identity, WrongKeyOrMalformedBodyIsRefused) {
-  EXPECT_EQ(post("/identity/signupNewUser?key=wrong", Json{{"email", "a@example.com"}, {"password", "secret-pass"}}).status,
-            400);
+  EXPECT_EQ(
+      post("/identity/signupNewUser?key=wrong", Json{{"email", "a@example.com"}, {"password", "secret-pass"}}).status,
+      400);
   EXPECT_EQ(post("/identity/signupNewUser", Json{{"email", "a@example.com"}, {"password", "secret-pass"}}).status, 400);
   EXPECT_EQ(post("/identity/signupNewUser?key=" + server_->identity_key(), std::string("{\"email\":")).status, 400);
   EXPECT_EQ(sign_in("a@example.com", "secret-pass").status, 400);  // nothing was created
@@ -72,7 +73,8 @@ TEST_F(Identity, WrongKeyOrMalformedBodyIsRefused) {
 
 TEST_F(Identity, PasswordResetIsRecordedAndLoggedWithoutSecrets) {
   const Json account = sign_up("forgot@example.com");
-  const Reply reset = call("accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "forgot@example.com"}});
+  const Reply reset =
+      call("accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "forgot@example.com"}});
   ASSERT_EQ(reset.status, 200);
   EXPECT_EQ(reset.body["email"], "forgot@example.com");
 
@@ -102,8 +104,9 @@ TEST_F(Identity, StoredFilesHoldNoPasswordOrToken) {
     everything.append(std::istreambuf_iterator<char>(in), {});
   }
   EXPECT_NE(everything.find("vault@example.com"), std::string::npos);  // the scan does see stored text
-  for (const std::string& secret : {std::string("secret-pass"), account["idToken"].get<std::string>(),
-                                   account["refreshToken"].get<std::string>(), login.body["idToken"].get<std::string>()}) {
+  for (const std::string& secret :
+       {std::string("secret-pass"), account["idToken"].get<std::string>(), account["refreshToken"].get<std::string>(),
+        login.body["idToken"].get<std::string>()}) {
     EXPECT_EQ(everything.find(secret), std::string::npos) << secret;
   }
 }

@@ -1,14 +1,13 @@
 // tools/local-backend as tools/run uses it: it starts the server and prints the game's settings.
 
 #include <gtest/gtest.h>
+#include <httplib.h>
+#include <sys/wait.h>
 
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <sys/wait.h>
-
-#include <httplib.h>
 
 #include "backend_fixture.h"
 

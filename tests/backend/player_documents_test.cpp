@@ -70,8 +70,9 @@ TEST_F(PlayerDocuments, RestartKeepsEveryDocumentAccountAndToken) {
   }
   EXPECT_EQ(post("/getUserInfo?userId=" + id, document({})).body["data"]["data"], own);
   EXPECT_EQ(post("/updateUserInfo?userId=" + id, own, token).status, 200);
-  const Reply login = post("/identity/verifyPassword?key=" + server_->identity_key(),
-                           Json{{"email", "keeper@example.com"}, {"password", "secret-pass"}, {"returnSecureToken", true}});
+  const Reply login =
+      post("/identity/verifyPassword?key=" + server_->identity_key(),
+           Json{{"email", "keeper@example.com"}, {"password", "secret-pass"}, {"returnSecureToken", true}});
   EXPECT_EQ(login.status, 200);
   EXPECT_EQ(login.body["localId"], id);
 }

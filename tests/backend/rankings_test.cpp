@@ -84,7 +84,8 @@ TEST_F(OtherPlayers, OpponentComesFromTheScoreWindowAndIsNeverTheCaller) {
 
   std::set<std::string> found;
   for (int i = 0; i < 20; ++i) {
-    const Reply reply = post("/getUserByPvpScore?pvpScore=500&range=70&userId=me", document(player("Me", 1, 1, 0, 500, 0)));
+    const Reply reply =
+        post("/getUserByPvpScore?pvpScore=500&range=70&userId=me", document(player("Me", 1, 1, 0, 500, 0)));
     ASSERT_EQ(reply.status, 200);
     found.insert(reply.body["data"]["uuid"]);
     expect_public(reply.body["data"]["data"]);
@@ -103,11 +104,9 @@ TEST_F(OtherPlayers, NameIsInUseOnlyWhenAnotherPlayerHoldsIt) {
     const char* query;
     bool in_use;
   };
-  const std::vector<Case> cases = {{"userName=Dragon", true},
-                                   {"userName=dRaGoN", true},
+  const std::vector<Case> cases = {{"userName=Dragon", true},           {"userName=dRaGoN", true},
                                    {"userName=Dragon&userId=a", false},  // the asker's own name
-                                   {"userName=Dragon&userId=b", true},
-                                   {"userName=Wyvern", false},
+                                   {"userName=Dragon&userId=b", true},  {"userName=Wyvern", false},
                                    {"userName=Drag%20on", false}};
   for (const auto& c : cases) {
     const Reply reply = get(std::string("/checkIfUserNameItsInUse?") + c.query);

@@ -83,8 +83,8 @@ void BackendProcess::start() {
   const std::string port_file = folder_ + "/port";
   std::filesystem::remove(port_file);
   pid_ = spawn({CREEPLINE_BACKEND_EXE, "serve", "--data", data_folder_, "--cert", folder_ + "/certs/server.pem",
-                "--key", folder_ + "/certs/server.key", "--host", "127.0.0.1", "--port", "0", "--port-file",
-                port_file, "--identity-key", identity_key_},
+                "--key", folder_ + "/certs/server.key", "--host", "127.0.0.1", "--port", "0", "--port-file", port_file,
+                "--identity-key", identity_key_},
                folder_ + "/backend.log");
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!std::filesystem::exists(port_file)) {

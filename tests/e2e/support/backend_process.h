@@ -6,8 +6,9 @@
 //   settings: backend_url = backend.base_url(), identity_url = backend.identity_url(),
 //             identity_key = backend.identity_key(), ca_file = backend.ca_file()
 
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 #include <vector>
 
 namespace e2e {
