@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/node_ref.h"
 #include "engine/scene/scene_tree.h"
 
 namespace engine {
@@ -44,12 +45,14 @@ void Node::attach_child(std::unique_ptr<Node> child) {
   children_.push_back(std::move(child));
   if (tree_) {
     tree_->structure_changed();
+    NodeRef<Node> ref(raw);
     raw->propagate_enter(tree_);
-    raw->propagate_ready();
+    if (ref && raw->tree_) raw->propagate_ready();  // an enter hook may have taken it out again
   }
 }
 
 std::unique_ptr<Node> Node::remove_child(Node* child) {
+  if (child && child->exiting_) return nullptr;  // already on its way out of the tree
   auto it = std::find_if(children_.begin(), children_.end(),
                          [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
   if (it == children_.end()) return nullptr;
@@ -148,37 +151,55 @@ bool Node::can_process() const {
   return false;
 }
 
+namespace {
+// Hooks may add or remove siblings while a subtree is walked; the walk goes over the children as
+// they were, skipping any that have gone or moved elsewhere since.
+std::vector<NodeRef<Node>> child_snapshot(const std::vector<std::unique_ptr<Node>>& children) {
+  std::vector<NodeRef<Node>> out;
+  out.reserve(children.size());
+  for (const auto& c : children) out.emplace_back(c.get());
+  return out;
+}
+}  // namespace
+
 void Node::propagate_enter(SceneTree* tree) {
   tree_ = tree;
   tree->node_entered(this);
   engine_entered_tree();
   enter_tree();
-  // By index: an enter hook may add children, which then enter on their own.
-  for (std::size_t i = 0; i < children_.size(); ++i)
-    if (!children_[i]->tree_) children_[i]->propagate_enter(tree);
+  for (const auto& ref : child_snapshot(children_)) {
+    Node* child = ref.get();
+    if (child && child->parent_ == this && tree_ && !child->tree_) child->propagate_enter(tree_);
+  }
 }
 
 void Node::propagate_ready() {
+  if (!tree_) return;
   NodeRef<Node> self(this);
   if (!ready_done_) {
     ready_done_ = true;
     ready();
     if (!self || !tree_) return;
   }
-  for (std::size_t i = 0; i < children_.size(); ++i) {
-    Node* child = children_[i].get();
-    if (child->tree_) child->propagate_ready();
+  for (const auto& ref : child_snapshot(children_)) {
+    Node* child = ref.get();
+    if (child && child->parent_ == this && child->tree_) child->propagate_ready();
     if (!self || !tree_) return;
   }
 }
 
 void Node::propagate_exit() {
-  for (std::size_t i = children_.size(); i-- > 0;)
-    if (i < children_.size() && children_[i]->tree_) children_[i]->propagate_exit();
+  exiting_ = true;
+  auto children = child_snapshot(children_);
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    Node* child = it->get();
+    if (child && child->parent_ == this && child->tree_) child->propagate_exit();
+  }
   exit_tree();
   engine_exiting_tree();
   tree_->node_exiting(this);
   tree_ = nullptr;
+  exiting_ = false;
 }
 
 }  // namespace engine

@@ -53,7 +53,8 @@ class Node {
   T* add_child_new(A&&... args) {
     return add_child(std::make_unique<T>(std::forward<A>(args)...));
   }
-  // Detaches a child (its exit_tree hooks run) and hands it back; nullptr if it is not a child.
+  // Detaches a child (its exit_tree hooks run) and hands it back; nullptr if it is not a child or is
+  // leaving the tree already (from inside its own exit hooks).
   std::unique_ptr<Node> remove_child(Node* child);
   void move_child(Node* child, int index);
 
@@ -125,6 +126,7 @@ class Node {
   ProcessMode process_mode_ = ProcessMode::Inherit;
   bool ready_done_ = false;
   bool queued_for_deletion_ = false;
+  bool exiting_ = false;
   std::shared_ptr<detail::NodeLife> life_;
 };
 

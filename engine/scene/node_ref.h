@@ -11,7 +11,7 @@ template <class T>
 class NodeRef {
  public:
   NodeRef() = default;
-  NodeRef(T* node) : node_(node), life_(node ? node->life() : nullptr) {}  // NOLINT: implicit by design
+  NodeRef(T* node) : node_(node), life_(node ? node->life() : nullptr) {}  // implicit: a node pointer reads as its handle
 
   T* get() const { return life_ && life_->node ? node_ : nullptr; }
   T* operator->() const { return get(); }

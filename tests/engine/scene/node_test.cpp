@@ -95,6 +95,28 @@ TEST(NodeLifecycle, ChildAddedInsideReadyIsReadyBeforeAddChildReturns) {
   EXPECT_THAT(log, ElementsAre("P:enter", "P:ready", "Late:enter", "Late:ready"));
 }
 
+TEST(NodeLifecycle, HooksThatRemoveSiblingsOrThemselvesAreSafe) {
+  HookLog log;
+  SceneTree tree;
+  auto parent = std::make_unique<Probe>("P", &log);
+  Probe* a = parent->add_child_new<Probe>("A", &log);
+  Probe* b = parent->add_child_new<Probe>("B", &log);
+  Probe* c = parent->add_child_new<Probe>("C", &log);
+  parent->add_child_new<Probe>("D", &log);
+  Probe* p = parent.get();
+  std::unique_ptr<Node> taken;
+  a->on_ready = [&] { taken = p->remove_child(b); };                  // a later sibling, before its ready
+  c->on_exit = [&] { EXPECT_EQ(c->parent()->remove_child(c), nullptr); };  // itself, while leaving
+  tree.root()->add_child(std::move(parent));
+  EXPECT_THAT(log, ElementsAre("P:enter", "A:enter", "B:enter", "C:enter", "D:enter", "P:ready", "A:ready",
+                               "B:exit", "C:ready", "D:ready"));
+  EXPECT_FALSE(taken->is_inside_tree());
+
+  log.clear();
+  tree.root()->remove_child(p);
+  EXPECT_THAT(log, ElementsAre("D:exit", "C:exit", "A:exit", "P:exit"));
+}
+
 TEST(NodeLifecycle, TreeSignalsReportAddedAndRemovedNodes) {
   std::vector<std::string> seen;  // outlives the tree, whose teardown reports the root's removal
   SceneTree tree;
