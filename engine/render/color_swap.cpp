@@ -10,6 +10,7 @@ bool same_rgb(Rgba8 a, Rgba8 b) { return a.r == b.r && a.g == b.g && a.b == b.b;
 }  // namespace
 
 void ColorSwap::add(int slot, const Color& from, const Color& to) {
+  if (from.r == to.r && from.g == to.g && from.b == to.b) return;  // the usual case, without rounding
   Rgba8 f = to_rgba8(from), t = to_rgba8(to);
   if (same_rgb(f, t)) return;
   SwapRule rule{slot, f, t};

@@ -118,17 +118,22 @@ bool PlaceholderTable::parse(std::string_view json_text, std::string* error) {
   }
 
   rules_ = std::move(rules);
+  kinds_.clear();
   styles_ = styles;
   if (!palette.empty()) creep_palette_ = std::move(palette);
   return true;
 }
 
-PlaceholderKind PlaceholderTable::kind_for(std::string_view path) const {
-  std::vector<std::string> words = path_words(path);
-  for (const Rule& rule : rules_)
-    for (const std::string& word : rule.words)
-      if (std::find(words.begin(), words.end(), word) != words.end()) return rule.kind;
-  return PlaceholderKind::Other;
+PlaceholderKind PlaceholderTable::kind_for(const std::string& path) const {
+  if (auto known = kinds_.find(path); known != kinds_.end()) return known->second;
+  const std::vector<std::string> words = path_words(path);
+  auto first_matching_rule = [&] {
+    for (const Rule& rule : rules_)
+      for (const std::string& word : rule.words)
+        if (std::find(words.begin(), words.end(), word) != words.end()) return rule.kind;
+    return PlaceholderKind::Other;
+  };
+  return kinds_[path] = first_matching_rule();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -28,7 +29,8 @@ class PlaceholderTable {
   // Parses the table's JSON text; returns false (and leaves the table as it was) on malformed text.
   bool parse(std::string_view json_text, std::string* error = nullptr);
 
-  PlaceholderKind kind_for(std::string_view path) const;
+  // Answers are remembered per path: the same pictures are asked for every frame.
+  PlaceholderKind kind_for(const std::string& path) const;
   const PlaceholderStyle& style(PlaceholderKind kind) const { return styles_[static_cast<std::size_t>(kind)]; }
   // The colours of a creep placeholder's palette slots when its colour swap names none.
   const std::vector<Rgba8>& creep_palette() const { return creep_palette_; }
@@ -39,6 +41,7 @@ class PlaceholderTable {
     std::vector<std::string> words;
   };
   std::vector<Rule> rules_;
+  mutable std::unordered_map<std::string, PlaceholderKind> kinds_;
   std::array<PlaceholderStyle, kPlaceholderKindCount> styles_{};
   std::vector<Rgba8> creep_palette_{{200, 200, 200, 255}, {120, 120, 120, 255}, {60, 60, 60, 255}};
 };

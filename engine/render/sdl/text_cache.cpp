@@ -63,8 +63,13 @@ const TextCache::Text* TextCache::get(const std::string& text, int font_size, in
   // Lines break at the width and at line feeds; a single line is placed by the painter.
   bool lines = wrap_width > 0 || text.find('\n') != std::string::npos;
   if (!lines) align = HAlign::Left;
-  std::string key = std::to_string(font_size) + ':' + std::to_string(wrap_width) + ':' +
-                    std::to_string(static_cast<int>(align)) + ':' + text;
+  // The key is built in a kept buffer: asked for every text of every frame, it should not allocate.
+  std::string& key = key_buffer_;
+  key.clear();
+  for (int part : {font_size, wrap_width, static_cast<int>(align)}) {
+    key.append(reinterpret_cast<const char*>(&part), sizeof part);
+  }
+  key += text;
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     Entry entry;
@@ -80,7 +85,7 @@ const TextCache::Text* TextCache::get(const std::string& text, int font_size, in
         SDL_FreeSurface(surface);
       }
     }
-    it = entries_.emplace(std::move(key), entry).first;
+    it = entries_.emplace(key, entry).first;
   }
   it->second.last_used = frame_;
   return it->second.text.region.texture ? &it->second.text : nullptr;

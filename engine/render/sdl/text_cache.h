@@ -54,6 +54,7 @@ class TextCache {
   std::string font_file_;
   std::map<int, TTF_Font*> fonts_;
   std::unordered_map<std::string, Entry> entries_;
+  std::string key_buffer_;
   std::uint64_t frame_ = 0;
   bool font_missing_logged_ = false;
 };

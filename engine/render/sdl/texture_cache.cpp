@@ -56,18 +56,23 @@ Vector2 TextureCache::natural_size(const std::string& path) {
 const TextureCache::Picture& TextureCache::get(const std::string& path, const ColorSwap& swap, Vector2 draw_size) {
   bool file = assets_.find(path).has_value();
   int band_w = 0, band_h = 0;
-  std::string key = path + '|' + swap.key();
   if (!file) {
     Vector2 size = draw_size.x > 0 && draw_size.y > 0 ? draw_size : natural_size(path);
     band_w = size_band(std::abs(size.x));
     band_h = size_band(std::abs(size.y));
-    key += '|' + std::to_string(band_w) + 'x' + std::to_string(band_h);
   }
+  // The key is built in a kept buffer: asked for every picture of every frame, it should not allocate.
+  std::string& key = key_buffer_;
+  key.clear();
+  for (int part : {band_w, band_h}) key.append(reinterpret_cast<const char*>(&part), sizeof part);
+  key += swap.key();
+  key += '|';
+  key += path;
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     Picture picture = file ? load_file(path, swap) : Picture{};
     if (!picture.region.texture) picture = make_placeholder(path, swap, band_w ? band_w : 64, band_h ? band_h : 64);
-    it = entries_.emplace(std::move(key), Entry{picture, 0}).first;
+    it = entries_.emplace(key, Entry{picture, 0}).first;
   }
   it->second.last_used = frame_;
   return it->second.picture;

@@ -55,6 +55,7 @@ class TextureCache {
   const PlaceholderTable& placeholders_;
   std::unordered_map<std::string, Entry> entries_;
   std::unordered_map<std::string, Vector2> file_sizes_;
+  std::string key_buffer_;
   std::uint64_t frame_ = 0;
 };
 
