@@ -44,10 +44,6 @@ std::optional<AppOptions> parse_app_options(const std::vector<std::string>& args
     } else if (arg == "--window-height") {
       const std::string* n = value();
       if (!n || !to_int(*n, 100, options.window_height)) return fail("--window-height needs pixels (100 or more)");
-    } else if (arg == "--assets") {
-      const std::string* dir = value();
-      if (!dir || dir->empty()) return fail("--assets needs a folder");
-      options.assets_dir = *dir;
     } else {
       options.settings_args.push_back(args[i]);
     }

@@ -13,7 +13,6 @@ struct AppOptions {
   int frames = 0;          // frames to run before ending; 0 runs until the game quits
   bool vsync = true;
   int window_height = 0;   // 0 fits the display
-  std::string assets_dir;  // empty: the build's assets folder
   std::vector<std::string> settings_args;  // the rest, for the settings
 };
 
@@ -22,6 +21,6 @@ std::optional<AppOptions> parse_app_options(const std::vector<std::string>& args
 
 inline constexpr const char* kUsage =
     "usage: creepline [--headless] [--screenshot FILE] [--frames N] [--no-vsync] [--window-height PX]\n"
-    "                 [--assets DIR] [--settings FILE] [--key=value ...]\n";
+    "                 [--settings FILE] [--key=value ...]   (--assets_dir=DIR for another assets folder)\n";
 
 }  // namespace app

@@ -23,15 +23,16 @@ int main(int argc, char** argv) {
     std::cerr << error << "\n" << app::kUsage;
     return 2;
   }
-  std::filesystem::path assets_dir = options->assets_dir.empty() ? CREEPLINE_ASSETS_DIR : options->assets_dir;
-  engine::SettingsLoad settings = engine::load_settings(options->settings_args, assets_dir / "settings.json");
+  // The build's assets folder holds the default settings; the assets_dir setting may point elsewhere.
+  std::filesystem::path defaults = std::filesystem::path(CREEPLINE_ASSETS_DIR) / "settings.json";
+  engine::SettingsLoad settings = engine::load_settings(options->settings_args, defaults);
   for (const std::string& problem : settings.errors) engine::log_error(problem);
 
   engine::SceneTree tree;
   engine::install_default_services(tree, settings.settings);
   engine::GuiRouter::install(tree);
 
-  engine::RenderAssets assets(assets_dir);
+  engine::RenderAssets assets(settings.settings.get_string(engine::setting::kAssetsDir));
   bool headless = settings.settings.get_bool(engine::setting::kHeadless);
   auto frontend = app::open_frontend(headless, *options, assets, tree);
   if (!frontend) return 1;
