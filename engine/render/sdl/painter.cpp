@@ -118,7 +118,7 @@ void Painter::placeholder_caption(const DrawItem& item) {
 
 void Painter::text(const DrawItem& item) {
   const TextStyle& style = item.text;
-  int wrap = style.wrap ? std::max(1, int(item.rect.size.x)) : 0;
+  int wrap = style.wrap && item.rect.size.x >= 1 ? int(item.rect.size.x) : 0;  // no width: one line
   const TextCache::Text* rendered = texts_.get(item.path, style.size, wrap, style.h_align);
   double w = rendered ? rendered->width : 0;
   double h = rendered ? rendered->height : texts_.measure("", style.size).y;
