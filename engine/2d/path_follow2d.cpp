@@ -6,7 +6,14 @@
 
 namespace engine {
 
-const Path2D* PathFollow2D::path() const { return dynamic_cast<const Path2D*>(parent()); }
+const Path2D* PathFollow2D::path() const {
+  return is_inside_tree() ? path_in_tree_ : dynamic_cast<const Path2D*>(parent());
+}
+
+void PathFollow2D::engine_entered_tree() {
+  path_in_tree_ = dynamic_cast<const Path2D*>(parent());
+  set_offset(offset_);
+}
 
 void PathFollow2D::set_offset(double offset) {
   const Path2D* p = path();

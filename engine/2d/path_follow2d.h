@@ -23,12 +23,14 @@ class PathFollow2D : public Node2D {
   bool at_end() const;
 
  protected:
-  void engine_entered_tree() override { set_offset(offset_); }
+  void engine_entered_tree() override;
+  void engine_exiting_tree() override { path_in_tree_ = nullptr; }
 
  private:
   const Path2D* path() const;
 
   double offset_ = 0;
+  const Path2D* path_in_tree_ = nullptr;  // the parent path, looked up once while in the tree
 };
 
 }  // namespace engine
