@@ -18,9 +18,10 @@ struct Body {
 
 Body body_of(Area2D* area) {
   Body body{area, {}, {}};
+  const Transform2D placed = area->global_transform();
   for (std::size_t i = 0; i < area->child_count(); ++i)
     if (auto* shape = dynamic_cast<const CollisionShape2D*>(area->get_child(i)); shape && !shape->disabled)
-      body.shapes.push_back(WorldShape::of(*shape));
+      body.shapes.push_back(WorldShape::of(*shape, placed));
   for (std::size_t i = 0; i < body.shapes.size(); ++i) {
     Rect2 r = body.shapes[i].bounds();
     if (i == 0) {

@@ -19,8 +19,8 @@ std::unique_ptr<CollisionShape2D> CollisionShape2D::rectangle(Vector2 size) {
   return shape;
 }
 
-WorldShape WorldShape::of(const CollisionShape2D& shape) {
-  Transform2D t = shape.global_transform();
+WorldShape WorldShape::of(const CollisionShape2D& shape, const Transform2D& parent_global) {
+  Transform2D t = parent_global * shape.transform();
   Vector2 s = t.scale();
   WorldShape out;
   out.kind = shape.kind;

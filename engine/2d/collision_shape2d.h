@@ -28,7 +28,8 @@ struct WorldShape {
   double radius = 0;
   Vector2 half_size;
 
-  static WorldShape of(const CollisionShape2D& shape);
+  // `parent_global` is the global transform of the shape's parent (its area).
+  static WorldShape of(const CollisionShape2D& shape, const Transform2D& parent_global);
   bool overlaps(const WorldShape& other) const;
   Rect2 bounds() const;
 };
