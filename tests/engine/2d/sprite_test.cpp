@@ -82,7 +82,7 @@ TEST_F(AnimatedFixture, OneOffAnimationStopsOnItsLastFrameAndReplays) {
   EXPECT_EQ(finished, 2);
 }
 
-TEST_F(AnimatedFixture, SwitchingAnimationRewindsAndUndescribedOnesNeverEnd) {
+TEST_F(AnimatedFixture, SwitchingAnimationRewindsAndUndescribedOnesLoopOnOneFrame) {
   sprite->play("walk");
   run(0.15);
   sprite->play("walk");
