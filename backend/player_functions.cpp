@@ -34,9 +34,10 @@ std::optional<DocumentRequest> read_document_request(const Request& req, Respons
   return DocumentRequest{std::move(*player_id), std::move(*summary)};
 }
 
-// A document that belongs to an e-mail account is written or deleted only with that account's token;
-// a guest document by its id alone. Replies 401 and returns false when refused.
-bool may_write(Services& services, const Request& req, Response& res, const std::string& player_id) {
+// A document that belongs to an e-mail account is read, written or deleted only with that account's
+// token (it holds the account's e-mail); a guest document by its id alone. Replies 401 and returns false
+// when refused.
+bool may_access(Services& services, const Request& req, Response& res, const std::string& player_id) {
   if (!services.accounts.is_account(player_id)) return true;
   if (services.accounts.token_belongs_to(bearer_token(req), player_id)) return true;
   reply_error(res, 401, "this account's token is required");
@@ -54,12 +55,12 @@ constexpr const char* kSaved = R"({"status":1})";
 void get_user_info(Services& services, const Request& req, Response& res) {
   const auto request = read_document_request(req, res);
   if (!request) return;
+  if (!may_access(services, req, res, request->player_id)) return;
   if (const auto stored = services.documents.find(request->player_id)) {
     reply_json(res, 200, user_info_reply(false, stored->updated_at, stored->text));
     return;
   }
   // First login: the posted document becomes the stored one. Its update time is 0: no earlier visit.
-  if (!may_write(services, req, res, request->player_id)) return;
   StoredDocument existing;
   if (services.documents.create(request->player_id, req.body, request->summary, existing)) {
     reply_json(res, 200, user_info_reply(true, 0, req.body));
@@ -70,14 +71,14 @@ void get_user_info(Services& services, const Request& req, Response& res) {
 
 void update_user_info(Services& services, const Request& req, Response& res) {
   const auto request = read_document_request(req, res);
-  if (!request || !may_write(services, req, res, request->player_id)) return;
+  if (!request || !may_access(services, req, res, request->player_id)) return;
   services.documents.put(request->player_id, req.body, request->summary);
   reply_json(res, 200, kSaved);
 }
 
 void delete_document(Services& services, const Request& req, Response& res) {
   const auto request = read_document_request(req, res);
-  if (!request || !may_write(services, req, res, request->player_id)) return;
+  if (!request || !may_access(services, req, res, request->player_id)) return;
   services.documents.remove(request->player_id);
   reply_json(res, 200, kSaved);
 }

@@ -1,5 +1,5 @@
-// Who may write or delete which document: an e-mail account's document needs that account's token, a guest
-// document its id alone.
+// Who may read, write or delete which document: an e-mail account's document needs that account's token, a
+// guest document its id alone.
 
 #include "backend_fixture.h"
 
@@ -27,12 +27,13 @@ TEST_F(DocumentAccess, AccountDocumentsNeedTheirOwnIdToken) {
   for (const auto& c : refused) {
     EXPECT_EQ(post("/updateUserInfo?userId=" + id, forged, c.token).status, 401) << c.what;
     EXPECT_EQ(post("/deleteDocumentById?userId=" + id, forged, c.token).status, 401) << c.what;
+    EXPECT_EQ(post("/getUserInfo?userId=" + id, forged, c.token).status, 401) << c.what;
   }
-  EXPECT_EQ(post("/getUserInfo?userId=" + id, document({})).body["data"]["data"], original);
+  EXPECT_EQ(post("/getUserInfo?userId=" + id, document({}), owner["idToken"]).body["data"]["data"], original);
 
   const Json updated = document({{"player_name", "Owner2"}});
   EXPECT_EQ(post("/updateUserInfo?userId=" + id, updated, owner["idToken"]).status, 200);
-  EXPECT_EQ(post("/getUserInfo?userId=" + id, document({})).body["data"]["data"], updated);
+  EXPECT_EQ(post("/getUserInfo?userId=" + id, document({}), owner["idToken"]).body["data"]["data"], updated);
 }
 
 TEST_F(DocumentAccess, FirstLoginOfAnAccountNeedsItsToken) {

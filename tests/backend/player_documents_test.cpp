@@ -68,7 +68,7 @@ TEST_F(PlayerDocuments, RestartKeepsEveryDocumentAccountAndToken) {
   for (int i = 0; i < 20; ++i) {
     EXPECT_EQ(post("/getUserInfo?userId=p" + std::to_string(i), document({})).body["data"]["data"], saved[i]);
   }
-  EXPECT_EQ(post("/getUserInfo?userId=" + id, document({})).body["data"]["data"], own);
+  EXPECT_EQ(post("/getUserInfo?userId=" + id, document({}), token).body["data"]["data"], own);
   EXPECT_EQ(post("/updateUserInfo?userId=" + id, own, token).status, 200);
   const Reply login =
       post("/identity/verifyPassword?key=" + server_->identity_key(),
