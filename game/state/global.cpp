@@ -211,8 +211,8 @@ std::int64_t Global::now_seconds() const {
 std::string Global::player_id() const {
   Save* save = save_node();
   if (!save) return {};
-  std::optional<PlayData> record = save->load_play_data();
-  return record ? record->id : std::string();
+  std::optional<Save::Header> record = save->play_data_header();
+  return record ? record->record.id : std::string();
 }
 
 }  // namespace game

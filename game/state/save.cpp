@@ -11,6 +11,12 @@ namespace game {
 using engine::Variant;
 
 Variant PlayData::to_variant() const {
+  Variant record = header_variant();
+  record.as_dictionary().set("data", data);
+  return record;
+}
+
+Variant PlayData::header_variant() const {
   engine::Dictionary record;
   record.reserve(8);
   record.set("idToken", "");
@@ -20,7 +26,7 @@ Variant PlayData::to_variant() const {
   if (backup) record.set("backup", true);
   record.set("logged", logged);
   record.set("terms", terms);
-  record.set("data", data);
+  record.set("data", Variant());
   return record;
 }
 
@@ -50,10 +56,10 @@ std::optional<PlayData> Save::read_record(const std::string& name, bool& broken)
     return std::nullopt;
   }
   engine::StorageValue read = files->read_value(name);
-  if (read.status == engine::StorageStatus::Missing) return std::nullopt;
   std::optional<PlayData> record;
   if (read.status == engine::StorageStatus::Ok) record = PlayData::from_variant(read.value);
-  if (record) return record;
+  remember(name, record);
+  if (read.status == engine::StorageStatus::Missing || record) return record;
 
   broken = true;
   std::string why = read.status == engine::StorageStatus::Ok ? "not a play-data record"
@@ -66,12 +72,44 @@ std::optional<PlayData> Save::read_record(const std::string& name, bool& broken)
   return std::nullopt;
 }
 
-bool Save::write_record(const std::string& name, const PlayData& data) {
+bool Save::write_record(const std::string& name, PlayData& data) {
   engine::Storage* files = storage();
-  engine::StorageStatus status = files ? files->write_value(name, data.to_variant()) : engine::StorageStatus::WriteFailed;
-  if (status == engine::StorageStatus::Ok) return true;
+  Variant record = data.header_variant();
+  Variant& document = *record.as_dictionary().find("data");
+  document = std::move(data.data);
+  engine::StorageStatus status = files ? files->write_value(name, record) : engine::StorageStatus::WriteFailed;
+  data.data = std::move(document);
+  if (status == engine::StorageStatus::Ok) {
+    remember(name, data);
+    return true;
+  }
   engine::log_error("Save: writing " + name + " failed: " + engine::storage_status_name(status));
   return false;
+}
+
+void Save::remember(const std::string& name, const std::optional<PlayData>& data) {
+  std::optional<Header>& header = known(name);
+  if (!data) {
+    header.reset();
+    return;
+  }
+  const engine::Variant* level = doc::field(doc::field(doc::field(data->data, "data"), "level"), "level");
+  header = Header{data->without_data(), doc::whole(level).value_or(0)};
+}
+
+bool Save::still_there(const std::string& name) {
+  engine::Storage* files = storage();
+  return known(name) && files && files->exists(name);
+}
+
+std::optional<Save::Header> Save::play_data_header() {
+  if (!still_there(path)) load_play_data();
+  return known_play_data_;
+}
+
+std::optional<Save::Header> Save::backup_header() {
+  if (!still_there(backup_path)) load_play_data_backup();
+  return known_backup_;
 }
 
 std::optional<PlayData> Save::load_play_data() {
@@ -97,13 +135,19 @@ std::optional<PlayData> Save::load_play_data() {
   return backup;
 }
 
-bool Save::save_play_data(const PlayData& data) { return write_record(path, data); }
+bool Save::save_play_data(const PlayData& data) {
+  PlayData record = data;
+  return write_record(path, record);
+}
 
 std::optional<PlayData> Save::load_play_data_backup() {
   bool broken = false;
   return read_record(backup_path, broken);
 }
 
-bool Save::save_play_data_backup(const PlayData& data) { return write_record(backup_path, data); }
+bool Save::save_play_data_backup(const PlayData& data) {
+  PlayData record = data;
+  return write_record(backup_path, record);
+}
 
 }  // namespace game

@@ -28,6 +28,10 @@ struct PlayData {
   engine::Variant data;  // the PlayerDocument
 
   engine::Variant to_variant() const;
+  // The same record without its document.
+  PlayData without_data() const { return {email, id, backup, logged, terms, engine::Variant()}; }
+  // The record's keys with `data` null, for a writer that puts the document in itself.
+  engine::Variant header_variant() const;
   // Nothing unless the value is a map whose "id" is a text; other fields of a wrong kind read
   // as their defaults and a "data" that is no map as null.
   static std::optional<PlayData> from_variant(const engine::Variant& value);
@@ -53,17 +57,38 @@ class Save : public engine::Node {
   bool save_play_data(const PlayData& data);
   std::optional<PlayData> load_play_data_backup();
   bool save_play_data_backup(const PlayData& data);
+  // As the two writes above, but the record's document is lent to the file for the write and
+  // handed back afterwards, so that a large document is never copied.
+  bool save_play_data_lending(PlayData& data) { return write_record(path, data); }
+  bool save_play_data_backup_lending(PlayData& data) { return write_record(backup_path, data); }
 
   // What the last load_play_data found.
   PlayDataStatus last_load_status() const { return last_load_status_; }
+
+  // A record without its document, and the dungeon level that document holds.
+  struct Header {
+    PlayData record;
+    std::int64_t level = 0;
+  };
+  // The record this node last read or wrote, without decoding the file again; read from the
+  // file when this node has not seen it yet. Local saves use these, since they replace the
+  // document anyway.
+  std::optional<Header> play_data_header();
+  std::optional<Header> backup_header();
 
  private:
   engine::Storage* storage() const;
   // A broken file is kept aside; nothing means missing or broken.
   std::optional<PlayData> read_record(const std::string& name, bool& broken);
-  bool write_record(const std::string& name, const PlayData& data);
+  bool write_record(const std::string& name, PlayData& data);
+  // Notes what a file now holds (or that it holds nothing sound).
+  void remember(const std::string& name, const std::optional<PlayData>& data);
+  // A record is known and its file has not gone since.
+  bool still_there(const std::string& name);
+  std::optional<Header>& known(const std::string& name) { return name == backup_path ? known_backup_ : known_play_data_; }
 
   PlayDataStatus last_load_status_ = PlayDataStatus::Missing;
+  std::optional<Header> known_play_data_, known_backup_;
 };
 
 }  // namespace game

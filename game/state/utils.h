@@ -94,7 +94,8 @@ class Utils : public engine::Node {
 
  private:
   Global* global() const;
-  bool bakcup(const engine::Variant& document);
+  // Lends the document to the backup file and hands it back.
+  bool bakcup(engine::Variant& document);
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/services/os.h"
-#include "game/state/document_values.h"
 #include "game/state/global.h"
 #include "game/state/save.h"
 #include "game/state/utils.h"
@@ -16,11 +15,6 @@ constexpr double kQuitDelaySeconds = 1.0;
 
 Save* save_of(engine::SceneTree* tree) { return tree ? tree->root()->get_node<Save>("Save") : nullptr; }
 
-std::int64_t backup_level(const PlayData& backup) {
-  const engine::Variant* level = doc::field(doc::field(doc::field(backup.data, "data"), "level"), "level");
-  return doc::whole(level).value_or(0);
-}
-
 }  // namespace
 
 bool Utils::save() {
@@ -30,37 +24,43 @@ bool Utils::save() {
   engine::Variant document = state->prepare_data_to_update();
   bool backed_up = bakcup(document);
   compress_colors();
-  std::optional<PlayData> record = files->load_play_data();
-  if (!record) {
+  std::optional<Save::Header> play = files->play_data_header();
+  if (!play) {
     engine::log_error("Utils: no play-data file to save into");
     return false;
   }
-  record->data = std::move(document);
-  return files->save_play_data(*record) && backed_up;
+  play->record.data = std::move(document);
+  return files->save_play_data_lending(play->record) && backed_up;
 }
 
 bool Utils::bakcup() {
   Global* state = global();
-  return state && bakcup(state->prepare_data_to_update());
+  if (!state) return false;
+  engine::Variant document = state->prepare_data_to_update();
+  return bakcup(document);
 }
 
-bool Utils::bakcup(const engine::Variant& document) {
+bool Utils::bakcup(engine::Variant& document) {
   Global* state = global();
   Save* files = save_of(tree());
   if (!state || !files) return false;
-  std::optional<PlayData> backup = files->load_play_data_backup();
+  std::optional<Save::Header> backup = files->backup_header();
   if (!backup) {
     engine::Os* os = tree()->service<engine::Os>();
     PlayData fresh;
     fresh.id = os ? os->device_id() : std::string();
     fresh.backup = true;
-    fresh.data = document;
-    return files->save_play_data_backup(fresh);
+    fresh.data = std::move(document);
+    bool written = files->save_play_data_backup_lending(fresh);
+    document = std::move(fresh.data);
+    return written;
   }
   // A lower level (after a rebirth or a soft reset) leaves the furthest backup as it is.
-  if (state->currentLevel < backup_level(*backup)) return true;
-  backup->data = document;
-  return files->save_play_data_backup(*backup);
+  if (state->currentLevel < backup->level) return true;
+  backup->record.data = std::move(document);
+  bool written = files->save_play_data_backup_lending(backup->record);
+  document = std::move(backup->record.data);
+  return written;
 }
 
 bool Utils::restore_backup() {
