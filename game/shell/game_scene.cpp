@@ -102,11 +102,13 @@ void Game::connect_menu() {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const MenuEntry& entry = entries[i];
     engine::Button* button = player_ui_->menu_button(i);
-    auto act = i == kMainEntry ? std::function<void()>([this] {
-      main_menu();
-      utils(*tree()).stop_all_music();
-    })
-                               : std::function<void()>([this, &entry] { open_menu_entry(entry); });
+    std::function<void()> act = [this, &entry] { open_menu_entry(entry); };
+    if (i == kMainEntry) {
+      act = [this] {
+        main_menu();
+        utils(*tree()).stop_all_music();
+      };
+    }
     (entry.on_press_down ? button->button_down : button->pressed).connect(this, act);
     player_ui_->confirmation_button(i)->pressed.connect(this, [this, &entry] {
       call_confirmation(entry.confirmation_screen);

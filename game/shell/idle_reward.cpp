@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/scene/animation_player.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/services/http_request.h"
@@ -172,6 +173,7 @@ void IdleReward::on_server_clock(const engine::HttpResponse& response) {
   }
   // Without a readable server clock nothing can be measured: the window closes unpaid.
   if (!reply || !reply->time || !reply->date || !reply->clock) {
+    if (response.response_code == 200) engine::log_error("idle reward: the server clock reply could not be read");
     close();
     return;
   }

@@ -86,9 +86,13 @@ void PlayerUi::build_top(engine::Control& root) {
 }
 
 void PlayerUi::build_menu(engine::Control& root) {
-  auto* strip = root.add_child_new<engine::ColorRect>("Sprite", engine::Color::rgb8(22, 24, 36, 235));
-  ui_build::place_from_bottom(*strip, 0, layout::kSpriteRise + 46, layout::kViewportWidth, layout::kSpriteRise + 46);
-  strip->mouse_filter = engine::MouseFilter::Ignore;
+  auto* backing = root.add_child_new<engine::ColorRect>("MenuBackground", engine::Color::rgb8(22, 24, 36, 235));
+  ui_build::place_from_bottom(*backing, 0, layout::kMenuStripRise, layout::kViewportWidth, layout::kMenuStripRise);
+  auto* sprite = root.add_child_new<engine::ColorRect>("Sprite", engine::Color::rgb8(34, 36, 54));
+  ui_build::place_from_bottom(*sprite, 0, layout::kSpriteRise, layout::kViewportWidth, layout::kSpriteRise);
+  for (engine::Control* strip : {static_cast<engine::Control*>(backing), static_cast<engine::Control*>(sprite)}) {
+    strip->mouse_filter = engine::MouseFilter::Ignore;
+  }
 
   bottom_ = add_group(root, "Bottom");
   bottom_confirmation_ = add_group(root, "BottomConfirmation");
