@@ -202,7 +202,13 @@ void IdleReward::pay_time_away(Number server_time_ms) {
     common = encrypt(idle_common_boxes_after(decrypt(common), state.currentLevel - old_level));
   }
 
-  if (state.server_date->day < clock_of(scene_tree).utc_datetime().day) queue_free();
+  // A server date behind the device's removes the window (it still pays). Whole dates are
+  // compared, so the first of a month is not taken for a day before the thirty-first.
+  engine::DateTime device = clock_of(scene_tree).utc_datetime();
+  const ServerDate& server = *state.server_date;
+  if (day_number(server.year, server.month, server.day) < day_number(device.year, device.month, device.day)) {
+    queue_free();
+  }
 
   experience = commander_idle_experience(state.currentLevel, away);
   show_experience();

@@ -194,13 +194,24 @@ TEST_F(IdleRewardTest, IdleRuneRaisesEachAmountByWholeHundreds) {
   EXPECT_EQ(idle->idle_reward(2345).whole(), 2575);
 }
 
-TEST_F(IdleRewardTest, ServerDayBehindTheDeviceStillPaysButHidesTheWindow) {
-  away_for(7'200'000, "2023-11-13T23:59:00.000Z");
-  open_game();
-  step(2);
-  EXPECT_GT(state->get_soul(), 0);
-  step();
-  EXPECT_EQ(window(), nullptr);
+TEST_F(IdleRewardTest, ServerDateBehindTheDeviceStillPaysButHidesTheWindow) {
+  struct Case {
+    const char* server_date;
+    bool window_stays;
+  };
+  const Case cases[] = {{"2023-11-13T23:59:00.000Z", false}, {"2023-12-01T00:10:00.000Z", true}};
+  for (const Case& c : cases) {
+    engine::TestServices fresh;
+    install_singletons(fresh.tree);
+    Global& player = global(fresh.tree);
+    player.time_played = 600;
+    player.last_visit = kNowMs - 7'200'000;
+    fresh.http().on("getUnixTime", ScriptedTransport::reply(200, unix_time_body(kNowMs, c.server_date)));
+    engine::NodeRef<IdleReward> idle(fresh.tree.root()->add_child_new<IdleReward>());
+    fresh.step(3);
+    EXPECT_GT(player.get_soul(), 0) << c.server_date;
+    EXPECT_EQ(static_cast<bool>(idle), c.window_stays) << c.server_date;
+  }
 }
 
 }  // namespace
