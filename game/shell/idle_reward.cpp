@@ -108,6 +108,7 @@ void IdleReward::build_sections(engine::Control& panel) {
   dungeon_level_->visible = false;
   dungeon_desc_ = ui_build::add_label(*dungeon_level_, "DungeonDesc", {0, 0, kDungeonLevel.width, 28});
   from_ = ui_build::add_label(*dungeon_level_, "From", {60, 40, 120, 36});
+  ui_build::add_label(*dungeon_level_, "Arrow", {180, 40, 80, 36}, "->")->font_size = 24;
   to_ = ui_build::add_label(*dungeon_level_, "To", {260, 40, 120, 36});
   from_->font_size = to_->font_size = 24;
   walk_ = dungeon_level_->add_child_new<engine::AnimationPlayer>("AnimationPlayer");

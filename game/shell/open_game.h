@@ -10,7 +10,8 @@ namespace game {
 
 class Game;
 
-// Registers the scenes the shell offers to other screens by path ("Scenes/PromoCode", ...).
+// Registers the scenes the shell offers to other screens by path: "Scenes/" and the class name
+// ("Scenes/PromoCode", "Scenes/FAQ", "Scenes/TrasitionEffect", ...).
 void register_shell_scenes(engine::SceneRegistry& registry);
 
 // Installs the singletons when the tree has none yet, registers the shell's scenes and adds the

@@ -117,5 +117,18 @@ TEST_F(ScenePiecesTest, FollowRunsAlongItsPath) {
   EXPECT_NEAR(follow->offset(), 125, 1e-6);
 }
 
+TEST_F(ScenePiecesTest, RegisteredScenesAreNamedAfterTheirPath) {
+  const char* paths[] = {"Scenes/IdleReward", "Scenes/GiftWindow",   "Scenes/PromoCode",
+                         "Scenes/ResetCountDown", "Scenes/Resources", "Scenes/FAQ",
+                         "Scenes/FAQItem", "Scenes/FullBlackToTransition", "Scenes/TrasitionEffect",
+                         "Scenes/TrasitionShader", "Scenes/Black", "Scenes/DefaultBackGround",
+                         "Scenes/backgroundResponsive", "Scenes/Header"};
+  for (const char* path : paths) {
+    std::unique_ptr<engine::Node> scene = tree.scenes().instance(path);
+    ASSERT_NE(scene, nullptr) << path;
+    EXPECT_EQ("Scenes/" + scene->name(), path);
+  }
+}
+
 }  // namespace
 }  // namespace game

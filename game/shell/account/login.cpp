@@ -1,0 +1,125 @@
+#include "game/shell/account/login.h"
+
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/scene_tree_timer.h"
+#include "engine/services/http_request.h"
+#include "engine/ui/button.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
+#include "engine/ui/line_edit.h"
+#include "engine/ui/panel.h"
+#include "game/shell/account/account_hosts.h"
+#include "game/shell/account/account_looks.h"
+#include "game/shell/account/firebase.h"
+#include "game/shell/services_access.h"
+#include "game/shell/ui_build.h"
+#include "game/state/global.h"
+#include "game/state/singletons.h"
+
+namespace game {
+
+Login::Login() : engine::Control("Login") {
+  ui_build::fill(*this);
+  z_index = 10;
+  ui_build::fill(*add_child_new<engine::ColorRect>("Black", account_looks::kDim));
+  auto* panel = ui_build::add<engine::Panel>(*this, {48, 220, 480, 520}, "Panel");
+  ui_build::add_label(*panel, "Title", {20, 16, 440, 32});
+  username_ = ui_build::add<engine::LineEdit>(*panel, {40, 70, 400, 52}, "Username");
+  password_ = ui_build::add<engine::LineEdit>(*panel, {40, 140, 400, 52}, "Password");
+  password_->secret = true;
+  notification_ = ui_build::add_label(*panel, "Notification", {40, 205, 400, 30});
+  notification_->font_color = account_looks::kError;
+  login_button_ = ui_build::add_button(*panel, "LoginButton", {140, 250, 200, 56});
+  button_desc_ = ui_build::add_label(*login_button_, "ButtonDesc", {0, 14, 200, 28});
+  button_desc_->horizontal_alignment = engine::HAlign::Center;
+  auto* show_reset = ui_build::add_button(*panel, "Reset", {40, 330, 400, 44});
+  show_reset->pressed.connect(this, [this] { reset_panel_->show(); });
+  auto* close = ui_build::add_button(*panel, "Close", {190, 440, 100, 52}, "X");
+  close->pressed.connect(this, [this] { queue_free(); });
+
+  reset_panel_ = ui_build::add<engine::Panel>(*this, {48, 300, 480, 340}, "PasswordReset");
+  reset_panel_->z_index = 1;
+  reset_panel_->hide();
+  ui_build::add_label(*reset_panel_, "Title", {20, 16, 440, 32});
+  reset_email_ = ui_build::add<engine::LineEdit>(*reset_panel_, {40, 70, 400, 52}, "Email");
+  reset_notification_ = ui_build::add_label(*reset_panel_, "Notification", {40, 135, 400, 30});
+  reset_notification_->font_color = account_looks::kError;
+  reset_button_ = ui_build::add_button(*reset_panel_, "ResetPassword", {120, 180, 240, 56});
+  auto* hide = ui_build::add_button(*reset_panel_, "Hide", {190, 260, 100, 52}, "X");
+  hide->pressed.connect(this, [this] { reset_panel_->hide(); });
+  reset_request_ = reset_panel_->add_child_new<engine::HttpRequest>("HTTPRequest");
+
+  request_ = add_child_new<engine::HttpRequest>("HTTPRequest");
+  login_button_->pressed.connect(this, [this] { on_login_pressed(); });
+  reset_button_->pressed.connect(this, [this] { on_reset_pressed(); });
+  request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_login_reply(r); });
+  reset_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_reset_reply(r); });
+}
+
+void Login::ready() {
+  get_node<engine::Label>("Panel/Title")->text = tr(tree(), "WELCOME_LOGIN");
+  username_->placeholder = tr(tree(), "REGISTRATION_USERNAME");
+  password_->placeholder = tr(tree(), "REGISTRATION_PASSWORD");
+  button_desc_->text = tr(tree(), "WELCOME_LOGIN");
+  get_node<engine::Button>("Panel/Reset")->text = tr(tree(), "RESET_PASSWORD");
+  get_node<engine::Label>("PasswordReset/Title")->text = tr(tree(), "RESET_PASSWORD");
+  reset_email_->placeholder = tr(tree(), "REGISTRATION_USERNAME");
+  reset_button_->text = tr(tree(), "RESET_BUTTON");
+}
+
+void Login::set_busy(bool busy) {
+  login_button_->disabled = busy;
+  button_desc_->font_color = busy ? account_looks::kCaptionBusy : account_looks::kCaption;
+}
+
+void Login::on_login_pressed() {
+  if (username_->text().empty() || password_->text().empty()) {
+    notification_->font_color = account_looks::kError;
+    notification_->text = tr(tree(), "AUTH_ENTER_PASS_AND_USER");
+    return;
+  }
+  if (firebase(*tree()).login(username_->text(), password_->text(), *request_) == engine::HttpRequestError::Ok) set_busy(true);
+}
+
+void Login::on_login_reply(const engine::HttpResponse& response) {
+  std::optional<IdentityAccount> account;
+  if (response.result == engine::HttpResult::Success && response.response_code == 200) account = parse_identity_account(response.body);
+  if (!account) {
+    notification_->font_color = account_looks::kError;
+    notification_->text = title_case_error(identity_error_message(response.body));
+    set_busy(false);
+    return;
+  }
+  notification_->font_color = account_looks::kSuccess;
+  notification_->text = tr(tree(), "AUTH_SIGN_IN");
+  store_account(*tree(), *account);
+  global(*tree()).first_login = false;
+  tree()->create_timer(kHandOverDelay, true).timeout.connect(this, [this] { hand_over(); });
+}
+
+void Login::hand_over() {
+  auto* host = dynamic_cast<SignInHost*>(parent());
+  queue_free();
+  if (host) host->after_register(true);
+}
+
+void Login::on_reset_pressed() {
+  if (reset_email_->text().empty()) return;
+  if (firebase(*tree()).reset_password(reset_email_->text(), *reset_request_) == engine::HttpRequestError::Ok) {
+    reset_button_->disabled = true;
+  }
+}
+
+void Login::on_reset_reply(const engine::HttpResponse& response) {
+  if (response.result == engine::HttpResult::Success && response.response_code == 200) {
+    reset_notification_->font_color = account_looks::kSuccess;
+    reset_notification_->text = tr(tree(), "RESET_SUCCESS");
+    return;
+  }
+  std::string message = reset_error_message(response.body);
+  if (message == "INVALID_EMAIL") reset_notification_->text = tr(tree(), "RESET_INVALID_EMAIL");
+  if (message == "EMAIL_NOT_FOUND") reset_notification_->text = tr(tree(), "RESET_EMAIL_NOT_FOUND");
+  reset_button_->disabled = false;
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+// The login window: e-mail and password sign-in, and the password-reset panel. Opened by the
+// welcome screen, to which it hands over after a successful sign-in.
+
+#include "engine/services/http_transport.h"
+#include "engine/ui/control.h"
+
+namespace engine {
+class Button;
+class HttpRequest;
+class Label;
+class LineEdit;
+}  // namespace engine
+
+namespace game {
+
+class Login : public engine::Control {
+ public:
+  // How long the success notice shows before the window hands over.
+  static constexpr double kHandOverDelay = 0.5;
+
+  Login();
+
+ protected:
+  void ready() override;
+
+ private:
+  void on_login_pressed();
+  void on_login_reply(const engine::HttpResponse& response);
+  void on_reset_pressed();
+  void on_reset_reply(const engine::HttpResponse& response);
+  void set_busy(bool busy);
+  void hand_over();
+
+  engine::LineEdit* username_;
+  engine::LineEdit* password_;
+  engine::Label* notification_;
+  engine::Button* login_button_;
+  engine::Label* button_desc_;
+  engine::Control* reset_panel_;
+  engine::LineEdit* reset_email_;
+  engine::Label* reset_notification_;
+  engine::Button* reset_button_;
+  engine::HttpRequest* request_;
+  engine::HttpRequest* reset_request_;
+};
+
+}  // namespace game

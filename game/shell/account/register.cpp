@@ -1,0 +1,153 @@
+#include "game/shell/account/register.h"
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/scene_tree_timer.h"
+#include "engine/services/http_request.h"
+#include "engine/ui/button.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
+#include "engine/ui/line_edit.h"
+#include "engine/ui/panel.h"
+#include "game/shell/account/account_hosts.h"
+#include "game/shell/account/account_looks.h"
+#include "game/shell/account/firebase.h"
+#include "game/shell/document_post.h"
+#include "game/shell/services_access.h"
+#include "game/shell/ui_build.h"
+#include "game/state/global.h"
+#include "game/state/save.h"
+#include "game/state/singletons.h"
+
+namespace game {
+
+Register::Register() : engine::Control("Register") {
+  ui_build::fill(*this);
+  z_index = 10;
+  ui_build::fill(*add_child_new<engine::ColorRect>("Black", account_looks::kDim));
+  auto* panel = ui_build::add<engine::Panel>(*this, {48, 200, 480, 560}, "Panel");
+  ui_build::add_label(*panel, "Title", {20, 16, 440, 32});
+  username_ = ui_build::add<engine::LineEdit>(*panel, {40, 70, 400, 52}, "Username");
+  password_ = ui_build::add<engine::LineEdit>(*panel, {40, 140, 400, 52}, "Password");
+  confirm_ = ui_build::add<engine::LineEdit>(*panel, {40, 210, 400, 52}, "Confirm");
+  password_->secret = confirm_->secret = true;
+  notification_ = ui_build::add_label(*panel, "Notification", {40, 275, 400, 30});
+  register_button_ = ui_build::add_button(*panel, "RegisterButton", {140, 320, 200, 56});
+  button_desc_ = ui_build::add_label(*register_button_, "ButtonDesc", {0, 14, 200, 28});
+  button_desc_->horizontal_alignment = engine::HAlign::Center;
+  auto* close = ui_build::add_button(*panel, "Close", {190, 480, 100, 52}, "X");
+  close->pressed.connect(this, [this] { queue_free(); });
+
+  // The linking notice covers the form; its own close button lets the player leave a failed link.
+  linking_ = ui_build::add<engine::Panel>(*this, {48, 380, 480, 220}, "Linking");
+  linking_->z_index = 1;
+  linking_->hide();
+  auto* message = ui_build::add_label(*linking_, "Message", {20, 40, 440, 60});
+  message->horizontal_alignment = engine::HAlign::Center;
+  auto* leave = ui_build::add_button(*linking_, "Close", {190, 140, 100, 52}, "X");
+  leave->pressed.connect(this, [this] { queue_free(); });
+
+  sign_up_request_ = add_child_new<engine::HttpRequest>("HTTPRequestSignUp");
+  create_request_ = add_child_new<engine::HttpRequest>("HTTPRequestCreate");
+  link_request_ = add_child_new<engine::HttpRequest>("HTTPRequestLink");
+  delete_request_ = add_child_new<engine::HttpRequest>("HTTPRequestDelete");
+  register_button_->pressed.connect(this, [this] { on_register_pressed(); });
+  sign_up_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_sign_up_reply(r); });
+  create_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_link_reply(LinkStep::Create, r); });
+  link_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_link_reply(LinkStep::Link, r); });
+  delete_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_link_reply(LinkStep::Delete, r); });
+}
+
+void Register::ready() {
+  get_node<engine::Label>("Panel/Title")->text = tr(tree(), "WELCOME_REGISTER");
+  username_->placeholder = tr(tree(), "REGISTRATION_USERNAME");
+  password_->placeholder = tr(tree(), "REGISTRATION_PASSWORD");
+  confirm_->placeholder = tr(tree(), "REGISTRATION_CONFIRM");
+  button_desc_->text = tr(tree(), "REGISTRATION_BUTTON_CONFIRM");
+  get_node<engine::Label>("Linking/Message")->text = tr(tree(), "LINKING_ACCOUNT");
+}
+
+void Register::set_busy(bool busy) {
+  register_button_->disabled = busy;
+  button_desc_->font_color = busy ? account_looks::kCaptionBusy : account_looks::kCaption;
+}
+
+void Register::on_register_pressed() {
+  if (username_->text().empty() || password_->text().empty() || password_->text() != confirm_->text()) {
+    notification_->font_color = account_looks::kError;
+    notification_->text = tr(tree(), "AUTH_INVALID_USER_OR_PASS");
+    return;
+  }
+  if (firebase(*tree()).register_user(username_->text(), password_->text(), *sign_up_request_) != engine::HttpRequestError::Ok) return;
+  set_busy(true);
+  if (email_link) linking_->show();
+}
+
+void Register::on_sign_up_reply(const engine::HttpResponse& response) {
+  std::optional<IdentityAccount> account;
+  if (response.result == engine::HttpResult::Success && response.response_code == 200) account = parse_identity_account(response.body);
+  if (!account) {
+    linking_->hide();
+    notification_->font_color = account_looks::kError;
+    notification_->text = title_case_error(identity_error_message(response.body));
+    set_busy(false);
+    return;
+  }
+  notification_->font_color = account_looks::kSuccess;
+  notification_->text = tr(tree(), "AUTH_SIGN_UP");
+  std::optional<PlayData> before = save(*tree()).load_play_data();
+  old_id = before ? before->id : std::string();
+  store_account(*tree(), *account);
+  firebase_id = account->localId;
+  tree()->create_timer(kAfterSignUpDelay, true).timeout.connect(this, [this] { after_sign_up(); });
+}
+
+void Register::after_sign_up() {
+  if (!email_link) {
+    auto* host = dynamic_cast<SignInHost*>(parent());
+    queue_free();
+    if (host) host->after_register(false);
+    return;
+  }
+  notification_->hide();
+  post_link_step(LinkStep::Create);
+}
+
+void Register::post_link_step(LinkStep step) {
+  Global& state = global(*tree());
+  std::string body = engine::print_json(state.prepare_data_to_update());
+  switch (step) {
+    case LinkStep::Create:
+      create_request_->request(state.get_create_new_user(firebase_id), document_headers(*tree(), "getUserInfo"),
+                               engine::HttpMethod::Post, std::move(body));
+      break;
+    case LinkStep::Link:
+      link_request_->request(state.get_url_update_user_custom(firebase_id), document_headers(*tree(), "updateUserInfo"),
+                             engine::HttpMethod::Post, std::move(body));
+      break;
+    case LinkStep::Delete:
+      delete_request_->request(state.get_url_delete_document_by_id(old_id), document_headers(*tree(), "deleteDocumentById"),
+                               engine::HttpMethod::Post, std::move(body));
+      break;
+  }
+}
+
+void Register::on_link_reply(LinkStep step, const engine::HttpResponse& response) {
+  if (response.result != engine::HttpResult::Success || response.response_code != 200) {
+    engine::log_error("account link stopped: a step was not accepted (code " + std::to_string(response.response_code) + ")");
+    return;
+  }
+  switch (step) {
+    case LinkStep::Create: post_link_step(LinkStep::Link); break;
+    case LinkStep::Link: post_link_step(LinkStep::Delete); break;
+    case LinkStep::Delete: {
+      auto* host = dynamic_cast<LinkHost*>(parent());
+      queue_free();
+      if (host) host->close();
+      break;
+    }
+  }
+}
+
+}  // namespace game
