@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "game/data/commander_rules.h"
+#include "game/shell/account/change_name.h"
 #include "game/shell/daily_reset.h"
 #include "game/shell/document_post.h"
 #include "game/shell/event_save.h"
@@ -180,10 +181,10 @@ void Game::open_menu_entry(const MenuEntry& entry) {
 void Game::open_options() { scenes_->add_child(instance_screen(*tree(), scene_path::kOptions)); }
 
 void Game::open_change_name() {
-  // The name window lies above the idle reward window; it exists once the account screens are in.
-  if (std::unique_ptr<engine::Node> window = tree()->scenes().instance(scene_path::kChangeName)) {
-    add_child(std::move(window));
-  }
+  // Added after the idle reward window, so it lies above it; a new player also picks a commander.
+  auto window = std::make_unique<ChangeName>();
+  window->select_commander = true;
+  add_child(std::move(window));
 }
 
 void Game::flash_button(engine::BaseButton* button) {

@@ -51,3 +51,4 @@ class PlaceholderScreen : public engine::Control {
 std::unique_ptr<engine::Node> instance_screen(const engine::SceneTree& tree, std::string_view path);
 
 }  // namespace game
+

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_testing.h"
+#include "game/shell/account/change_name.h"
 #include "game/shell/menu_confirmation.h"
 #include "game/shell/menu_entries.h"
 #include "game/shell/player_ui.h"
@@ -55,6 +56,17 @@ TEST_F(ShellTest, StartUpDatesTheDailyQuestsFromTheServerClock) {
   EXPECT_EQ(quests(tree).daily.created, 1'773'561'600'000);
   ASSERT_TRUE(save(tree).load_play_data());
   EXPECT_TRUE(save(tree).load_play_data()->data.is_dictionary());
+}
+
+TEST_F(ShellTest, PlayerWithoutANameGetsTheNameWindowAboveTheIdleReward) {
+  state->player_name.clear();
+  state->time_played = 600;
+  state->last_visit = 1;
+  open_game();
+  auto* name_window = game->get_node<ChangeName>("ChangeName");
+  ASSERT_NE(name_window, nullptr);
+  EXPECT_TRUE(name_window->select_commander);
+  EXPECT_GT(name_window->index_in_parent(), game->get_node("IdleReward")->index_in_parent());
 }
 
 TEST_F(ShellTest, DatedQuestsAreNotAskedForAgain) {
