@@ -11,6 +11,7 @@
 #include "game/data/chromas_data.h"
 #include "game/data/equipment_catalogues.h"
 #include "game/rewards/quests.h"
+#include "game/state/document_forms.h"
 #include "game/state/document_values.h"
 #include "game/state/global.h"
 #include "game/state/record_codec.h"
@@ -25,7 +26,6 @@ using engine::VariantArray;
 namespace {
 
 constexpr std::int64_t kMaxChests = 5;
-constexpr std::int64_t kMaxRuneLevel = 100;
 
 const VariantArray& no_entries() {
   static const VariantArray empty;
@@ -40,18 +40,6 @@ const VariantArray& entries_of(const Variant* value) {
 // The AsciiNumber of a whole field no lower than `floor`; `out` stays when the field is unfit.
 void read_encoded(const Variant& map, std::string_view key, AsciiNumber& out, std::int64_t floor) {
   if (auto value = doc::whole(doc::field(map, key))) out = encrypt(std::max(*value, floor));
-}
-
-// An equipped item's id: null, or an id of the catalogue of that kind.
-void read_item_slot(const Variant& entry, std::string_view kind, std::optional<std::int64_t>& slot) {
-  const Variant* value = doc::field(entry, kind);
-  if (!value) return;
-  if (value->is_null()) {
-    slot.reset();
-    return;
-  }
-  auto id = doc::whole(value);
-  if (id && equipment_type_of_id(*id) == kind) slot = *id;
 }
 
 // The progress number: the rebirth count's digits followed by the level's, plus the ticks played.
@@ -72,9 +60,23 @@ void read_bosses_by_name(const Variant* list, BossChain& chain) {
     if (!name) continue;
     for (BossProgress& boss : chain) {
       if (boss.name != *name) continue;
-      doc::read(entry, "enable", boss.enable);
-      doc::read(entry, "completed", boss.completed);
+      CompressedBoss form = CompressedBoss::of(boss);
+      form.read(entry);
+      form.apply_to(boss);
     }
+  }
+}
+
+// Overlays each listed entry on the record of its id (cut to a whole number) in the table.
+template <class Form, class Table>
+void apply_by_id(Table& table, const Variant* list) {
+  for (const Variant& entry : entries_of(list)) {
+    auto id = doc::whole(doc::field(entry, "id"));
+    auto* record = id ? table.find(*id) : nullptr;
+    if (!record) continue;
+    Form form = Form::of(*record);
+    form.read(entry);
+    form.apply_to(*record);
   }
 }
 
@@ -97,31 +99,9 @@ void read_list(const Variant* value, std::vector<T>& out, Read read) {
 
 }  // namespace
 
-void Utils::apply_compressed_unit(CreepRecord& creep, const Variant& entry) {
-  read_encoded(entry, "rank", creep.rank, 0);
-  doc::read(entry, "own", creep.own);
-  doc::read(entry, "is_on_deck", creep.is_on_deck);
-  read_encoded(entry, "level", creep.level, 1);
-  read_encoded(entry, "quantity", creep.quantity, 0);
-  read_item_slot(entry, "sword", creep.sword);
-  read_item_slot(entry, "shield", creep.shield);
-  read_item_slot(entry, "boots", creep.boots);
-  read_item_slot(entry, "accessory", creep.accessory);
-}
-
-namespace {
-void apply_units(CreepTable& table, const Variant* list) {
-  for (const Variant& entry : entries_of(list)) {
-    auto id = doc::whole(doc::field(entry, "id"));
-    if (!id) continue;
-    if (CreepRecord* creep = table.find(*id)) Utils::apply_compressed_unit(*creep, entry);
-  }
-}
-}  // namespace
-
 CreepTable Utils::uncompress_units(const Variant& units) {
   CreepTable table = build_creep_table();
-  apply_units(table, &units);
+  apply_by_id<CompressedUnit>(table, &units);
   return table;
 }
 
@@ -143,26 +123,15 @@ std::vector<EquipmentRecord> Utils::uncompress_available_equips(const Variant& e
     const EquipmentRecord* row = catalogue->find(*id);
     bool owned_already = std::any_of(out.begin(), out.end(), [&](const EquipmentRecord& item) { return item.id == *id; });
     if (!row || owned_already) continue;
-    EquipmentRecord item = *row;
-    read_encoded(entry, "level", item.level, 1);
-    read_encoded(entry, "reforged", item.reforged, 0);
-    doc::read(entry, "equipped", item.equipped);
-    out.push_back(std::move(item));
+    CompressedEquip form = CompressedEquip::of(*row);
+    form.read(entry);
+    out.push_back(form.on(*row));
   }
   return out;
 }
 
 CommanderTable& Utils::uncompress_commander(CommanderTable& avatars, const Variant& commanders) {
-  for (const Variant& entry : entries_of(&commanders)) {
-    auto id = doc::whole(doc::field(entry, "id"));
-    CommanderRecord* commander = id ? avatars.find(*id) : nullptr;
-    if (!commander) continue;
-    doc::read(entry, "hold_exp", commander->hold_exp);
-    doc::read(entry, "experience", commander->experience);
-    doc::read(entry, "next_level", commander->next_level);
-    doc::read(entry, "avaliable", commander->avaliable);
-    read_encoded(entry, "level", commander->level, 1);
-  }
+  apply_by_id<CompressedCommander>(avatars, &commanders);
   return avatars;
 }
 
@@ -307,27 +276,18 @@ void Global::read_and_update_global_variables(const Variant& data, bool is_login
     }
   }
 
-  // 5 to 7.
+  // 5 to 7 (the quest store itself sets the daily "open_chest" goal back to 10 when it loads).
   doc::read(body, "blocker_reason", blocker_reason);
   doc::read(body, "already_in_discord", already_in_discord);
   doc::read(body, "power", power);
-  if (Quests* quest_store = quests()) {
-    if (DailyQuest* open_chest = quest_store->daily.quests.find("open_chest")) open_chest->goal = 10;
-  }
   if (const Variant* saved = at("track")) track = codec::read_track(*saved).value_or(track);
   if (const Variant* saved = at("totems")) totems = codec::read_totems(*saved).value_or(totems);
   if (const Variant* saved = at("fast_forward")) fast_forward = codec::read_fast_forward(*saved).value_or(fast_forward);
 
   // 8 to 10: bosses by display name, runes and creeps by id.
   read_bosses_by_name(at("bosses"), bosses);
-  for (const Variant& entry : entries_of(at("runes"))) {
-    auto id = doc::whole(doc::field(entry, "id"));
-    RuneRecord* rune = id ? runes.find(*id) : nullptr;
-    if (!rune) continue;
-    doc::read(entry, "created", rune->created);
-    if (auto level = doc::whole(doc::field(entry, "level"))) rune->level = encrypt(std::clamp<std::int64_t>(*level, 1, kMaxRuneLevel));
-  }
-  apply_units(Units, at("units"));
+  apply_by_id<CompressedRune>(runes, at("runes"));
+  apply_by_id<CompressedUnit>(Units, at("units"));
 
   // 11. Lucky-box counts stay within 0 to 5.
   for (AsciiNumber& count : player_resources.chests.values) {

@@ -3,7 +3,9 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/services/clock.h"
 #include "game/data/chromas_data.h"
+#include "game/data/rune_effects.h"
 #include "game/rewards/quests.h"
+#include "game/state/document_forms.h"
 #include "game/state/document_values.h"
 #include "game/state/global.h"
 #include "game/state/record_codec.h"
@@ -16,10 +18,6 @@ using engine::Variant;
 using engine::VariantArray;
 
 namespace {
-
-constexpr std::int64_t kMaxRuneLevel = 100;
-
-Variant item_id(const std::optional<std::int64_t>& id) { return id ? Variant(*id) : Variant(); }
 
 template <class List>
 Variant list_of(const List& values) {
@@ -57,85 +55,32 @@ Variant colors_variant(const ChromaMap& colors) {
 
 }  // namespace
 
-Variant Utils::compress_units(const CreepTable& units) {
+namespace {
+template <class Form, class Table>
+Variant list_of_forms(const Table& table) {
   VariantArray out;
-  out.reserve(units.size());
-  for (const CreepRecord& creep : units) {
-    Dictionary entry;
-    entry.reserve(10);
-    entry.set("id", creep.id);
-    entry.set("rank", decrypt(creep.rank));
-    entry.set("own", creep.own);
-    entry.set("is_on_deck", creep.is_on_deck);
-    entry.set("level", decrypt(creep.level));
-    entry.set("quantity", decrypt(creep.quantity));
-    entry.set("sword", item_id(creep.sword));
-    entry.set("shield", item_id(creep.shield));
-    entry.set("boots", item_id(creep.boots));
-    entry.set("accessory", item_id(creep.accessory));
-    out.push_back(std::move(entry));
-  }
+  out.reserve(table.size());
+  for (const auto& record : table) out.push_back(Form::of(record).to_variant());
   return out;
 }
+}  // namespace
+
+Variant Utils::compress_units(const CreepTable& units) { return list_of_forms<CompressedUnit>(units); }
 
 Variant Utils::compress_available_equips(const std::vector<EquipmentRecord>& equipments) {
-  VariantArray out;
-  out.reserve(equipments.size());
-  for (const EquipmentRecord& item : equipments) {
-    Dictionary entry;
-    entry.reserve(5);
-    entry.set("id", item.id);
-    entry.set("level", decrypt(item.level));
-    entry.set("equipped", item.equipped);
-    entry.set("reforged", decrypt(item.reforged));
-    entry.set("type", item.type);
-    out.push_back(std::move(entry));
-  }
-  return out;
+  return list_of_forms<CompressedEquip>(equipments);
 }
 
 Variant Utils::compress_runes(RuneTable& runes) {
-  VariantArray out;
-  out.reserve(runes.size());
-  for (RuneRecord& rune : runes) {
+  for (RuneRecord& rune : runes)
     if (decrypt(rune.level) > kMaxRuneLevel) rune.level = encrypt(kMaxRuneLevel);
-    Dictionary entry;
-    entry.set("id", rune.id);
-    entry.set("created", rune.created);
-    entry.set("level", decrypt(rune.level));
-    out.push_back(std::move(entry));
-  }
-  return out;
+  return list_of_forms<CompressedRune>(runes);
 }
 
-Variant Utils::compress_bosses(const BossChain& bosses) {
-  VariantArray out;
-  out.reserve(bosses.size());
-  for (const BossProgress& boss : bosses) {
-    Dictionary entry;
-    entry.set("name", boss.name);
-    entry.set("enable", boss.enable);
-    entry.set("completed", boss.completed);
-    out.push_back(std::move(entry));
-  }
-  return out;
-}
+Variant Utils::compress_bosses(const BossChain& bosses) { return list_of_forms<CompressedBoss>(bosses); }
 
 Variant Utils::compress_commander(const CommanderTable& commanders) {
-  VariantArray out;
-  out.reserve(commanders.size());
-  for (const CommanderRecord& commander : commanders) {
-    Dictionary entry;
-    entry.reserve(6);
-    entry.set("id", commander.id);
-    entry.set("hold_exp", doc::to_variant(commander.hold_exp));
-    entry.set("experience", doc::to_variant(commander.experience));
-    entry.set("next_level", doc::to_variant(commander.next_level));
-    entry.set("avaliable", commander.avaliable);
-    entry.set("level", decrypt(commander.level));
-    out.push_back(std::move(entry));
-  }
-  return out;
+  return list_of_forms<CompressedCommander>(commanders);
 }
 
 Variant Global::prepare_data_to_update() {

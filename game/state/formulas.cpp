@@ -2,6 +2,7 @@
 // keeps the kind of its figures: a whole base divides as whole numbers, a real coefficient makes
 // the rest of the expression real. "Cut" steps truncate toward zero explicitly.
 
+#include "game/data/commander_rules.h"
 #include "game/state/global.h"
 #include "game/state/number_format.h"
 
@@ -28,8 +29,7 @@ Number Global::calculate_commander_increase_stats(std::string_view type) const {
   else if (type == "defense") weight = commander->stats.defense;
   else if (type == "health") weight = commander->stats.health;
   else return 0;
-  double product = static_cast<double>(decrypt(commander->level)) * static_cast<double>(weight) * commander->coef;
-  return Number(Number::cut(product));
+  return commander_whole_bonus_percent(*commander, weight);
 }
 
 Number Global::calculate_base_stats(Number stats, Number rank, std::string_view type) const {

@@ -23,6 +23,7 @@
 namespace game {
 
 class Global;
+struct TimeToReset;
 
 class Utils : public engine::Node {
  public:
@@ -81,8 +82,10 @@ class Utils : public engine::Node {
   static std::vector<EquipmentRecord> uncompress_available_equips(const engine::Variant& equipments);
   // Writes the saved progress into the commanders of that id and returns the table.
   static CommanderTable& uncompress_commander(CommanderTable& avatars, const engine::Variant& commanders);
-  // One saved creep entry written into a creep record (its id is not changed).
-  static void apply_compressed_unit(CreepRecord& creep, const engine::Variant& entry);
+
+  // ---- Daily reset (kept by the shell with the reset itself) ----------------------------------
+  TimeToReset time_to_next_reset() const;
+  void reset_totems() const;
 
   // ---- Local save ----------------------------------------------------------------------------
   // The backup first, then the play-data file; false (and a log line) when a write failed.

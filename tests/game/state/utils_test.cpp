@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/audio_stream_player.h"
+#include "game/shell/daily_reset.h"
 #include "state_fixture.h"
 
 namespace game {
@@ -47,6 +48,28 @@ TEST_F(SoundTest, BusSwitches) {
   EXPECT_DOUBLE_EQ(audio.bus_volume_db(1), 0.0);
   EXPECT_DOUBLE_EQ(audio.bus_volume_db(2), -100.0);
   EXPECT_DOUBLE_EQ(audio.bus_volume_db(0), 0.0);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class DailyHelpersTest : public StateTest {};
+
+TEST_F(DailyHelpersTest, TimeToResetAndTotemDays) {
+  // The test clock stands at 22:13:20 UTC.
+  TimeToReset left = helpers->time_to_next_reset();
+  EXPECT_EQ(left.hour, 9);
+  EXPECT_EQ(left.minute, 46);
+  EXPECT_EQ(left.second, 40);
+  TotemState& totem = *state->totems.find("red");
+  totem.quantity = 3;
+  totem.last_consume_date = DateTimeRecord{2023, 11, 13, 1, 21, 0, 0, false};
+  helpers->reset_totems();
+  EXPECT_EQ(totem.quantity, 2);
+  EXPECT_EQ(totem.last_consume_date->day, 14);
 }
 
 }  // namespace
