@@ -120,7 +120,7 @@ std::vector<EquipmentRecord> Utils::uncompress_available_equips(const Variant& e
     if (kind == kinds.end()) continue;
     std::optional<EquipmentTable>& catalogue = catalogues[static_cast<std::size_t>(kind - kinds.begin())];
     if (!catalogue) catalogue = build_equipment_table(*kind);
-    const EquipmentRecord* row = catalogue->find(*id);
+    const EquipmentRecord* row = catalogue ? catalogue->find(*id) : nullptr;
     bool owned_already = std::any_of(out.begin(), out.end(), [&](const EquipmentRecord& item) { return item.id == *id; });
     if (!row || owned_already) continue;
     CompressedEquip form = CompressedEquip::of(*row);

@@ -117,6 +117,19 @@ TEST_F(SaveTest, BackupKeepsTheFurthestLevel) {
   }
 }
 
+TEST_F(SaveTest, BrokenBackupIsKeptAsideAndMadeAfresh) {
+  create_play_data();
+  write_raw("backup.data", "garbage");
+  engine::LogCapture log;
+  ASSERT_TRUE(helpers->save());
+  EXPECT_TRUE(log.contains("backup.data cannot be read"));
+  std::optional<PlayData> backup = files->load_play_data_backup();
+  ASSERT_TRUE(backup);
+  EXPECT_EQ(backup->id, services.os().device_id());
+  std::vector<std::string> names = files_in_folder();
+  EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.rfind("backup.data.broken", 0) == 0; }));
+}
+
 TEST_F(SaveTest, RestorePutsTheBackupInPlaceAndQuits) {
   create_play_data("account-id", "me@example.org");
   state->currentLevel = 200;
