@@ -1,6 +1,7 @@
 #include "game/shell/account/change_name.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/json.h"
 #include "engine/scene/scene_tree.h"
@@ -160,12 +161,10 @@ void ChangeName::on_save_reply(const engine::HttpResponse& response) {
 }
 
 void ChangeName::pressed_handler(engine::BaseButton& button) {
-  Global& state = global(*tree());
-  try {
-    state.avatar = std::stoll(button.name());
-  } catch (const std::exception&) {
-    return;
-  }
+  std::int64_t id = 0;
+  const std::string& name = button.name();
+  if (std::from_chars(name.data(), name.data() + name.size(), id).ec != std::errc()) return;
+  global(*tree()).avatar = id;
   for (engine::Node* column : columns_->children()) {
     if (auto* border = column->get_node<engine::Control>("Border")) border->visible = column->name() == button.name();
   }

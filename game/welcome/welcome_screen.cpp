@@ -1,0 +1,378 @@
+#include "game/welcome/welcome_screen.h"
+
+#include <vector>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/scene/animation_player.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/timer.h"
+#include "engine/services/http_request.h"
+#include "engine/services/os.h"
+#include "engine/services/settings.h"
+#include "engine/services/translation.h"
+#include "engine/ui/button.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/texture_rect.h"
+#include "game/shell/account/mail_link.h"
+#include "game/shell/account/account_scenes.h"
+#include "game/shell/document_post.h"
+#include "game/shell/open_game.h"
+#include "game/shell/services_access.h"
+#include "game/shell/ui_build.h"
+#include "game/state/backend.h"
+#include "game/state/constants.h"
+#include "game/state/global.h"
+#include "game/state/singletons.h"
+#include "game/state/utils.h"
+#include "game/welcome/retry_backoff.h"
+#include "game/welcome/welcome_walkers.h"
+
+namespace game {
+namespace {
+
+constexpr int kMusicBus = 1;
+constexpr int kEffectsBus = 2;
+const engine::Color kNoticeText = engine::Color::rgb8(255, 236, 160);
+
+engine::Label* label_at(engine::Node& parent, const char* name, shell_layout::Box box, int font_size = 18) {
+  auto* label = ui_build::add_label(parent, name, box);
+  label->horizontal_alignment = engine::HAlign::Center;
+  label->font_size = font_size;
+  label->autowrap = true;
+  return label;
+}
+
+// "options" "language" of a stored PlayerDocument; "" when absent.
+std::string document_language(const engine::Variant& document) {
+  const engine::Variant* value = &document;
+  for (const char* key : {"data", "options", "language"}) {
+    const engine::Dictionary* map = value->dictionary_ptr();
+    value = map ? map->find(engine::Variant(key)) : nullptr;
+    if (!value) return {};
+  }
+  return value->get_string("");
+}
+
+bool reply_blocked(const engine::Variant& document, std::string& reason) {
+  const engine::Dictionary* outer = document.dictionary_ptr();
+  const engine::Variant* body = outer ? outer->find(engine::Variant("data")) : nullptr;
+  const engine::Dictionary* fields = body ? body->dictionary_ptr() : nullptr;
+  if (!fields) return false;
+  const engine::Variant* blocked = fields->find(engine::Variant("is_blocked"));
+  if (!blocked || !blocked->get_bool(false)) return false;
+  const engine::Variant* why = fields->find(engine::Variant("blocker_reason"));
+  reason = why ? why->get_string("") : std::string();
+  return true;
+}
+
+}  // namespace
+
+WelcomeScreen::WelcomeScreen() : engine::Control("WelcomeScreen") {
+  ui_build::fill(*this);
+  auto* backdrop = add_child_new<engine::TextureRect>("bg");
+  ui_build::fill(*backdrop);
+  backdrop->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
+  backdrop->mouse_filter = engine::MouseFilter::Ignore;
+  add_child_new<WelcomeWalkers>();
+  auto* title = label_at(*this, "Title", {0, 200, 576, 80}, 56);
+  title->text = "Creepline";
+
+  // The touch-to-start prompt lies under everything else, over the whole screen.
+  auto* touch = ui_build::add<engine::TextureButton>(*this, {0, 0, 576, 1024}, "TouchToStartButton");
+  touch->hide();
+  touch->pressed.connect(this, [this] { open_game(); });
+  auto* prompt = label_at(*this, "TouchToStart", {0, 860, 576, 40}, 24);
+  prompt->hide();
+
+  build_bottom_menu();
+  build_notices();
+
+  auto* version = ui_build::add_label(*this, "Version", {});
+  ui_build::place_from_bottom(*version, 16, 40, 200, 24);
+  auto* internet = ui_build::add_label(*this, "Internet", {});
+  ui_build::place_from_bottom(*internet, 216, 40, 344, 24);
+  internet->horizontal_alignment = engine::HAlign::Right;
+  auto* user_id = ui_build::add_label(*this, "UserId", {});
+  ui_build::place_from_bottom(*user_id, 16, 60, 544, 20);
+  user_id->font_size = 12;
+
+  auto* splash = add_child_new<engine::ColorRect>("Splash", engine::Color::rgb8(12, 10, 20));
+  ui_build::fill(*splash);
+  splash->z_index = 20;
+  splash->mouse_filter = engine::MouseFilter::Ignore;
+  auto* animation = splash->add_child_new<engine::AnimationPlayer>("AnimationPlayer");
+  animation->add_animation("default", kSplashLength, false);
+  animation->animation_finished.connect(splash, [splash](const std::string&) { splash->queue_free(); });
+
+  version_request_ = add_child_new<engine::HttpRequest>("HTTPVersion");
+  status_request_ = add_child_new<engine::HttpRequest>("HTTPStatus");
+  user_info_request_ = add_child_new<engine::HttpRequest>("HTTPRequest");
+  retry_timer_ = add_child_new<engine::Timer>("RetryTimer", kFirstRetryDelay, true);
+  retry_timer_->set_real_time(true);
+  retry_timer_->timeout.connect(this, [this] { request_user_info(true); });
+  version_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_version_reply(r); });
+  status_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_status_reply(r); });
+  user_info_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_user_info_reply(r); });
+}
+
+void WelcomeScreen::build_bottom_menu() {
+  auto* menu = ui_build::add<engine::Control>(*this, {88, 560, 400, 260}, "BottomMenu");
+  menu->mouse_filter = engine::MouseFilter::Ignore;
+  menu->hide();  // the choices need the play-data file, made once the version check has passed
+  auto add_choice = [this, menu](const char* name, const char* caption, double y) {
+    auto* button = ui_build::add_button(*menu, name, {50, y, 300, 64});
+    label_at(*button, caption, {0, 18, 300, 30}, 20);
+    return button;
+  };
+  add_choice("Guest", "GuestDesc", 0)->pressed.connect(this, [this] { play_as_guest(); });
+  add_choice("Login", "LoginDesc", 84)->pressed.connect(this, [this] { open_window(scene_path::kLogin); });
+  add_choice("Register", "RegisterDesc", 168)->pressed.connect(this, [this] { open_window(scene_path::kRegister); });
+}
+
+void WelcomeScreen::build_notices() {
+  auto* checking = ui_build::add<engine::Panel>(*this, {88, 560, 400, 120}, "CheckingVersion");
+  label_at(*checking, "VersionDesc", {10, 40, 380, 40});
+
+  auto* blocker = ui_build::add<engine::Panel>(*this, {48, 380, 480, 300}, "VersionBlocker");
+  blocker->z_index = 3;
+  blocker->hide();
+  label_at(*blocker, "Message", {20, 30, 440, 140});
+  ui_build::add_button(*blocker, "Update", {140, 200, 200, 64}, "Update")->pressed.connect(this, [this] {
+    const auto* settings = tree()->service<engine::Settings>();
+    if (auto* os = tree()->service<engine::Os>(); os && settings) os->open_link(settings->get_string(engine::setting::kStoreUrl));
+  });
+
+  auto* terms = ui_build::add<engine::Panel>(*this, {0, 0, 576, 1024}, "Disclaimer");
+  terms->z_index = 2;
+  terms->hide();
+  label_at(*terms, "Description", {48, 300, 480, 200}, 20);
+  auto* link = ui_build::add_button(*terms, "ServiceTerms", {88, 540, 400, 56});
+  link->pressed.connect(this, [this] {
+    const auto* settings = tree()->service<engine::Settings>();
+    if (auto* os = tree()->service<engine::Os>(); os && settings) os->open_link(settings->get_string(engine::setting::kTermsUrl));
+  });
+  auto* accept = ui_build::add_button(*terms, "Accept", {138, 640, 300, 64});
+  label_at(*accept, "OkDesc", {0, 18, 300, 30}, 20);
+  accept->pressed.connect(this, [this] { accept_terms(); });
+
+  auto* loading = ui_build::add<engine::Control>(*this, {88, 600, 400, 60}, "Loading");
+  loading->mouse_filter = engine::MouseFilter::Ignore;
+  loading->hide();
+  label_at(*loading, "Loading", {0, 10, 400, 40}, 24);
+
+  auto* closed = ui_build::add<engine::Panel>(*this, {48, 360, 480, 300}, "ServerClosed");
+  closed->z_index = 4;
+  closed->hide();
+  label_at(*closed, "Description", {20, 30, 440, 180})->font_color = kNoticeText;
+  ui_build::add_button(*closed, "Close", {190, 220, 100, 56}, "X")->pressed.connect(closed, [closed] { closed->hide(); });
+
+  auto* blocked = ui_build::add<engine::Panel>(*this, {48, 360, 480, 300}, "AccountBlocked");
+  blocked->z_index = 4;
+  blocked->hide();
+  label_at(*blocked, "Description", {20, 30, 440, 160})->font_color = kNoticeText;
+  ui_build::add_button(*blocked, "Contact", {140, 210, 200, 56})->pressed.connect(this, [this] { contact_support(); });
+}
+
+void WelcomeScreen::ready() {
+  engine::SceneTree* t = tree();
+  auto text = [this](const char* path) { return get_node<engine::Label>(path); };
+  text("Internet")->text = tr(t, "WELCOME_INTERNET_MESSAGE");
+  text("CheckingVersion/VersionDesc")->text = tr(t, "CHECKING_VERSION");
+  text("VersionBlocker/Message")->text = tr(t, "VALIDATE_VERSION");
+  get_node<engine::Button>("VersionBlocker/Update")->text = tr(t, "UPDATE_BUTTON");
+  text("Disclaimer/Description")->text = tr(t, "SERVICE_TERM_DESC");
+  get_node<engine::Button>("Disclaimer/ServiceTerms")->text = tr(t, "SERVICE_TERM_LINK");
+  text("Disclaimer/Accept/OkDesc")->text = tr(t, "SERVICE_TERM_BUTTON_ACCEPT");
+  text("BottomMenu/Guest/GuestDesc")->text = tr(t, "WELCOME_GUEST");
+  text("BottomMenu/Login/LoginDesc")->text = tr(t, "WELCOME_LOGIN");
+  text("BottomMenu/Register/RegisterDesc")->text = tr(t, "WELCOME_REGISTER");
+  text("Loading/Loading")->text = tr(t, "DEFAULT_LOADING");
+  text("TouchToStart")->text = tr(t, "WELCOME_TOUCH_TO_START");
+  get_node<engine::Button>("AccountBlocked/Contact")->text = tr(t, "CONTACT_SUPPORT");
+  get_node<engine::AnimationPlayer>("Splash/AnimationPlayer")->play("default");
+  version_request_->request(global(*t).get_server_version_url(), backend::request_headers("getCurrentVersion"));
+}
+
+void WelcomeScreen::on_version_reply(const engine::HttpResponse& response) {
+  if (response.result != engine::HttpResult::Success || response.response_code != 200) return;
+  auto parsed = engine::parse_json(response.body);
+  std::optional<Number> lowest = parsed ? backend::parse_minimum_version(*parsed.value) : std::nullopt;
+  if (!lowest) {
+    engine::log_error("welcome: the version reply names no version; the start waits");
+    return;
+  }
+  if (global(*tree()).current_version < *lowest) {
+    get_node<engine::Control>("VersionBlocker")->show();
+    get_node<engine::Control>("CheckingVersion")->hide();
+    return;
+  }
+  version_passed();
+}
+
+void WelcomeScreen::version_passed() {
+  Global& state = global(*tree());
+  get_node<engine::Control>("CheckingVersion")->hide();
+  get_node<engine::Control>("BottomMenu")->show();
+  status_request_->request(state.get_server_status_url(), backend::request_headers("getServerStatus"));
+  PlayData record = ensure_play_data();
+  get_node<engine::Control>("Disclaimer")->visible = !record.terms;
+  std::vector<int> pictures;
+  for (int i = 1; i <= kBackdrops; ++i) pictures.push_back(i);
+  if (const int* picture = state.get_random(pictures)) {
+    get_node<engine::TextureRect>("bg")->texture = "Sprites/bgs/battleback" + std::to_string(*picture) + ".png";
+  }
+  get_node<engine::Label>("Version")->text = "Ver. " + state.current_version.text();
+  get_node<engine::Label>("UserId")->text = record.id;
+  if (!record.email.empty() || record.logged) {
+    auto_login = true;
+    remove_bottom_menu();
+    request_user_info(false);
+  }
+}
+
+PlayData WelcomeScreen::ensure_play_data() {
+  Save& files = save(*tree());
+  if (std::optional<PlayData> record = files.load_play_data()) return *record;
+  PlayData record;
+  engine::Os* os = tree()->service<engine::Os>();
+  record.id = os ? os->device_id() : std::string();
+  record.data = global(*tree()).prepare_data_to_update();
+  files.save_play_data(record);
+  return record;
+}
+
+void WelcomeScreen::on_status_reply(const engine::HttpResponse& response) {
+  if (response.result != engine::HttpResult::Success || response.response_code != 200) return;
+  auto parsed = engine::parse_json(response.body);
+  std::optional<backend::ServerStatus> status = parsed ? backend::parse_server_status(*parsed.value) : std::nullopt;
+  if (!status || status->open) return;
+  std::optional<PlayData> record = save(*tree()).load_play_data();
+  std::string language = record ? document_language(record->data) : std::string();
+  // A notice without a text in the player's language falls back to the English one.
+  std::string text = status->notice(language);
+  if (text.empty()) text = status->notice(engine::Translation::kFallbackLocale);
+  get_node<engine::Label>("ServerClosed/Description")->text = text;
+  get_node<engine::Control>("ServerClosed")->show();
+}
+
+void WelcomeScreen::accept_terms() {
+  Save& files = save(*tree());
+  PlayData record = ensure_play_data();
+  record.terms = true;
+  files.save_play_data_lending(record);
+  get_node<engine::Control>("Disclaimer")->hide();
+}
+
+void WelcomeScreen::play_as_guest() {
+  Save& files = save(*tree());
+  PlayData record = ensure_play_data();
+  record.logged = true;
+  files.save_play_data_lending(record);
+  remove_bottom_menu();
+  request_user_info(true);
+}
+
+void WelcomeScreen::open_window(const char* path) {
+  if (std::unique_ptr<engine::Node> window = tree()->scenes().instance(path)) add_child(std::move(window));
+}
+
+void WelcomeScreen::remove_bottom_menu() {
+  if (auto* menu = get_node<engine::Node>("BottomMenu")) {
+    menu->queue_free();
+    static_cast<engine::Control*>(menu)->hide();
+  }
+}
+
+void WelcomeScreen::after_register(bool login) {
+  is_login = login;
+  remove_bottom_menu();
+  get_node<engine::Control>("Loading")->show();
+  request_user_info(true);
+}
+
+void WelcomeScreen::request_user_info(bool with_is_login) {
+  Global& state = global(*tree());
+  // The address and the body are made afresh for every request: the id may have changed since.
+  std::string url = state.get_url() + (with_is_login ? "&isLogin=true" : "");
+  user_info_request_->request(std::move(url), document_headers(*tree(), "getUserInfo"), engine::HttpMethod::Post,
+                              engine::print_json(state.prepare_data_to_update()));
+}
+
+void WelcomeScreen::on_user_info_reply(const engine::HttpResponse& response) {
+  if (response.result != engine::HttpResult::Success || response.response_code != 200) {
+    ++failures_;
+    engine::log_info("welcome: the player's document was not given (" + std::string(engine::http_result_name(response.result)) +
+                     ", code " + std::to_string(response.response_code) + "); asking again later");
+    retry_timer_->start(retry_delay(failures_));
+    return;
+  }
+  failures_ = 0;
+  get_node<engine::Control>("Loading")->hide();
+  get_node<engine::Control>("TouchToStart")->show();
+  get_node<engine::Control>("TouchToStartButton")->show();
+  auto parsed = engine::parse_json(response.body);
+  read_reply(parsed ? *parsed.value : engine::Variant());
+  if (!auto_login) start_game();
+}
+
+void WelcomeScreen::read_reply(const engine::Variant& reply) {
+  backend::UserInfoReply info = backend::parse_user_info_reply(reply);
+  if (info.status == 0 || info.first_login) {
+    keep_local_document();
+    return;
+  }
+  Global& state = global(*tree());
+  std::string reason;
+  if (reply_blocked(info.document, reason)) {
+    get_node<engine::Label>("AccountBlocked/Description")->text = reason;
+    get_node<engine::Control>("AccountBlocked")->show();
+  }
+  state.read_and_update_global_variables(info.data, is_login);
+  state.last_visit = info.updatedAt;
+  apply_locale_and_sound(document_language(info.document));
+}
+
+void WelcomeScreen::keep_local_document() {
+  // Nothing stored on the server to take: the local file's progress stays the player's, so the
+  // first save cannot overwrite it with the defaults.
+  Global& state = global(*tree());
+  std::optional<PlayData> record = save(*tree()).load_play_data();
+  if (!record || !record->data.is_dictionary()) return;
+  engine::Dictionary local;
+  local.set("data", record->data);
+  state.read_and_update_global_variables(engine::Variant(std::move(local)), true);
+  apply_locale_and_sound(state.options.language);
+}
+
+void WelcomeScreen::apply_locale_and_sound(const std::string& language) {
+  if (auto* table = tree()->service<engine::Translation>(); table && !language.empty()) table->set_locale(language);
+  const Global& state = global(*tree());
+  const Utils& helpers = utils(*tree());
+  state.options.bgm ? helpers.toggle_ON_volume_sfx(kMusicBus) : helpers.toggle_OFF_volume_sfx(kMusicBus);
+  state.options.sfx ? helpers.toggle_ON_volume_sfx(kEffectsBus) : helpers.toggle_OFF_volume_sfx(kEffectsBus);
+}
+
+void WelcomeScreen::contact_support() {
+  std::optional<PlayData> record = save(*tree()).load_play_data();
+  std::string subject = "Account suspended - " + tr(tree(), "EMAIL_SUBJECT");
+  if (auto* os = tree()->service<engine::Os>()) os->open_link(support_mail_link(*tree(), subject, record ? record->id : std::string()));
+}
+
+void WelcomeScreen::start_game() {
+  utils(*tree()).play_effect("Click Welcome");
+  open_game();
+}
+
+void WelcomeScreen::open_game() {
+  if (started_) return;
+  started_ = true;
+  engine::SceneTree& scene_tree = *tree();
+  global(scene_tree).game_state = std::string(Constants::GAME_MODE_SELECTION);
+  queue_free();
+  open_game_scene(scene_tree);
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#pragma once
+// The first screen: the client version check, the server's status notice, the first-run
+// play-data file, the terms, and the sign-in (automatic, guest, login or registration) that loads
+// the player's document before the game scene takes over.
+
+#include <optional>
+#include <string>
+
+#include "engine/services/http_transport.h"
+#include "engine/ui/control.h"
+#include "game/shell/account/account_hosts.h"
+#include "game/state/save.h"
+
+namespace engine {
+class HttpRequest;
+class Label;
+class Timer;
+}  // namespace engine
+
+namespace game {
+
+class WelcomeScreen : public engine::Control, public SignInHost {
+ public:
+  static constexpr int kBackdrops = 10;
+  static constexpr double kSplashLength = 0.4;
+
+  WelcomeScreen();
+
+  // True once the player was signed in automatically: the touch-to-start press then starts.
+  bool auto_login = false;
+  // True when the sign-in came from the login window: the server's document is taken as it is.
+  bool is_login = false;
+
+  void after_register(bool is_login) override;
+  void start_game();
+  // Consecutive failed document requests; the next retry waits retry_delay of it.
+  int failed_user_info_requests() const { return failures_; }
+
+ protected:
+  void ready() override;
+
+ private:
+  void build_notices();
+  void build_bottom_menu();
+  void on_version_reply(const engine::HttpResponse& response);
+  void version_passed();
+  PlayData ensure_play_data();
+  void on_status_reply(const engine::HttpResponse& response);
+  void accept_terms();
+  void play_as_guest();
+  void open_window(const char* path);
+  void remove_bottom_menu();
+  void request_user_info(bool with_is_login);
+  void on_user_info_reply(const engine::HttpResponse& response);
+  void read_reply(const engine::Variant& reply);
+  void keep_local_document();
+  void apply_locale_and_sound(const std::string& language);
+  void contact_support();
+  void open_game();
+
+  engine::HttpRequest* version_request_;
+  engine::HttpRequest* status_request_;
+  engine::HttpRequest* user_info_request_;
+  engine::Timer* retry_timer_;
+  int failures_ = 0;
+  bool started_ = false;
+};
+
+}  // namespace game
