@@ -44,8 +44,11 @@ void read_encoded(const Variant& map, std::string_view key, AsciiNumber& out, st
 
 // The progress number: the rebirth count's digits followed by the level's, plus the ticks played.
 Number progress_number(const Variant& body) {
-  std::int64_t rebirths = std::max<std::int64_t>(doc::whole(doc::field(doc::field(body, "reborn"), "quantity")).value_or(0), 0);
-  std::int64_t level = std::max<std::int64_t>(doc::whole(doc::field(doc::field(body, "level"), "level")).value_or(0), 0);
+  auto count = [&body](std::string_view record, std::string_view key) {
+    return std::max<std::int64_t>(doc::whole(doc::field(doc::field(body, record), key)).value_or(0), 0);
+  };
+  std::int64_t rebirths = count("reborn", "quantity");
+  std::int64_t level = count("level", "level");
   Number shift = 1;
   for (std::int64_t rest = level; rest >= 10; rest /= 10) shift *= 10;
   shift *= 10;
@@ -121,7 +124,8 @@ std::vector<EquipmentRecord> Utils::uncompress_available_equips(const Variant& e
     std::optional<EquipmentTable>& catalogue = catalogues[static_cast<std::size_t>(kind - kinds.begin())];
     if (!catalogue) catalogue = build_equipment_table(*kind);
     const EquipmentRecord* row = catalogue ? catalogue->find(*id) : nullptr;
-    bool owned_already = std::any_of(out.begin(), out.end(), [&](const EquipmentRecord& item) { return item.id == *id; });
+    auto same_id = [&](const EquipmentRecord& item) { return item.id == *id; };
+    bool owned_already = std::any_of(out.begin(), out.end(), same_id);
     if (!row || owned_already) continue;
     CompressedEquip form = CompressedEquip::of(*row);
     form.read(entry);
@@ -226,7 +230,9 @@ void Global::read_and_update_global_variables(const Variant& data, bool is_login
   if (const Variant* saved = at("options")) options = codec::read_options(*saved).value_or(options);
   read_id_list(at("gift_already_taken"), gift_already_taken);
   if (const Variant* saved = at("reborn")) reborn = codec::read_reborn(*saved).value_or(reborn);
-  if (const Variant* saved = at("player_dungeon")) player_dungeon = codec::read_pvp_dungeon(*saved).value_or(player_dungeon);
+  if (const Variant* saved = at("player_dungeon")) {
+    player_dungeon = codec::read_pvp_dungeon(*saved).value_or(player_dungeon);
+  }
   doc::read(body, "pvpScore", pvpScore);
   if (Quests* quest_store = quests()) {
     if (const Variant* saved = at("quests"); saved && saved->is_dictionary()) quest_store->load_from_variant(*saved);
@@ -241,7 +247,9 @@ void Global::read_and_update_global_variables(const Variant& data, bool is_login
 
   // 3.5 and 3.6: commanders and the soft reset.
   if (const Variant* saved = at("avatars")) Utils::uncompress_commander(Avatars, *saved);
-  if (const Variant* saved = at("avatar_coins")) avatar_coins = codec::read_commander_coins(*saved).value_or(avatar_coins);
+  if (const Variant* saved = at("avatar_coins")) {
+    avatar_coins = codec::read_commander_coins(*saved).value_or(avatar_coins);
+  }
   if (at("used_soft_resets")) {
     read_list(at("used_soft_resets"), used_soft_resets, [](const Variant* v) { return doc::number(v); });
     if (const VariantArray* offers = doc::list(at("avail_soft_resets"))) avail_soft_resets = *offers;

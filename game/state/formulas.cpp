@@ -72,7 +72,8 @@ Number Global::calculate_equip_value_level_stats(std::int64_t equip_id,
   return calculate_base_stats_equipment(*item, equip_collection, false) + calculate_plus_base_stats(*item);
 }
 
-std::string Global::calculate_equip_value_level_stats(std::int64_t equip_id, const EquipmentTable& equip_collection) const {
+std::string Global::calculate_equip_value_level_stats(std::int64_t equip_id,
+                                                      const EquipmentTable& equip_collection) const {
   Number total = 0;
   if (const EquipmentRecord* entry = equip_collection.find(equip_id)) {
     total = calculate_base_stats_equipment(*entry, available_equips, true);

@@ -215,7 +215,8 @@ class Global : public engine::Node {
   }
   Number calculate_commander_increase_stats(std::string_view type) const;
   // Over a list of owned items (the player's or an opponent's): the bonus as a number.
-  Number calculate_equip_value_level_stats(std::int64_t equip_id, const std::vector<EquipmentRecord>& equip_collection) const;
+  Number calculate_equip_value_level_stats(std::int64_t equip_id,
+                                           const std::vector<EquipmentRecord>& equip_collection) const;
   // Over a catalogue copy: the player's own item of that id, as "+" and its text.
   std::string calculate_equip_value_level_stats(std::int64_t equip_id, const EquipmentTable& equip_collection) const;
   // The item's base part, from the record of its id in `available_equips` (own) or the list.

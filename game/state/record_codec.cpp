@@ -206,7 +206,9 @@ std::optional<MatchRecord> read_match(const Variant& value) {
   if (!is_map(value)) return std::nullopt;
   MatchRecord out;
   doc::read(value, "id", out.id);
-  if (const Variant* stamp = doc::field(value, "timestamp")) out.timestamp = read_date_time(*stamp).value_or(DateTimeRecord{});
+  if (const Variant* stamp = doc::field(value, "timestamp")) {
+    out.timestamp = read_date_time(*stamp).value_or(DateTimeRecord{});
+  }
   doc::read(value, "victory", out.victory);
   doc::read(value, "draw", out.draw);
   doc::read(value, "player_boss", out.player_boss);

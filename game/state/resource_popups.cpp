@@ -32,7 +32,8 @@ void FloatingText::ready() {
   auto set_opacity = [this](double alpha) { modulate.a = alpha; };
   auto set_scale = [this](double factor) { scale = {factor, factor}; };
   tween->set_parallel(true);
-  tween->tween_property(this, set_opacity, modulate.a, 0.0, 0.3, engine::Ease::InOut, engine::Trans::Linear).set_delay(0.7);
+  tween->tween_property(this, set_opacity, modulate.a, 0.0, 0.3, engine::Ease::InOut, engine::Trans::Linear)
+      .set_delay(0.7);
   tween->tween_property(this, set_scale, 0.0, 1.0, 0.3, engine::Ease::Out, engine::Trans::Quart);
   tween->tween_property(this, set_scale, 1.0, 0.4, 1.0, engine::Ease::InOut, engine::Trans::Linear).set_delay(0.6);
 }

@@ -85,7 +85,9 @@ class Save : public engine::Node {
   void remember(const std::string& name, const std::optional<PlayData>& data);
   // A record is known and its file has not gone since.
   bool still_there(const std::string& name);
-  std::optional<Header>& known(const std::string& name) { return name == backup_path ? known_backup_ : known_play_data_; }
+  std::optional<Header>& known(const std::string& name) {
+    return name == backup_path ? known_backup_ : known_play_data_;
+  }
 
   PlayDataStatus last_load_status_ = PlayDataStatus::Missing;
   std::optional<Header> known_play_data_, known_backup_;

@@ -14,6 +14,8 @@ class Quests;
 class Save;
 class Utils;
 
+// The tree's services (clock, storage, random, settings) must be provided first: `Global` stamps
+// the free deals with the clock as it joins the tree.
 // Adds Constants, Utils, cards_data, avatars_data, runes_data, swords_data, shields_data,
 // boots_data, accessories_data, chromas_data, Save, Quests and Global under the root.
 void install_singletons(engine::SceneTree& tree);
