@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/audio_stream_player.h"
+#include "engine/ui/label.h"
 #include "game/shell/daily_reset.h"
+#include "game/state/saving.h"
 #include "state_fixture.h"
 
 namespace game {
@@ -70,6 +72,19 @@ TEST_F(DailyHelpersTest, TimeToResetAndTotemDays) {
   helpers->reset_totems();
   EXPECT_EQ(totem.quantity, 2);
   EXPECT_EQ(totem.last_consume_date->day, 14);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class SavingNoticeTest : public StateTest {};
+
+TEST_F(SavingNoticeTest, ShowsTheTranslatedNotice) {
+  auto* notice = services.tree.root()->add_child_new<Saving>();
+  EXPECT_EQ(notice->get_node<engine::Label>("text")->text, "Saving...");
 }
 
 }  // namespace
