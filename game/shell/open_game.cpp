@@ -1,6 +1,7 @@
 #include "game/shell/open_game.h"
 
 #include "engine/scene/scene_tree.h"
+#include "game/shell/account/account_scenes.h"
 #include "game/shell/backdrops.h"
 #include "game/shell/faq.h"
 #include "game/shell/game_scene.h"
@@ -44,6 +45,7 @@ void register_shell_scenes(engine::SceneRegistry& registry) {
 Game& open_game_scene(engine::SceneTree& tree) {
   if (!tree.root()->get_node("Global")) install_singletons(tree);
   register_shell_scenes(tree.scenes());
+  register_account_scenes(tree.scenes());
   return *tree.root()->add_child_new<Game>();
 }
 

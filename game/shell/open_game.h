@@ -14,9 +14,9 @@ class Game;
 // ("Scenes/PromoCode", "Scenes/FAQ", "Scenes/TrasitionEffect", ...).
 void register_shell_scenes(engine::SceneRegistry& registry);
 
-// Installs the singletons when the tree has none yet, registers the shell's scenes and adds the
-// `Game` scene under the root (it moves itself to the root's first place). The player's document
-// should be loaded into Global before.
+// Installs the singletons when the tree has none yet, registers the shell's and the account
+// windows' scenes and adds the `Game` scene under the root (it moves itself to the root's first
+// place). The player's document should be loaded into Global before.
 Game& open_game_scene(engine::SceneTree& tree);
 
 }  // namespace game
