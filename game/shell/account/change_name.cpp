@@ -8,7 +8,6 @@
 #include "engine/scene/timer.h"
 #include "engine/services/http_request.h"
 #include "engine/services/storage.h"
-#include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
@@ -38,6 +37,18 @@ engine::VariantArray paid_accounts(const engine::Storage& storage) {
   return list ? *list : engine::VariantArray{};
 }
 
+// "data" false, null or empty (text, list or map) means no player holds the name.
+bool name_is_free(const engine::Variant& reply) {
+  if (!backend::parse_name_in_use(reply)) return true;
+  const engine::Dictionary* map = reply.dictionary_ptr();
+  const engine::Variant* data = map ? map->find(engine::Variant("data")) : nullptr;
+  if (!data) return false;
+  if (data->is_string()) return data->as_string().empty();
+  if (const auto* list = data->array_ptr()) return list->empty();
+  if (const auto* fields = data->dictionary_ptr()) return fields->empty();
+  return false;
+}
+
 }  // namespace
 
 std::string ChangeName::without_spaces(std::string_view text) {
@@ -64,7 +75,8 @@ ChangeName::ChangeName() : engine::Control("ChangeName") {
   in_use_->hide();
   commander_ = ui_build::add<engine::Control>(*panel, {20, 250, 440, 200}, "Commander");
   ui_build::add_label(*commander_, "SelectYourCommander", {0, 0, 440, 30});
-  columns_ = ui_build::add<engine::HBoxContainer>(*commander_, {0, 40, 440, 150}, "columns");
+  columns_ = ui_build::add<engine::Control>(*commander_, {0, 40, 440, 150}, "columns");
+  columns_->mouse_filter = engine::MouseFilter::Ignore;
   auto* close_button = ui_build::add_button(*panel, "Close", {190, 480, 100, 52}, "X");
   close_button->pressed.connect(this, [this] {
     utils(*tree()).play_effect("Close Window");
@@ -96,8 +108,9 @@ void ChangeName::build_commander_row() {
   for (const CommanderRecord& commander : state.Avatars) {
     if (!commander.avaliable) continue;
     std::string id = std::to_string(commander.id);
-    auto* column = columns_->add_child_new<engine::Control>(id);
-    column->custom_minimum_size = {kColumnWidth, 140};
+    double x = kColumnWidth * static_cast<double>(columns_->child_count());
+    auto* column = ui_build::add<engine::Control>(*columns_, {x, 0, kColumnWidth, 140}, id);
+    column->mouse_filter = engine::MouseFilter::Ignore;
     auto* border = ui_build::add<engine::Panel>(*column, {4, 4, kColumnWidth - 8, 132}, "Border");
     border->background = engine::Color{0, 0, 0, 0};
     border->border_color = account_looks::kSuccess;
@@ -144,7 +157,7 @@ void ChangeName::on_check_reply(const engine::HttpResponse& response) {
   checking_->hide();
   commander_->hide();
   auto parsed = engine::parse_json(response.body);
-  if (parsed && !backend::parse_name_in_use(*parsed.value)) {
+  if (parsed && name_is_free(*parsed.value)) {
     Global& state = global(*tree());
     state.player_name = without_spaces(field_->text());
     saving_->show();
