@@ -7,8 +7,8 @@ class SceneTree;
 
 namespace app {
 
-// Builds the first screen under the tree's root: the game scene with the setting scene=Game, else the
-// placeholder screen. This is where the game's start-up will be created.
+// Builds the first screen under the tree's root: the welcome screen, or the game scene with the
+// setting scene=Game.
 void create_first_scene(engine::SceneTree& tree);
 
 }  // namespace app
