@@ -1,5 +1,6 @@
 #include "game/state/backend.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/services/url.h"
@@ -23,11 +24,15 @@ std::string address(std::string_view base, std::string_view function, std::initi
   return out;
 }
 
-std::vector<std::string> request_headers(std::string_view function) {
+std::vector<std::string> request_headers(std::string_view function, std::string_view id_token) {
   constexpr std::array<std::string_view, 3> leaderboards = {"getRank", "getPVPRank", "getDragonRank"};
+  constexpr std::array<std::string_view, 3> document_calls = {"getUserInfo", "updateUserInfo", "deleteDocumentById"};
   for (std::string_view leaderboard : leaderboards)
     if (function == leaderboard) return {};
-  return {"Content-Type: application/json"};
+  std::vector<std::string> headers = {"Content-Type: application/json"};
+  bool names_a_document = std::find(document_calls.begin(), document_calls.end(), function) != document_calls.end();
+  if (names_a_document && !id_token.empty()) headers.push_back("Authorization: Bearer " + std::string(id_token));
+  return headers;
 }
 
 namespace {

@@ -22,8 +22,10 @@ using QueryValue = std::pair<std::string_view, std::string_view>;
 // base + function + "?" + the query values in order, each value percent-encoded.
 std::string address(std::string_view base, std::string_view function, std::initializer_list<QueryValue> query = {});
 
-// "Content-Type: application/json" for every function but the three leaderboards.
-std::vector<std::string> request_headers(std::string_view function);
+// "Content-Type: application/json" for every function but the three leaderboards; with the
+// identity token of a signed-in account, the calls that read, write or delete a player's
+// document also carry it as "Authorization: Bearer <token>".
+std::vector<std::string> request_headers(std::string_view function, std::string_view id_token = {});
 
 // getUserInfo: "status" 0 means nothing to read.
 struct UserInfoReply {

@@ -36,7 +36,10 @@ std::string Global::get_url_check_user_name(std::string_view name) const {
 std::string Global::get_server_version_url() const { return backend::address(base_address(), "getCurrentVersion"); }
 std::string Global::get_server_status_url() const { return backend::address(base_address(), "getServerStatus"); }
 std::string Global::get_unix_url() const { return backend::address(base_address(), "getUnixTime"); }
-std::string Global::get_messages() const { return backend::address(base_address(), "getMessages"); }
+// The player's id lets the back end send the messages meant for this player besides those for all.
+std::string Global::get_messages() const {
+  return backend::address(base_address(), "getMessages", {{"userId", player_id()}});
+}
 std::string Global::get_gift_url() const { return backend::address(base_address(), "getGift"); }
 
 std::string Global::get_promo_code(std::string_view code) const {

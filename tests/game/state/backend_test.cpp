@@ -41,7 +41,7 @@ TEST_F(BackendTest, Addresses) {
       {state->get_server_version_url(), base + "getCurrentVersion"},
       {state->get_server_status_url(), base + "getServerStatus"},
       {state->get_unix_url(), base + "getUnixTime"},
-      {state->get_messages(), base + "getMessages"},
+      {state->get_messages(), base + "getMessages?userId=" + id},
       {state->get_gift_url(), base + "getGift"},
       {state->get_ranking_url(), base + "getRank"},
       {state->get_pvp_ranking_url(), base + "getPVPRank"},
@@ -54,7 +54,13 @@ TEST_F(BackendTest, Addresses) {
 TEST_F(BackendTest, Headers) {
   EXPECT_EQ(backend::request_headers("getUserInfo"), std::vector<std::string>{"Content-Type: application/json"});
   EXPECT_EQ(backend::request_headers("getUnixTime"), std::vector<std::string>{"Content-Type: application/json"});
-  for (const char* board : {"getRank", "getPVPRank", "getDragonRank"}) EXPECT_TRUE(backend::request_headers(board).empty());
+  for (const char* board : {"getRank", "getPVPRank", "getDragonRank"}) {
+    EXPECT_TRUE(backend::request_headers(board).empty());
+    EXPECT_TRUE(backend::request_headers(board, "token").empty());
+  }
+  EXPECT_EQ(backend::request_headers("updateUserInfo", "tok"),
+            (std::vector<std::string>{"Content-Type: application/json", "Authorization: Bearer tok"}));
+  EXPECT_EQ(backend::request_headers("getMessages", "tok"), std::vector<std::string>{"Content-Type: application/json"});
 }
 
 TEST(BackendReplyTest, UserInfo) {
