@@ -62,7 +62,9 @@ TEST_F(ShellTest, PlayerWithoutANameGetsTheNameWindowAboveTheIdleReward) {
   state->player_name.clear();
   state->time_played = 600;
   state->last_visit = 1;
+  services.http().hold();  // the idle reward waits for its server clock
   open_game();
+  ASSERT_NE(game->get_node("IdleReward"), nullptr);
   auto* name_window = game->get_node<ChangeName>("ChangeName");
   ASSERT_NE(name_window, nullptr);
   EXPECT_TRUE(name_window->select_commander);
