@@ -102,7 +102,7 @@ Options::Options() : engine::Control("Options") {
 
   ui_build::add_button(p, "ReportButton", {24, 384, 230, 56})->pressed.connect(this, [this] { report_->show(); });
   ui_build::add_button(p, "Contact", {274, 384, 230, 56})->pressed.connect(this, [this] { open_support_mail(); });
-  auto* community = ui_build::add_button(p, "Discord", {24, 454, 480, 56});
+  auto* community = ui_build::add_button(p, "Community", {24, 454, 480, 56});
   community->pressed.connect(this, [this] { open_community(); });
   free_totem_ = ui_build::add<engine::TextureRect>(*community, {440, 8, 40, 40}, "FreeTotem", "Sprites/UI/totem_icon.png");
   free_totem_->mouse_filter = engine::MouseFilter::Ignore;
@@ -190,7 +190,7 @@ void Options::set_captions() {
   label("Report/Header")->text = tr(t, "FORM_DROP_SOMETHING");
   button("Panel/ReportButton")->text = tr(t, "OPTION_REPORT");
   button("Panel/Contact")->text = tr(t, "FORM_CONTACT");
-  button("Panel/Discord")->text = tr(t, "DISCORD_MESSAGE");
+  button("Panel/Community")->text = tr(t, "DISCORD_MESSAGE");
   static_cast<engine::Button*>(flag_panel_)->text = tr(t, "FLAG_BUTTON");
   static_cast<engine::Label*>(flag_loading_)->text = tr(t, "DEFAULT_LOADING");
   button("Panel/Backup")->text = tr(t, "BACKUP_BUTTON");
