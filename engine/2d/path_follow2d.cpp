@@ -1,6 +1,7 @@
 #include "engine/2d/path_follow2d.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/2d/path2d.h"
 
@@ -17,9 +18,18 @@ void PathFollow2D::engine_entered_tree() {
 
 void PathFollow2D::set_offset(double offset) {
   const Path2D* p = path();
-  // Off a path the offset is kept as given, to be clamped once the node is on one.
-  offset_ = p ? std::clamp(offset, 0.0, p->length()) : std::max(0.0, offset);
-  if (!p) return;
+  // Off a path the offset is kept as given, to be fitted once the node is on one.
+  if (!p) {
+    offset_ = std::max(0.0, offset);
+    return;
+  }
+  const double length = p->length();
+  if (loop && length > 0 && std::isfinite(offset)) {
+    offset_ = std::fmod(offset, length);
+    if (offset_ < 0) offset_ += length;
+  } else {
+    offset_ = std::clamp(offset, 0.0, length);
+  }
   position = p->sample(offset_);
   if (!rotates) return;
   if (Vector2 d = p->direction(offset_); d != Vector2{}) rotation = std::atan2(d.y, d.x);
@@ -37,7 +47,7 @@ void PathFollow2D::set_progress_ratio(double ratio) {
 
 bool PathFollow2D::at_end() const {
   const Path2D* p = path();
-  return p && offset_ >= p->length();
+  return p && !loop && offset_ >= p->length();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// A point that travels along its parent Path2D: offset in pixels from the path's start, no looping.
+// A point that travels along its parent Path2D: offset in pixels from the path's start. It stops at
+// the ends unless `loop` is set.
 
 #include "engine/2d/node2d.h"
 
@@ -13,9 +14,10 @@ class PathFollow2D : public Node2D {
   explicit PathFollow2D(std::string name) : Node2D(std::move(name)) {}
 
   bool rotates = true;  // turn to face the direction of travel
+  bool loop = false;    // past an end, carry on from the other end
 
   double offset() const { return offset_; }
-  // Clamped to 0..path length; moves (and, if `rotates`, turns) the node onto the path.
+  // Clamped to 0..path length (wrapped when looping); moves (and, if `rotates`, turns) the node onto the path.
   void set_offset(double offset);
   // The offset as a fraction of the path's length (0 on a path without length).
   double progress_ratio() const;

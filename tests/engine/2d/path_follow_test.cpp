@@ -57,6 +57,20 @@ TEST_F(PathFixture, FollowerWalkingPastTheEndStopsThereWithoutLooping) {
   EXPECT_EQ(follow->position, (Vector2{200, 0}));
 }
 
+TEST_F(PathFixture, LoopingFollowerWrapsAroundInBothDirections) {
+  follow->loop = true;
+  struct Case {
+    double offset;
+    double expected;
+  };
+  const Case cases[] = {{400, 0}, {450, 50}, {1250, 50}, {-50, 350}, {399, 399}};
+  for (const Case& c : cases) {
+    follow->set_offset(c.offset);
+    EXPECT_NEAR(follow->offset(), c.expected, 1e-9) << c.offset;
+    EXPECT_FALSE(follow->at_end());
+  }
+}
+
 TEST_F(PathFixture, OffsetSetBeforeJoiningAPathAppliesOnceOnIt) {
   auto loose = std::make_unique<PathFollow2D>("Loose");
   loose->rotates = false;
