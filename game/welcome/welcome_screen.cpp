@@ -18,6 +18,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/shell/account/mail_link.h"
 #include "game/shell/account/account_scenes.h"
+#include "game/shell/account/screen_text.h"
 #include "game/shell/document_post.h"
 #include "game/shell/open_game.h"
 #include "game/shell/services_access.h"
@@ -124,7 +125,7 @@ void WelcomeScreen::build_bottom_menu() {
   menu->hide();  // the choices need the play-data file, made once the version check has passed
   auto add_choice = [this, menu](const char* name, const char* caption, double y) {
     auto* button = ui_build::add_button(*menu, name, {50, y, 300, 64});
-    label_at(*button, caption, {0, 18, 300, 30}, 20);
+    label_at(*button, caption, {0, 18, 300, 30}, 20)->autowrap = false;
     return button;
   };
   add_choice("Guest", "GuestDesc", 0)->pressed.connect(this, [this] { play_as_guest(); });
@@ -155,7 +156,7 @@ void WelcomeScreen::build_notices() {
     if (auto* os = tree()->service<engine::Os>(); os && settings) os->open_link(settings->get_string(engine::setting::kTermsUrl));
   });
   auto* accept = ui_build::add_button(*terms, "Accept", {138, 640, 300, 64});
-  label_at(*accept, "OkDesc", {0, 18, 300, 30}, 20);
+  label_at(*accept, "OkDesc", {0, 18, 300, 30}, 20)->autowrap = false;
   accept->pressed.connect(this, [this] { accept_terms(); });
 
   auto* loading = ui_build::add<engine::Control>(*this, {88, 600, 400, 60}, "Loading");
@@ -169,6 +170,15 @@ void WelcomeScreen::build_notices() {
   label_at(*closed, "Description", {20, 30, 440, 180})->font_color = kNoticeText;
   ui_build::add_button(*closed, "Close", {190, 220, 100, 56}, "X")->pressed.connect(closed, [closed] { closed->hide(); });
 
+  auto* data_error = ui_build::add<engine::Panel>(*this, {48, 360, 480, 300}, "DataError");
+  data_error->z_index = 5;
+  data_error->hide();
+  label_at(*data_error, "Description", {20, 30, 440, 160})->font_color = kNoticeText;
+  ui_build::add_button(*data_error, "Continue", {140, 210, 200, 56})->pressed.connect(this, [this] {
+    get_node<engine::Control>("DataError")->hide();
+    go_on(new_play_data());
+  });
+
   auto* blocked = ui_build::add<engine::Panel>(*this, {48, 360, 480, 300}, "AccountBlocked");
   blocked->z_index = 4;
   blocked->hide();
@@ -179,19 +189,21 @@ void WelcomeScreen::build_notices() {
 void WelcomeScreen::ready() {
   engine::SceneTree* t = tree();
   auto text = [this](const char* path) { return get_node<engine::Label>(path); };
-  text("Internet")->text = tr(t, "WELCOME_INTERNET_MESSAGE");
-  text("CheckingVersion/VersionDesc")->text = tr(t, "CHECKING_VERSION");
-  text("VersionBlocker/Message")->text = tr(t, "VALIDATE_VERSION");
-  get_node<engine::Button>("VersionBlocker/Update")->text = tr(t, "UPDATE_BUTTON");
-  text("Disclaimer/Description")->text = tr(t, "SERVICE_TERM_DESC");
-  get_node<engine::Button>("Disclaimer/ServiceTerms")->text = tr(t, "SERVICE_TERM_LINK");
-  text("Disclaimer/Accept/OkDesc")->text = tr(t, "SERVICE_TERM_BUTTON_ACCEPT");
-  text("BottomMenu/Guest/GuestDesc")->text = tr(t, "WELCOME_GUEST");
-  text("BottomMenu/Login/LoginDesc")->text = tr(t, "WELCOME_LOGIN");
-  text("BottomMenu/Register/RegisterDesc")->text = tr(t, "WELCOME_REGISTER");
-  text("Loading/Loading")->text = tr(t, "DEFAULT_LOADING");
-  text("TouchToStart")->text = tr(t, "WELCOME_TOUCH_TO_START");
-  get_node<engine::Button>("AccountBlocked/Contact")->text = tr(t, "CONTACT_SUPPORT");
+  text("Internet")->text = ScreenText(t).tr("WELCOME_INTERNET_MESSAGE");
+  text("CheckingVersion/VersionDesc")->text = ScreenText(t).tr("CHECKING_VERSION");
+  text("VersionBlocker/Message")->text = ScreenText(t).tr("VALIDATE_VERSION");
+  get_node<engine::Button>("VersionBlocker/Update")->text = ScreenText(t).tr("UPDATE_BUTTON");
+  text("Disclaimer/Description")->text = ScreenText(t).tr("SERVICE_TERM_DESC");
+  get_node<engine::Button>("Disclaimer/ServiceTerms")->text = ScreenText(t).tr("SERVICE_TERM_LINK");
+  text("Disclaimer/Accept/OkDesc")->text = ScreenText(t).tr("SERVICE_TERM_BUTTON_ACCEPT");
+  text("BottomMenu/Guest/GuestDesc")->text = ScreenText(t).tr("WELCOME_GUEST");
+  text("BottomMenu/Login/LoginDesc")->text = ScreenText(t).tr("WELCOME_LOGIN");
+  text("BottomMenu/Register/RegisterDesc")->text = ScreenText(t).tr("WELCOME_REGISTER");
+  text("Loading/Loading")->text = ScreenText(t).tr("DEFAULT_LOADING");
+  text("TouchToStart")->text = ScreenText(t).tr("WELCOME_TOUCH_TO_START");
+  get_node<engine::Button>("AccountBlocked/Contact")->text = ScreenText(t).tr("CONTACT_SUPPORT");
+  text("DataError/Description")->text = ScreenText(t).tr("PLAY_DATA_UNREADABLE");
+  get_node<engine::Button>("DataError/Continue")->text = ScreenText(t).tr("PLAY_DATA_NEW_PLAYER");
   get_node<engine::AnimationPlayer>("Splash/AnimationPlayer")->play("default");
   version_request_->request(global(*t).get_server_version_url(), backend::request_headers("getCurrentVersion"));
 }
@@ -215,9 +227,21 @@ void WelcomeScreen::on_version_reply(const engine::HttpResponse& response) {
 void WelcomeScreen::version_passed() {
   Global& state = global(*tree());
   get_node<engine::Control>("CheckingVersion")->hide();
-  get_node<engine::Control>("BottomMenu")->show();
   status_request_->request(state.get_server_status_url(), backend::request_headers("getServerStatus"));
-  PlayData record = ensure_play_data();
+  Save& files = save(*tree());
+  std::optional<PlayData> record = files.load_play_data();
+  if (!record && files.last_load_status() == PlayDataStatus::Unreadable) {
+    // The saved data is there but cannot be read: it was kept aside, and a new player starts only
+    // once the player has been told.
+    get_node<engine::Control>("DataError")->show();
+    return;
+  }
+  go_on(record ? *record : new_play_data());
+}
+
+void WelcomeScreen::go_on(const PlayData& record) {
+  Global& state = global(*tree());
+  get_node<engine::Control>("BottomMenu")->show();
   get_node<engine::Control>("Disclaimer")->visible = !record.terms;
   std::vector<int> pictures;
   for (int i = 1; i <= kBackdrops; ++i) pictures.push_back(i);
@@ -234,8 +258,12 @@ void WelcomeScreen::version_passed() {
 }
 
 PlayData WelcomeScreen::ensure_play_data() {
+  if (std::optional<PlayData> record = save(*tree()).load_play_data()) return *record;
+  return new_play_data();
+}
+
+PlayData WelcomeScreen::new_play_data() {
   Save& files = save(*tree());
-  if (std::optional<PlayData> record = files.load_play_data()) return *record;
   PlayData record;
   engine::Os* os = tree()->service<engine::Os>();
   record.id = os ? os->device_id() : std::string();
@@ -357,7 +385,7 @@ void WelcomeScreen::apply_locale_and_sound(const std::string& language) {
 
 void WelcomeScreen::contact_support() {
   std::optional<PlayData> record = save(*tree()).load_play_data();
-  std::string subject = "Account suspended - " + tr(tree(), "EMAIL_SUBJECT");
+  std::string subject = "Account suspended - " + ScreenText(tree()).tr("EMAIL_SUBJECT");
   if (auto* os = tree()->service<engine::Os>()) os->open_link(support_mail_link(*tree(), subject, record ? record->id : std::string()));
 }
 

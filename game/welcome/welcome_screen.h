@@ -44,7 +44,12 @@ class WelcomeScreen : public engine::Control, public SignInHost {
   void build_bottom_menu();
   void on_version_reply(const engine::HttpResponse& response);
   void version_passed();
+  // The rest of the start once the play-data record is known.
+  void go_on(const PlayData& record);
+  // The record of the play-data file, or a new one written for a first run.
   PlayData ensure_play_data();
+  // A new player's record with the device's id, written to the play-data file.
+  PlayData new_play_data();
   void on_status_reply(const engine::HttpResponse& response);
   void accept_terms();
   void play_as_guest();

@@ -15,6 +15,7 @@
 #include "engine/ui/panel.h"
 #include "game/rewards/quests.h"
 #include "game/shell/account/account_looks.h"
+#include "game/shell/account/screen_text.h"
 #include "game/shell/document_post.h"
 #include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
@@ -91,16 +92,16 @@ ChangeName::ChangeName() : engine::Control("ChangeName") {
 }
 
 void ChangeName::ready() {
-  get_node<engine::Label>("Panel/Commander/SelectYourCommander")->text = tr(tree(), "COMMANDER_SELECT");
-  static_cast<engine::Label*>(checking_)->text = tr(tree(), "CHECKING_NAME");
-  static_cast<engine::Label*>(saving_)->text = tr(tree(), "SAVING_NAME");
-  static_cast<engine::Label*>(in_use_)->text = tr(tree(), "NAME_IN_USE");
-  save_->text = tr(tree(), "SAVE");
+  get_node<engine::Label>("Panel/Commander/SelectYourCommander")->text = ScreenText(tree()).tr("COMMANDER_SELECT");
+  static_cast<engine::Label*>(checking_)->text = ScreenText(tree()).tr("CHECKING_NAME");
+  static_cast<engine::Label*>(saving_)->text = ScreenText(tree()).tr("SAVING_NAME");
+  static_cast<engine::Label*>(in_use_)->text = ScreenText(tree()).tr("NAME_IN_USE");
+  save_->text = ScreenText(tree()).tr("SAVE");
   build_commander_row();
   pay_first_account_gift();
   if (!select_commander) commander_->hide();
   field_->grab_focus();
-  description_->text = tr(tree(), "CHANGE_YOUR_NAME");
+  description_->text = ScreenText(tree()).tr("CHANGE_YOUR_NAME");
 }
 
 void ChangeName::build_commander_row() {

@@ -11,6 +11,7 @@
 #include "game/shell/account/account_hosts.h"
 #include "game/shell/account/account_looks.h"
 #include "game/shell/account/firebase.h"
+#include "game/shell/account/screen_text.h"
 #include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
 #include "game/state/global.h"
@@ -57,14 +58,14 @@ Login::Login() : engine::Control("Login") {
 }
 
 void Login::ready() {
-  get_node<engine::Label>("Panel/Title")->text = tr(tree(), "WELCOME_LOGIN");
-  username_->placeholder = tr(tree(), "REGISTRATION_USERNAME");
-  password_->placeholder = tr(tree(), "REGISTRATION_PASSWORD");
-  button_desc_->text = tr(tree(), "WELCOME_LOGIN");
-  get_node<engine::Button>("Panel/Reset")->text = tr(tree(), "RESET_PASSWORD");
-  get_node<engine::Label>("PasswordReset/Title")->text = tr(tree(), "RESET_PASSWORD");
-  reset_email_->placeholder = tr(tree(), "REGISTRATION_USERNAME");
-  reset_button_->text = tr(tree(), "RESET_BUTTON");
+  get_node<engine::Label>("Panel/Title")->text = ScreenText(tree()).tr("WELCOME_LOGIN");
+  username_->placeholder = ScreenText(tree()).tr("REGISTRATION_USERNAME");
+  password_->placeholder = ScreenText(tree()).tr("REGISTRATION_PASSWORD");
+  button_desc_->text = ScreenText(tree()).tr("WELCOME_LOGIN");
+  get_node<engine::Button>("Panel/Reset")->text = ScreenText(tree()).tr("RESET_PASSWORD");
+  get_node<engine::Label>("PasswordReset/Title")->text = ScreenText(tree()).tr("RESET_PASSWORD");
+  reset_email_->placeholder = ScreenText(tree()).tr("REGISTRATION_USERNAME");
+  reset_button_->text = ScreenText(tree()).tr("RESET_BUTTON");
 }
 
 void Login::set_busy(bool busy) {
@@ -75,7 +76,7 @@ void Login::set_busy(bool busy) {
 void Login::on_login_pressed() {
   if (username_->text().empty() || password_->text().empty()) {
     notification_->font_color = account_looks::kError;
-    notification_->text = tr(tree(), "AUTH_ENTER_PASS_AND_USER");
+    notification_->text = ScreenText(tree()).tr("AUTH_ENTER_PASS_AND_USER");
     return;
   }
   if (firebase(*tree()).login(username_->text(), password_->text(), *request_) == engine::HttpRequestError::Ok) set_busy(true);
@@ -91,7 +92,7 @@ void Login::on_login_reply(const engine::HttpResponse& response) {
     return;
   }
   notification_->font_color = account_looks::kSuccess;
-  notification_->text = tr(tree(), "AUTH_SIGN_IN");
+  notification_->text = ScreenText(tree()).tr("AUTH_SIGN_IN");
   store_account(*tree(), *account);
   global(*tree()).first_login = false;
   tree()->create_timer(kHandOverDelay, true).timeout.connect(this, [this] { hand_over(); });
@@ -113,12 +114,12 @@ void Login::on_reset_pressed() {
 void Login::on_reset_reply(const engine::HttpResponse& response) {
   if (response.result == engine::HttpResult::Success && response.response_code == 200) {
     reset_notification_->font_color = account_looks::kSuccess;
-    reset_notification_->text = tr(tree(), "RESET_SUCCESS");
+    reset_notification_->text = ScreenText(tree()).tr("RESET_SUCCESS");
     return;
   }
   std::string message = reset_error_message(response.body);
-  if (message == "INVALID_EMAIL") reset_notification_->text = tr(tree(), "RESET_INVALID_EMAIL");
-  if (message == "EMAIL_NOT_FOUND") reset_notification_->text = tr(tree(), "RESET_EMAIL_NOT_FOUND");
+  if (message == "INVALID_EMAIL") reset_notification_->text = ScreenText(tree()).tr("RESET_INVALID_EMAIL");
+  if (message == "EMAIL_NOT_FOUND") reset_notification_->text = ScreenText(tree()).tr("RESET_EMAIL_NOT_FOUND");
   reset_button_->disabled = false;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/services/settings.h"
 #include "engine/services/url.h"
+#include "game/shell/account/screen_text.h"
 #include "game/shell/services_access.h"
 
 namespace game {
@@ -19,7 +20,7 @@ std::string mailto_link(std::string_view address, std::string_view subject, std:
 std::string support_mail_link(const engine::SceneTree& tree, std::string_view subject, std::string_view player_id) {
   const engine::Settings* settings = tree.service<engine::Settings>();
   std::string address = settings ? settings->get_string(engine::setting::kSupportMail) : std::string();
-  return mailto_link(address, subject, tr(&tree, "EMAIL_USER_ID") + std::string(player_id));
+  return mailto_link(address, subject, ScreenText(&tree).tr("EMAIL_USER_ID") + std::string(player_id));
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/shell/account/account_hosts.h"
 #include "game/shell/account/account_looks.h"
 #include "game/shell/account/firebase.h"
+#include "game/shell/account/screen_text.h"
 #include "game/shell/document_post.h"
 #include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
@@ -60,12 +61,12 @@ Register::Register() : engine::Control("Register") {
 }
 
 void Register::ready() {
-  get_node<engine::Label>("Panel/Title")->text = tr(tree(), "WELCOME_REGISTER");
-  username_->placeholder = tr(tree(), "REGISTRATION_USERNAME");
-  password_->placeholder = tr(tree(), "REGISTRATION_PASSWORD");
-  confirm_->placeholder = tr(tree(), "REGISTRATION_CONFIRM");
-  button_desc_->text = tr(tree(), "REGISTRATION_BUTTON_CONFIRM");
-  get_node<engine::Label>("Linking/Message")->text = tr(tree(), "LINKING_ACCOUNT");
+  get_node<engine::Label>("Panel/Title")->text = ScreenText(tree()).tr("WELCOME_REGISTER");
+  username_->placeholder = ScreenText(tree()).tr("REGISTRATION_USERNAME");
+  password_->placeholder = ScreenText(tree()).tr("REGISTRATION_PASSWORD");
+  confirm_->placeholder = ScreenText(tree()).tr("REGISTRATION_CONFIRM");
+  button_desc_->text = ScreenText(tree()).tr("REGISTRATION_BUTTON_CONFIRM");
+  get_node<engine::Label>("Linking/Message")->text = ScreenText(tree()).tr("LINKING_ACCOUNT");
 }
 
 void Register::set_busy(bool busy) {
@@ -76,7 +77,7 @@ void Register::set_busy(bool busy) {
 void Register::on_register_pressed() {
   if (username_->text().empty() || password_->text().empty() || password_->text() != confirm_->text()) {
     notification_->font_color = account_looks::kError;
-    notification_->text = tr(tree(), "AUTH_INVALID_USER_OR_PASS");
+    notification_->text = ScreenText(tree()).tr("AUTH_INVALID_USER_OR_PASS");
     return;
   }
   if (firebase(*tree()).register_user(username_->text(), password_->text(), *sign_up_request_) != engine::HttpRequestError::Ok) return;
@@ -95,7 +96,7 @@ void Register::on_sign_up_reply(const engine::HttpResponse& response) {
     return;
   }
   notification_->font_color = account_looks::kSuccess;
-  notification_->text = tr(tree(), "AUTH_SIGN_UP");
+  notification_->text = ScreenText(tree()).tr("AUTH_SIGN_UP");
   std::optional<PlayData> before = save(*tree()).load_play_data();
   old_id = before ? before->id : std::string();
   store_account(*tree(), *account);

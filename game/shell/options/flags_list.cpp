@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_container.h"
+#include "game/shell/account/screen_text.h"
 #include "game/shell/options/country_codes.h"
 #include "game/shell/options/options.h"
 #include "game/shell/services_access.h"
@@ -57,8 +58,8 @@ FlagsList::FlagsList() : engine::Control("FlagsList") {
 }
 
 void FlagsList::ready() {
-  get_node<engine::Label>("Panel/Title")->text = tr(tree(), "SELECT_COUNTRY_CODE");
-  get_node<engine::Label>("Panel/Description")->text = tr(tree(), "FLAG_DESC");
+  get_node<engine::Label>("Panel/Title")->text = ScreenText(tree()).tr("SELECT_COUNTRY_CODE");
+  get_node<engine::Label>("Panel/Description")->text = ScreenText(tree()).tr("FLAG_DESC");
 }
 
 void FlagsList::update() {

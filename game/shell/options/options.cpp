@@ -19,6 +19,7 @@
 #include "game/shell/account/change_name.h"
 #include "game/shell/account/mail_link.h"
 #include "game/shell/account/register.h"
+#include "game/shell/account/screen_text.h"
 #include "game/shell/daily_reset.h"
 #include "game/shell/document_post.h"
 #include "game/shell/event_save.h"
@@ -178,25 +179,25 @@ void Options::set_captions() {
   engine::SceneTree* t = tree();
   auto label = [this](const char* path) { return get_node<engine::Label>(path); };
   auto button = [this](const char* path) { return get_node<engine::Button>(path); };
-  label("Panel/Title")->text = tr(t, "OPTION_TITLE");
-  label("Panel/BgmDesc")->text = tr(t, "OPTION_BGM");
-  label("Panel/SfxDesc")->text = tr(t, "OPTION_SFX");
-  label("Panel/LanguageTitle")->text = tr(t, "OPTION_LANGUAGE");
-  change_name_->text = tr(t, "OPTION_CHANGE_NAME");
-  link_email_->text = tr(t, "OPTION_LINK_EMAIL");
-  label("Panel/LinkedEmail/Title")->text = tr(t, "OPTION_LINKED_EMAIL");
-  report_send_->text = tr(t, "FORM_SEND");
-  static_cast<engine::Label*>(report_sending_)->text = tr(t, "FORM_SENDING");
-  label("Report/Header")->text = tr(t, "FORM_DROP_SOMETHING");
-  button("Panel/ReportButton")->text = tr(t, "OPTION_REPORT");
-  button("Panel/Contact")->text = tr(t, "FORM_CONTACT");
-  button("Panel/Community")->text = tr(t, "DISCORD_MESSAGE");
-  static_cast<engine::Button*>(flag_panel_)->text = tr(t, "FLAG_BUTTON");
-  static_cast<engine::Label*>(flag_loading_)->text = tr(t, "DEFAULT_LOADING");
-  button("Panel/Backup")->text = tr(t, "BACKUP_BUTTON");
-  button("Panel/PromoCode")->text = tr(t, "OPTION_PROMO_CODE");
-  backup_yes_->text = tr(t, "YES");
-  backup_description_->text = backup_yes_->disabled ? tr(t, "BACKUP_NONE") : tr(t, "BACKUP_DESCRIPTION") + backup_time_;
+  label("Panel/Title")->text = ScreenText(t).tr("OPTION_TITLE");
+  label("Panel/BgmDesc")->text = ScreenText(t).tr("OPTION_BGM");
+  label("Panel/SfxDesc")->text = ScreenText(t).tr("OPTION_SFX");
+  label("Panel/LanguageTitle")->text = ScreenText(t).tr("OPTION_LANGUAGE");
+  change_name_->text = ScreenText(t).tr("OPTION_CHANGE_NAME");
+  link_email_->text = ScreenText(t).tr("OPTION_LINK_EMAIL");
+  label("Panel/LinkedEmail/Title")->text = ScreenText(t).tr("OPTION_LINKED_EMAIL");
+  report_send_->text = ScreenText(t).tr("FORM_SEND");
+  static_cast<engine::Label*>(report_sending_)->text = ScreenText(t).tr("FORM_SENDING");
+  label("Report/Header")->text = ScreenText(t).tr("FORM_DROP_SOMETHING");
+  button("Panel/ReportButton")->text = ScreenText(t).tr("OPTION_REPORT");
+  button("Panel/Contact")->text = ScreenText(t).tr("FORM_CONTACT");
+  button("Panel/Community")->text = ScreenText(t).tr("DISCORD_MESSAGE");
+  static_cast<engine::Button*>(flag_panel_)->text = ScreenText(t).tr("FLAG_BUTTON");
+  static_cast<engine::Label*>(flag_loading_)->text = ScreenText(t).tr("DEFAULT_LOADING");
+  button("Panel/Backup")->text = ScreenText(t).tr("BACKUP_BUTTON");
+  button("Panel/PromoCode")->text = ScreenText(t).tr("OPTION_PROMO_CODE");
+  backup_yes_->text = ScreenText(t).tr("YES");
+  backup_description_->text = backup_yes_->disabled ? ScreenText(t).tr("BACKUP_NONE") : ScreenText(t).tr("BACKUP_DESCRIPTION") + backup_time_;
 }
 
 void Options::mark_language() {
@@ -298,7 +299,7 @@ void Options::on_report_reply(const engine::HttpResponse& response) {
 void Options::open_support_mail() {
   std::optional<PlayData> record = game::save(*tree()).load_play_data();
   if (auto* os = tree()->service<engine::Os>()) {
-    os->open_link(support_mail_link(*tree(), tr(tree(), "EMAIL_SUBJECT"), record ? record->id : std::string()));
+    os->open_link(support_mail_link(*tree(), ScreenText(tree()).tr("EMAIL_SUBJECT"), record ? record->id : std::string()));
   }
 }
 

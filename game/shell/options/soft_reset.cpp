@@ -1,11 +1,11 @@
 #include "game/shell/options/soft_reset.h"
 
 #include "engine/scene/scene_tree.h"
-#include "engine/services/translation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "game/shell/account/screen_text.h"
 #include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
 #include "game/state/global.h"
@@ -30,11 +30,10 @@ void SoftReset::ready() {
   Global& state = global(*tree());
   state.soft_reset_soul_spent = 0;
   std::string spent = Utils::format_number(state.track.find("soul")->spent);
-  const auto* table = tree()->service<engine::Translation>();
-  get_node<engine::Label>("Panel/Description")->text = table ? table->tr_format("SOFT_RESET", {spent}) : spent;
-  get_node<engine::Label>("Panel/Warning")->text = tr(tree(), "SOFT_RESET_WARNING");
-  get_node<engine::Button>("Panel/Yes")->text = tr(tree(), "YES");
-  get_node<engine::Button>("Panel/No")->text = tr(tree(), "NO");
+  get_node<engine::Label>("Panel/Description")->text = ScreenText(tree()).tr_format("SOFT_RESET", {spent});
+  get_node<engine::Label>("Panel/Warning")->text = ScreenText(tree()).tr("SOFT_RESET_WARNING");
+  get_node<engine::Button>("Panel/Yes")->text = ScreenText(tree()).tr("YES");
+  get_node<engine::Button>("Panel/No")->text = ScreenText(tree()).tr("NO");
 }
 
 void SoftReset::accept() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/2d/node2d.h"
+#include "engine/services/storage.h"
 #include "engine/ui/ui_testing.h"
 #include "game/welcome/retry_backoff.h"
 #include "tests/game/welcome/welcome_fixture.h"
@@ -271,6 +272,27 @@ TEST_F(WelcomeTest, SplashGoesWhenItsAnimationEnds) {
   EXPECT_TRUE(node("Splash"));
   run_for(WelcomeScreen::kSplashLength + 0.3);
   EXPECT_FALSE(node("Splash"));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A play-data file that is there but cannot be read is no first run: the player is told before a
+// new player id is made.
+TEST_F(WelcomeTest, UnreadablePlayDataIsNotSilentlyReplaced) {
+  script_version();
+  ASSERT_EQ(services.storage().write("play3.data", "not a value"), engine::StorageStatus::Ok);
+  open();
+  EXPECT_TRUE(shown("DataError"));
+  EXPECT_FALSE(shown("BottomMenu"));
+  EXPECT_FALSE(services.storage().exists("play3.data"));
+  ASSERT_TRUE(engine::ui_testing::press(node("DataError/Continue")));
+  EXPECT_FALSE(shown("DataError"));
+  EXPECT_TRUE(shown("BottomMenu"));
+  EXPECT_EQ(save(tree).load_play_data()->id, "test-device-id");
 }
 
 }  // namespace

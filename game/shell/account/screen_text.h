@@ -1,0 +1,30 @@
+#pragma once
+// Texts of a screen by translation key, from the table of the tree the screen is in.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/scene_tree.h"
+#include "engine/services/translation.h"
+#include "game/shell/services_access.h"
+
+namespace game {
+
+class ScreenText {
+ public:
+  explicit ScreenText(const engine::SceneTree* tree) : tree_(tree) {}
+
+  // The text in the current locale; the key itself without a table.
+  std::string tr(std::string_view key) const { return game::tr(tree_, key); }
+  // The same with the placeholders {0}, {1}, ... filled in order.
+  std::string tr_format(std::string_view key, const std::vector<std::string>& args) const {
+    const engine::Translation* table = tree_ ? tree_->service<engine::Translation>() : nullptr;
+    return table ? table->tr_format(key, args) : engine::fill_placeholders(key, args);
+  }
+
+ private:
+  const engine::SceneTree* tree_;
+};
+
+}  // namespace game
