@@ -52,6 +52,7 @@ void countdown_reset(engine::SceneTree& tree);
 void reset_totems(Global& global, const engine::Clock& clock);
 void reset_totems(engine::SceneTree& tree);
 
+// The platform's date and time as the player state keeps it (a totem's last day, for one).
 DateTimeRecord date_time_record(const engine::DateTime& date_time);
 
 }  // namespace game

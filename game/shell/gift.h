@@ -30,9 +30,6 @@ class Gift : public engine::Control {
   // GET getGift.
   void request_gift();
 
-  engine::TextureButton* icon() const { return icon_; }
-  engine::Control* effects() const { return effects_; }
-
  private:
   Game* game() const;
   void on_reply(const engine::HttpResponse& response);

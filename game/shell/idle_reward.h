@@ -51,7 +51,6 @@ class IdleReward : public engine::Control {
 
   engine::Control* double_reward() const { return double_reward_; }
   engine::Control* dungeon_level() const { return dungeon_level_; }
-  engine::Control* avatar() const { return avatar_; }
   engine::Button* confirm() const { return confirm_; }
   Resources* resources() const { return resources_; }
 
