@@ -85,7 +85,7 @@ WelcomeScreen::WelcomeScreen() : engine::Control("WelcomeScreen") {
   auto* touch = ui_build::add<engine::TextureButton>(*this, {0, 0, 576, 1024}, "TouchToStartButton");
   touch->hide();
   touch->pressed.connect(this, [this] { open_game(); });
-  auto* prompt = label_at(*this, "TouchToStart", {0, 860, 576, 40}, 24);
+  auto* prompt = label_at(*this, "TouchToStart", {0, 700, 576, 40}, 28);
   prompt->hide();
 
   build_bottom_menu();
@@ -148,6 +148,7 @@ void WelcomeScreen::build_notices() {
 
   auto* terms = ui_build::add<engine::Panel>(*this, {0, 0, 576, 1024}, "Disclaimer");
   terms->z_index = 2;
+  terms->background.a = 1;
   terms->hide();
   label_at(*terms, "Description", {48, 300, 480, 200}, 20);
   auto* link = ui_build::add_button(*terms, "ServiceTerms", {88, 540, 400, 56});

@@ -16,12 +16,12 @@ struct Walker {
 };
 
 constexpr std::array<Walker, 6> kWalkers = {{
-    {"Imp", 1, 640, true},
-    {"MrFrog", 1, 700, true},
-    {"Stonfi", 1, 760, true},
-    {"Goblin", -1, 670, true},
-    {"Skel", -1, 730, false},
-    {"Cobra", -1, 790, true},
+    {"Imp", 1, 850, true},
+    {"MrFrog", 1, 890, true},
+    {"Stonfi", 1, 930, true},
+    {"Goblin", -1, 870, true},
+    {"Skel", -1, 910, false},
+    {"Cobra", -1, 940, true},
 }};
 
 // Walkers leave one side and come back at the other, past the edges of the 576-unit width.

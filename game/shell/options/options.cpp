@@ -41,6 +41,7 @@ constexpr const char* kMusicOn = "Sprites/UI/Options/music_on.png";
 constexpr const char* kMusicOff = "Sprites/UI/Options/music_off.png";
 constexpr const char* kEffectsOn = "Sprites/UI/Options/sfx_on.png";
 constexpr const char* kEffectsOff = "Sprites/UI/Options/sfx_off.png";
+constexpr double kSwitchOffOpacity = 0.4;
 constexpr int kMusicBus = 1;
 constexpr int kEffectsBus = 2;
 
@@ -80,7 +81,7 @@ Options::Options() : engine::Control("Options") {
   auto* languages = ui_build::add<engine::Control>(p, {24, 96, 480, 52}, "Languages");
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     std::string code(kLanguages[i]);
-    auto* entry = ui_build::add_button(*languages, code, {i * 164.0, 0, 150, 52}, code);
+    auto* entry = ui_build::add_button(*languages, code, {i * 164.0, 0, 150, 52}, std::string(kLanguageNames[i]));
     entry->pressed.connect(this, [this, code] { set_language(code); });
   }
 
@@ -211,6 +212,8 @@ void Options::show_sound_switches() {
   const PlayerOptions& options = global(*tree()).options;
   music_->texture_normal = options.bgm ? kMusicOn : kMusicOff;
   effects_->texture_normal = options.sfx ? kEffectsOn : kEffectsOff;
+  music_->modulate.a = options.bgm ? 1.0 : kSwitchOffOpacity;
+  effects_->modulate.a = options.sfx ? 1.0 : kSwitchOffOpacity;
 }
 
 void Options::process(double) {

@@ -33,6 +33,8 @@ class Options : public engine::Control, public LinkHost {
   static constexpr double kOtherLanguageOpacity = 0.2;
   // The locales the language buttons offer.
   static constexpr std::array<std::string_view, 3> kLanguages = {"en", "pt", "it"};
+  // Each language's own name, the same in every locale.
+  static constexpr std::array<std::string_view, 3> kLanguageNames = {"English", "Português", "Italiano"};
   static constexpr int kCommunityTotemDays = 3;
 
   Options();
