@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
+#include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
 #include "game/shell/account/mail_link.h"
@@ -34,6 +35,7 @@
 namespace game {
 namespace {
 
+constexpr int kRefused = 401;
 constexpr int kMusicBus = 1;
 constexpr int kEffectsBus = 2;
 const engine::Color kNoticeText = engine::Color::rgb8(255, 236, 160);
@@ -308,11 +310,16 @@ void WelcomeScreen::open_window(const char* path) {
   if (std::unique_ptr<engine::Node> window = tree()->scenes().instance(path)) add_child(std::move(window));
 }
 
-void WelcomeScreen::remove_bottom_menu() {
-  if (auto* menu = get_node<engine::Node>("BottomMenu")) {
-    menu->queue_free();
-    static_cast<engine::Control*>(menu)->hide();
-  }
+void WelcomeScreen::remove_bottom_menu() { get_node<engine::Control>("BottomMenu")->hide(); }
+
+void WelcomeScreen::ask_to_sign_in_again() {
+  auto_login = false;
+  get_node<engine::Control>("Loading")->hide();
+  get_node<engine::Control>("BottomMenu")->show();
+  if (!get_node("Login")) open_window(scene_path::kLogin);
+  std::optional<PlayData> record = save(*tree()).load_play_data();
+  if (auto* email = get_node<engine::LineEdit>("Login/Panel/Username"); email && record) email->set_text(record->email);
+  if (auto* notice = get_node<engine::Label>("Login/Panel/Notification")) notice->text = ScreenText(tree()).tr("AUTH_SIGN_IN_AGAIN");
 }
 
 void WelcomeScreen::after_register(bool login) {
@@ -331,6 +338,13 @@ void WelcomeScreen::request_user_info(bool with_is_login) {
 }
 
 void WelcomeScreen::on_user_info_reply(const engine::HttpResponse& response) {
+  if (response.result == engine::HttpResult::Success && response.response_code == kRefused) {
+    // The account's document needs its token, which this run does not hold (or which has run
+    // out): asking again would never help, signing in again does.
+    engine::log_info("welcome: the back end wants the account's sign-in; asking the player to sign in");
+    ask_to_sign_in_again();
+    return;
+  }
   if (response.result != engine::HttpResult::Success || response.response_code != 200) {
     ++failures_;
     engine::log_info("welcome: the player's document was not given (" + std::string(engine::http_result_name(response.result)) +

@@ -55,6 +55,8 @@ class WelcomeScreen : public engine::Control, public SignInHost {
   void play_as_guest();
   void open_window(const char* path);
   void remove_bottom_menu();
+  // An e-mail account's document was refused without its sign-in: the login window opens.
+  void ask_to_sign_in_again();
   void request_user_info(bool with_is_login);
   void on_user_info_reply(const engine::HttpResponse& response);
   void read_reply(const engine::Variant& reply);

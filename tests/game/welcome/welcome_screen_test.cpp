@@ -5,6 +5,7 @@
 
 #include "engine/2d/node2d.h"
 #include "engine/services/storage.h"
+#include "engine/ui/line_edit.h"
 #include "engine/ui/ui_testing.h"
 #include "game/welcome/retry_backoff.h"
 #include "tests/game/welcome/welcome_fixture.h"
@@ -293,6 +294,30 @@ TEST_F(WelcomeTest, UnreadablePlayDataIsNotSilentlyReplaced) {
   EXPECT_FALSE(shown("DataError"));
   EXPECT_TRUE(shown("BottomMenu"));
   EXPECT_EQ(save(tree).load_play_data()->id, "test-device-id");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// An e-mail account whose token this run does not hold is refused by the back end; retrying
+// cannot help, so the login window opens for it instead.
+TEST_F(WelcomeTest, RefusedAccountAsksToSignInAgainInsteadOfRetrying) {
+  script_version();
+  write_play_data("acct-9", "ann@example.org", false, true);
+  services.http().on("getUserInfo", engine::ScriptedTransport::reply(401, R"({"error":"this account's token is required"})"));
+  open();
+  step(2);
+  run_for(5);
+  EXPECT_EQ(services.http().requests_to("getUserInfo").size(), 1u);
+  ASSERT_TRUE(node("Login"));
+  EXPECT_EQ(node<engine::LineEdit>("Login/Panel/Username")->text(), "ann@example.org");
+  EXPECT_EQ(node<engine::Label>("Login/Panel/Notification")->text, services.translation().tr("AUTH_SIGN_IN_AGAIN"));
+  EXPECT_TRUE(shown("BottomMenu"));
+  EXPECT_FALSE(screen->auto_login);
+  EXPECT_FALSE(game_scene());
 }
 
 }  // namespace
