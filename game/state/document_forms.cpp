@@ -1,7 +1,5 @@
 #include "game/state/document_forms.h"
 
-#include <algorithm>
-
 #include "game/data/rune_effects.h"
 #include "game/state/document_values.h"
 
@@ -9,14 +7,11 @@ namespace game {
 
 using engine::Dictionary;
 using engine::Variant;
+using doc::read_at_least;
 
 namespace {
 
 Variant id_or_null(const std::optional<std::int64_t>& id) { return id ? Variant(*id) : Variant(); }
-
-void read_at_least(const Variant& entry, std::string_view key, std::int64_t& out, std::int64_t floor) {
-  if (auto value = doc::whole(doc::field(entry, key))) out = std::max(*value, floor);
-}
 
 // Null clears the slot; an id of the slot's kind fills it; anything else leaves it.
 void read_item_slot(const Variant& entry, std::string_view kind, std::optional<std::int64_t>& slot) {

@@ -1,5 +1,6 @@
 #include "game/state/document_values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -70,6 +71,9 @@ void read(const Variant& map, std::string_view key, bool& out) {
 }
 void read(const Variant& map, std::string_view key, std::string& out) {
   if (auto value = text(field(map, key))) out = std::move(*value);
+}
+void read_at_least(const Variant& map, std::string_view key, std::int64_t& out, std::int64_t floor) {
+  if (auto value = whole(field(map, key))) out = std::max(*value, floor);
 }
 void read(const Variant& map, std::string_view key, std::optional<std::int64_t>& out) {
   const Variant* value = field(map, key);

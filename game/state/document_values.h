@@ -35,6 +35,8 @@ void read(const engine::Variant& map, std::string_view key, std::int64_t& out);
 void read(const engine::Variant& map, std::string_view key, Number& out);
 void read(const engine::Variant& map, std::string_view key, bool& out);
 void read(const engine::Variant& map, std::string_view key, std::string& out);
+// A whole number raised to `floor` when lower; `out` stays when the field is unfit.
+void read_at_least(const engine::Variant& map, std::string_view key, std::int64_t& out, std::int64_t floor);
 // An optional field: null clears it, a value of the right kind sets it, anything else leaves it.
 void read(const engine::Variant& map, std::string_view key, std::optional<std::int64_t>& out);
 void read(const engine::Variant& map, std::string_view key, std::optional<std::string>& out);

@@ -9,6 +9,7 @@ namespace {
 
 using engine::Dictionary;
 using engine::VariantArray;
+using doc::read_at_least;
 
 Variant number(Number value) { return doc::to_variant(value); }
 
@@ -18,12 +19,6 @@ Variant optional_value(const std::optional<T>& value) {
 }
 
 bool is_map(const Variant& value) { return value.is_dictionary(); }
-
-// A whole number no lower than `floor`, or the default.
-void read_at_least(const Variant& map, std::string_view key, std::int64_t& out, std::int64_t floor) {
-  doc::read(map, key, out);
-  out = std::max(out, floor);
-}
 
 bool is_element(std::string_view text) {
   return text == "normal" || text == "fire" || text == "water" || text == "light" || text == "dark";
