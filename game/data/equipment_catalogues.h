@@ -1,6 +1,7 @@
 #pragma once
 // The four equipment catalogues. Every call builds a new table of new records.
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -13,7 +14,10 @@ EquipmentTable build_shield_table();     // 3001-3141 by ascending id
 EquipmentTable build_boots_table();      // 1001-1022 by ascending id
 EquipmentTable build_accessory_table();  // 4001-4051 by ascending base, which mixes the ids
 
-// The catalogue of a kind ("sword", "shield", "boots", "accessory"); none for another text.
+// The kinds of equipment, as the saved lists and the item records name them.
+inline constexpr std::array<std::string_view, 4> kEquipmentKinds = {"sword", "shield", "boots", "accessory"};
+
+// The catalogue of one of `kEquipmentKinds`; none for another text.
 std::optional<EquipmentTable> build_equipment_table(std::string_view type);
 
 }  // namespace game

@@ -112,16 +112,15 @@ std::vector<EquipmentRecord> Utils::uncompress_available_equips(const Variant& e
   std::vector<EquipmentRecord> out;
   const VariantArray& entries = entries_of(&equipments);
   if (entries.empty()) return out;
-  constexpr std::array<std::string_view, 4> kinds = {"sword", "shield", "boots", "accessory"};
-  std::array<std::optional<EquipmentTable>, 4> catalogues;
+  std::array<std::optional<EquipmentTable>, kEquipmentKinds.size()> catalogues;
   out.reserve(entries.size());
   for (const Variant& entry : entries) {
     auto type = doc::text(doc::field(entry, "type"));
     auto id = doc::whole(doc::field(entry, "id"));
     if (!type || !id) continue;
-    auto kind = std::find(kinds.begin(), kinds.end(), *type);
-    if (kind == kinds.end()) continue;
-    std::optional<EquipmentTable>& catalogue = catalogues[static_cast<std::size_t>(kind - kinds.begin())];
+    auto kind = std::find(kEquipmentKinds.begin(), kEquipmentKinds.end(), *type);
+    if (kind == kEquipmentKinds.end()) continue;
+    std::optional<EquipmentTable>& catalogue = catalogues[static_cast<std::size_t>(kind - kEquipmentKinds.begin())];
     if (!catalogue) catalogue = build_equipment_table(*kind);
     const EquipmentRecord* row = catalogue ? catalogue->find(*id) : nullptr;
     auto same_id = [&](const EquipmentRecord& item) { return item.id == *id; };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/data/equipment_catalogues.h"
 #include "game/state/document_values.h"
 
 namespace game::codec {
@@ -395,7 +396,7 @@ std::optional<std::vector<CollectedEquip>> read_collected_equips(const Variant& 
     auto id = doc::whole(doc::field(entry, "id"));
     auto type = doc::text(doc::field(entry, "type"));
     if (!id || !type) continue;
-    if (*type != "sword" && *type != "shield" && *type != "boots" && *type != "accessory") continue;
+    if (std::find(kEquipmentKinds.begin(), kEquipmentKinds.end(), *type) == kEquipmentKinds.end()) continue;
     bool seen = std::any_of(out.begin(), out.end(), [&](const CollectedEquip& equip) { return equip.id == *id; });
     if (!seen) out.push_back({*id, std::move(*type)});
   }
