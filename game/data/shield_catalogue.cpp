@@ -1,22 +1,13 @@
 // The shield catalogue as data: id, display name and base defense; rarity, level coefficient
 // and element defences come from the row shared with the twin sword.
 
-#include <string_view>
-#include <vector>
-
 #include "game/data/equipment_catalogues.h"
 #include "game/data/weapon_rows.h"
 
 namespace game {
 namespace {
 
-struct ShieldRow {
-  std::int64_t id;
-  std::string_view name;
-  std::int64_t base;
-};
-
-constexpr ShieldRow kShields[kWeaponRows] = {
+constexpr WeaponRow kShields[kWeaponRows] = {
     {3001, "Purifier", 67},
     {3002, "Fate", 69},
     {3003, "Knight's Fall", 75},
@@ -160,21 +151,8 @@ constexpr ShieldRow kShields[kWeaponRows] = {
     {3141, "The End", 8300},
 };
 
-constexpr std::int64_t kFirstId = 3000;
-
 }  // namespace
 
-EquipmentTable build_shield_table() {
-  std::vector<EquipmentRecord> records;
-  records.reserve(kWeaponRows);
-  for (const ShieldRow& row : kShields) {
-    const int number = static_cast<int>(row.id - kFirstId);
-    records.push_back(make_equipment_template(row.id, "shield",
-                                              "Sprites/Equipments/shields/shield_" + std::to_string(number) + ".png",
-                                              row.name, weapon_row_rarity(number), row.base, kWeaponLevelCoeficient,
-                                              weapon_row_defences(number)));
-  }
-  return EquipmentTable(std::move(records));
-}
+EquipmentTable build_shield_table() { return build_weapon_table("shield", 3000, kShields); }
 
 }  // namespace game

@@ -1,22 +1,13 @@
 // The sword catalogue as data: id, display name and base attack; rarity, level coefficient
 // and element defences come from the row shared with the twin shield.
 
-#include <string_view>
-#include <vector>
-
 #include "game/data/equipment_catalogues.h"
 #include "game/data/weapon_rows.h"
 
 namespace game {
 namespace {
 
-struct SwordRow {
-  std::int64_t id;
-  std::string_view name;
-  std::int64_t base;
-};
-
-constexpr SwordRow kSwords[kWeaponRows] = {
+constexpr WeaponRow kSwords[kWeaponRows] = {
     {2001, "Purifier", 44},
     {2002, "Fate", 58},
     {2003, "Knight's Fall", 62},
@@ -160,21 +151,8 @@ constexpr SwordRow kSwords[kWeaponRows] = {
     {2141, "The End", 8388},
 };
 
-constexpr std::int64_t kFirstId = 2000;
-
 }  // namespace
 
-EquipmentTable build_sword_table() {
-  std::vector<EquipmentRecord> records;
-  records.reserve(kWeaponRows);
-  for (const SwordRow& row : kSwords) {
-    const int number = static_cast<int>(row.id - kFirstId);
-    records.push_back(make_equipment_template(row.id, "sword",
-                                              "Sprites/Equipments/swords/sword_" + std::to_string(number) + ".png",
-                                              row.name, weapon_row_rarity(number), row.base, kWeaponLevelCoeficient,
-                                              weapon_row_defences(number)));
-  }
-  return EquipmentTable(std::move(records));
-}
+EquipmentTable build_sword_table() { return build_weapon_table("sword", 2000, kSwords); }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -170,6 +172,20 @@ const ElementDefences& weapon_row_defences(int row) {
   if (row < 1) row = 1;
   if (row > kWeaponRows) row = kWeaponRows;
   return kDefences[row - 1];
+}
+
+EquipmentTable build_weapon_table(std::string_view type, std::int64_t first_id,
+                                  std::span<const WeaponRow, kWeaponRows> rows) {
+  const std::string kind(type);
+  std::vector<EquipmentRecord> records;
+  records.reserve(rows.size());
+  for (const WeaponRow& row : rows) {
+    const int number = static_cast<int>(row.id - first_id);
+    std::string texture = "Sprites/Equipments/" + kind + "s/" + kind + "_" + std::to_string(number) + ".png";
+    records.push_back(make_equipment_template(row.id, type, std::move(texture), row.name, weapon_row_rarity(number),
+                                              row.base, kWeaponLevelCoeficient, weapon_row_defences(number)));
+  }
+  return EquipmentTable(std::move(records));
 }
 
 }  // namespace game
