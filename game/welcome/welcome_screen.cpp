@@ -190,25 +190,25 @@ void WelcomeScreen::build_notices() {
 }
 
 void WelcomeScreen::ready() {
-  engine::SceneTree* t = tree();
+  const ScreenText texts(tree());
   auto text = [this](const char* path) { return get_node<engine::Label>(path); };
-  text("Internet")->text = ScreenText(t).tr("WELCOME_INTERNET_MESSAGE");
-  text("CheckingVersion/VersionDesc")->text = ScreenText(t).tr("CHECKING_VERSION");
-  text("VersionBlocker/Message")->text = ScreenText(t).tr("VALIDATE_VERSION");
-  get_node<engine::Button>("VersionBlocker/Update")->text = ScreenText(t).tr("UPDATE_BUTTON");
-  text("Disclaimer/Description")->text = ScreenText(t).tr("SERVICE_TERM_DESC");
-  get_node<engine::Button>("Disclaimer/ServiceTerms")->text = ScreenText(t).tr("SERVICE_TERM_LINK");
-  text("Disclaimer/Accept/OkDesc")->text = ScreenText(t).tr("SERVICE_TERM_BUTTON_ACCEPT");
-  text("BottomMenu/Guest/GuestDesc")->text = ScreenText(t).tr("WELCOME_GUEST");
-  text("BottomMenu/Login/LoginDesc")->text = ScreenText(t).tr("WELCOME_LOGIN");
-  text("BottomMenu/Register/RegisterDesc")->text = ScreenText(t).tr("WELCOME_REGISTER");
-  text("Loading/Loading")->text = ScreenText(t).tr("DEFAULT_LOADING");
-  text("TouchToStart")->text = ScreenText(t).tr("WELCOME_TOUCH_TO_START");
-  get_node<engine::Button>("AccountBlocked/Contact")->text = ScreenText(t).tr("CONTACT_SUPPORT");
-  text("DataError/Description")->text = ScreenText(t).tr("PLAY_DATA_UNREADABLE");
-  get_node<engine::Button>("DataError/Continue")->text = ScreenText(t).tr("PLAY_DATA_NEW_PLAYER");
+  text("Internet")->text = texts.tr("WELCOME_INTERNET_MESSAGE");
+  text("CheckingVersion/VersionDesc")->text = texts.tr("CHECKING_VERSION");
+  text("VersionBlocker/Message")->text = texts.tr("VALIDATE_VERSION");
+  get_node<engine::Button>("VersionBlocker/Update")->text = texts.tr("UPDATE_BUTTON");
+  text("Disclaimer/Description")->text = texts.tr("SERVICE_TERM_DESC");
+  get_node<engine::Button>("Disclaimer/ServiceTerms")->text = texts.tr("SERVICE_TERM_LINK");
+  text("Disclaimer/Accept/OkDesc")->text = texts.tr("SERVICE_TERM_BUTTON_ACCEPT");
+  text("BottomMenu/Guest/GuestDesc")->text = texts.tr("WELCOME_GUEST");
+  text("BottomMenu/Login/LoginDesc")->text = texts.tr("WELCOME_LOGIN");
+  text("BottomMenu/Register/RegisterDesc")->text = texts.tr("WELCOME_REGISTER");
+  text("Loading/Loading")->text = texts.tr("DEFAULT_LOADING");
+  text("TouchToStart")->text = texts.tr("WELCOME_TOUCH_TO_START");
+  get_node<engine::Button>("AccountBlocked/Contact")->text = texts.tr("CONTACT_SUPPORT");
+  text("DataError/Description")->text = texts.tr("PLAY_DATA_UNREADABLE");
+  get_node<engine::Button>("DataError/Continue")->text = texts.tr("PLAY_DATA_NEW_PLAYER");
   get_node<engine::AnimationPlayer>("Splash/AnimationPlayer")->play("default");
-  version_request_->request(global(*t).get_server_version_url(), backend::request_headers("getCurrentVersion"));
+  version_request_->request(global(*tree()).get_server_version_url(), backend::request_headers("getCurrentVersion"));
 }
 
 void WelcomeScreen::on_version_reply(const engine::HttpResponse& response) {

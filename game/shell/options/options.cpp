@@ -177,28 +177,28 @@ void Options::ready() {
 }
 
 void Options::set_captions() {
-  engine::SceneTree* t = tree();
+  const ScreenText texts(tree());
   auto label = [this](const char* path) { return get_node<engine::Label>(path); };
   auto button = [this](const char* path) { return get_node<engine::Button>(path); };
-  label("Panel/Title")->text = ScreenText(t).tr("OPTION_TITLE");
-  label("Panel/BgmDesc")->text = ScreenText(t).tr("OPTION_BGM");
-  label("Panel/SfxDesc")->text = ScreenText(t).tr("OPTION_SFX");
-  label("Panel/LanguageTitle")->text = ScreenText(t).tr("OPTION_LANGUAGE");
-  change_name_->text = ScreenText(t).tr("OPTION_CHANGE_NAME");
-  link_email_->text = ScreenText(t).tr("OPTION_LINK_EMAIL");
-  label("Panel/LinkedEmail/Title")->text = ScreenText(t).tr("OPTION_LINKED_EMAIL");
-  report_send_->text = ScreenText(t).tr("FORM_SEND");
-  static_cast<engine::Label*>(report_sending_)->text = ScreenText(t).tr("FORM_SENDING");
-  label("Report/Header")->text = ScreenText(t).tr("FORM_DROP_SOMETHING");
-  button("Panel/ReportButton")->text = ScreenText(t).tr("OPTION_REPORT");
-  button("Panel/Contact")->text = ScreenText(t).tr("FORM_CONTACT");
-  button("Panel/Community")->text = ScreenText(t).tr("DISCORD_MESSAGE");
-  static_cast<engine::Button*>(flag_panel_)->text = ScreenText(t).tr("FLAG_BUTTON");
-  static_cast<engine::Label*>(flag_loading_)->text = ScreenText(t).tr("DEFAULT_LOADING");
-  button("Panel/Backup")->text = ScreenText(t).tr("BACKUP_BUTTON");
-  button("Panel/PromoCode")->text = ScreenText(t).tr("OPTION_PROMO_CODE");
-  backup_yes_->text = ScreenText(t).tr("YES");
-  backup_description_->text = backup_yes_->disabled ? ScreenText(t).tr("BACKUP_NONE") : ScreenText(t).tr("BACKUP_DESCRIPTION") + backup_time_;
+  label("Panel/Title")->text = texts.tr("OPTION_TITLE");
+  label("Panel/BgmDesc")->text = texts.tr("OPTION_BGM");
+  label("Panel/SfxDesc")->text = texts.tr("OPTION_SFX");
+  label("Panel/LanguageTitle")->text = texts.tr("OPTION_LANGUAGE");
+  change_name_->text = texts.tr("OPTION_CHANGE_NAME");
+  link_email_->text = texts.tr("OPTION_LINK_EMAIL");
+  label("Panel/LinkedEmail/Title")->text = texts.tr("OPTION_LINKED_EMAIL");
+  report_send_->text = texts.tr("FORM_SEND");
+  static_cast<engine::Label*>(report_sending_)->text = texts.tr("FORM_SENDING");
+  label("Report/Header")->text = texts.tr("FORM_DROP_SOMETHING");
+  button("Panel/ReportButton")->text = texts.tr("OPTION_REPORT");
+  button("Panel/Contact")->text = texts.tr("FORM_CONTACT");
+  button("Panel/Community")->text = texts.tr("DISCORD_MESSAGE");
+  static_cast<engine::Button*>(flag_panel_)->text = texts.tr("FLAG_BUTTON");
+  static_cast<engine::Label*>(flag_loading_)->text = texts.tr("DEFAULT_LOADING");
+  button("Panel/Backup")->text = texts.tr("BACKUP_BUTTON");
+  button("Panel/PromoCode")->text = texts.tr("OPTION_PROMO_CODE");
+  backup_yes_->text = texts.tr("YES");
+  backup_description_->text = backup_yes_->disabled ? texts.tr("BACKUP_NONE") : texts.tr("BACKUP_DESCRIPTION") + backup_time_;
 }
 
 void Options::mark_language() {
