@@ -108,10 +108,10 @@ void Painter::picture(const DrawItem& item) {
 void Painter::placeholder_caption(const DrawItem& item) {
   if (item.rotation != 0 || item.rect.size.x < 40 || item.rect.size.y < 24) return;
   const TextCache::Text* caption = texts_.get(base_name(item.path), kCaptionFontSize);
-  if (!caption || caption->width > item.rect.size.x) return;
-  Rect2 dest{{std::round(item.rect.position.x + (item.rect.size.x - caption->width) / 2),
-              std::round(item.rect.end().y - caption->height)},
-             {double(caption->width), double(caption->height)}};
+  if (!caption || caption->width() > item.rect.size.x) return;
+  Rect2 dest{{std::round(item.rect.position.x + (item.rect.size.x - caption->width()) / 2),
+              std::round(item.rect.end().y - caption->height())},
+             {double(caption->width()), double(caption->height())}};
   fill({dest.position - Vector2{2, 0}, dest.size + Vector2{4, 0}}, {0, 0, 0, 0.55 * item.color.a});
   quad(caption->region, dest, {1, 1, 1, item.color.a});
 }
@@ -120,8 +120,8 @@ void Painter::text(const DrawItem& item) {
   const TextStyle& style = item.text;
   int wrap = style.wrap && item.rect.size.x >= 1 ? int(item.rect.size.x) : 0;  // no width: one line
   const TextCache::Text* rendered = texts_.get(item.path, style.size, wrap, style.h_align);
-  double w = rendered ? rendered->width : 0;
-  double h = rendered ? rendered->height : texts_.measure("", style.size).y;
+  double w = rendered ? rendered->width() : 0;
+  double h = rendered ? rendered->height() : texts_.measure("", style.size).y;
   Vector2 at = item.rect.position;
   if (style.h_align == HAlign::Center) at.x += (item.rect.size.x - w) / 2;
   if (style.h_align == HAlign::Right) at.x += item.rect.size.x - w;

@@ -9,8 +9,8 @@ namespace engine {
 SdlRenderer::SdlRenderer(SdlWindow& window, const RenderAssets& assets, const std::string& font_file)
     : window_(window),
       atlas_(window.renderer()),
-      textures_(atlas_, window.renderer(), assets.folder, assets.placeholders),
-      texts_(atlas_, window.renderer(), font_file),
+      textures_(atlas_, assets.folder, assets.placeholders),
+      texts_(atlas_, font_file),
       painter_(window.renderer(), atlas_, textures_, texts_) {}
 
 namespace {

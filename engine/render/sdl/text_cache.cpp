@@ -7,42 +7,20 @@
 namespace engine {
 
 namespace {
-constexpr std::size_t kKeepEntries = 1024;       // below this nothing is dropped
-constexpr std::uint64_t kUnusedFrames = 300;     // entries unused this long go when over the limit
+constexpr std::size_t kKeepEntries = 1024;    // below this nothing is dropped
+constexpr std::uint64_t kUnusedFrames = 300;  // entries unused this long go when over the limit
 }  // namespace
 
-TextCache::TextCache(TextureAtlas& atlas, SDL_Renderer* renderer, std::string font_file)
-    : atlas_(atlas), renderer_(renderer), font_file_(std::move(font_file)) {}
+TextCache::TextCache(TextureAtlas& atlas, std::string font_file)
+    : atlas_(atlas), font_file_(std::move(font_file)), entries_(kKeepEntries, kUnusedFrames) {}
 
 TextCache::~TextCache() {
-  clear();
+  entries_.clear();
   for (auto& [size, font] : fonts_)
     if (font) TTF_CloseFont(font);
 }
 
-void TextCache::release(Text& text) {
-  if (text.own) SDL_DestroyTexture(text.own);
-  text = {};
-}
-
-void TextCache::clear() {
-  for (auto& [key, entry] : entries_) release(entry.text);
-  entries_.clear();
-}
-
-TextCache::Text TextCache::upload(SDL_Surface* surface) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return {};
-  Text text;
-  if (auto region = atlas_.add(rgba->pixels, rgba->w, rgba->h, rgba->pitch)) {
-    text = {*region, rgba->w, rgba->h, nullptr};
-  } else if (SDL_Texture* own = SDL_CreateTextureFromSurface(renderer_, rgba)) {
-    SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
-    text = {{own, {0, 0, rgba->w, rgba->h}, rgba->w, rgba->h}, rgba->w, rgba->h, own};
-  }
-  SDL_FreeSurface(rgba);
-  return text;
-}
+void TextCache::clear() { entries_.clear(); }
 
 TTF_Font* TextCache::font(int size) {
   size = std::clamp(size, 4, 256);
@@ -70,25 +48,27 @@ const TextCache::Text* TextCache::get(const std::string& text, int font_size, in
     key.append(reinterpret_cast<const char*>(&part), sizeof part);
   }
   key += text;
-  auto it = entries_.find(key);
-  if (it == entries_.end()) {
-    Entry entry;
-    if (TTF_Font* f = font(font_size)) {
-      const SDL_Color white{255, 255, 255, 255};
-      TTF_SetFontWrappedAlign(f, align == HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                                 : align == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                          : TTF_WRAPPED_ALIGN_LEFT);
-      SDL_Surface* surface = lines ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, wrap_width)
-                                   : TTF_RenderUTF8_Blended(f, text.c_str(), white);
-      if (surface) {
-        entry.text = upload(surface);
-        SDL_FreeSurface(surface);
-      }
-    }
-    it = entries_.emplace(key, entry).first;
-  }
-  it->second.last_used = frame_;
-  return it->second.text.region.texture ? &it->second.text : nullptr;
+  const Text& rendered = entries_.get(key, [&] { return render(text, font_size, wrap_width, align, lines); });
+  return rendered.region.texture ? &rendered : nullptr;
+}
+
+TextCache::Text TextCache::render(const std::string& text, int font_size, int wrap_width, HAlign align,
+                                  bool lines) {
+  TTF_Font* f = font(font_size);
+  if (!f) return {};
+  const SDL_Color white{255, 255, 255, 255};
+  TTF_SetFontWrappedAlign(f, align == HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                             : align == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                      : TTF_WRAPPED_ALIGN_LEFT);
+  SDL_Surface* surface = lines ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, wrap_width)
+                               : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+  if (!surface) return {};
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surface);
+  if (!rgba) return {};
+  Text rendered = atlas_.place(rgba->pixels, rgba->w, rgba->h, rgba->pitch);
+  SDL_FreeSurface(rgba);
+  return rendered;
 }
 
 Vector2 TextCache::measure(const std::string& text, int font_size) {
@@ -99,17 +79,6 @@ Vector2 TextCache::measure(const std::string& text, int font_size) {
   return {double(w), double(TTF_FontHeight(f))};
 }
 
-void TextCache::end_frame() {
-  ++frame_;
-  if (entries_.size() <= kKeepEntries) return;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.last_used < kUnusedFrames) {
-      ++it;
-      continue;
-    }
-    release(it->second.text);
-    it = entries_.erase(it);
-  }
-}
+void TextCache::end_frame() { entries_.end_frame(); }
 
 }  // namespace engine

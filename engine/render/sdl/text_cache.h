@@ -2,15 +2,14 @@
 // Text drawn with SDL_ttf, kept in the texture atlas: a label's text is rendered once and reused every
 // frame until it changes. Text is rendered white and tinted when drawn, so a colour change costs nothing.
 
-#include <cstdint>
 #include <map>
 #include <string>
-#include <unordered_map>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
 #include "engine/core/math.h"
+#include "engine/render/sdl/frame_cache.h"
 #include "engine/render/sdl/texture_atlas.h"
 #include "engine/ui/label.h"  // HAlign
 
@@ -18,14 +17,9 @@ namespace engine {
 
 class TextCache {
  public:
-  struct Text {
-    TextureRegion region;
-    int width = 0;
-    int height = 0;
-    SDL_Texture* own = nullptr;  // a texture of its own, for text the atlas does not take
-  };
+  using Text = PlacedPicture;
 
-  TextCache(TextureAtlas& atlas, SDL_Renderer* renderer, std::string font_file);
+  TextCache(TextureAtlas& atlas, std::string font_file);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -41,21 +35,14 @@ class TextCache {
   void clear();
 
  private:
-  struct Entry {
-    Text text;
-    std::uint64_t last_used = 0;
-  };
   TTF_Font* font(int size);
-  Text upload(SDL_Surface* surface);
-  static void release(Text& text);
+  Text render(const std::string& text, int font_size, int wrap_width, HAlign align, bool lines);
 
   TextureAtlas& atlas_;
-  SDL_Renderer* renderer_;
   std::string font_file_;
   std::map<int, TTF_Font*> fonts_;
-  std::unordered_map<std::string, Entry> entries_;
+  FrameCache<Text> entries_;
   std::string key_buffer_;
-  std::uint64_t frame_ = 0;
   bool font_missing_logged_ = false;
 };
 

@@ -23,11 +23,10 @@ bool TextureAtlas::add_page() {
   std::vector<std::uint32_t> zero(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
   SDL_UpdateTexture(texture, nullptr, zero.data(), kPageSize * 4);
   pages_.push_back({texture, 0, 0, 0});
-
   return true;
 }
 
-std::optional<SDL_Rect> TextureAtlas::place(Page& page, int width, int height) {
+std::optional<SDL_Rect> TextureAtlas::place_on(Page& page, int width, int height) {
   int w = width + 2 * kPadding, h = height + 2 * kPadding;
   if (page.cursor_x + w > kPageSize) {  // next shelf
     page.shelf_y += page.shelf_height;
@@ -48,11 +47,27 @@ std::optional<TextureRegion> TextureAtlas::add(const void* pixels, int width, in
       full_ = true;
       return std::nullopt;
     }
-    if (auto rect = place(pages_[i], width, height)) {
+    if (auto rect = place_on(pages_[i], width, height)) {
       SDL_UpdateTexture(pages_[i].texture, &*rect, pixels, pitch);
       return TextureRegion{pages_[i].texture, *rect, kPageSize, kPageSize};
     }
   }
+}
+
+PlacedPicture TextureAtlas::place(const void* pixels, int width, int height, int pitch) {
+  if (auto region = add(pixels, width, height, pitch)) return {*region, nullptr};
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), width, height, 32, pitch,
+                                                            SDL_PIXELFORMAT_RGBA32);
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  if (surface) SDL_FreeSurface(surface);
+  if (!texture) return {};
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return {{texture, {0, 0, width, height}, width, height}, texture};
+}
+
+void release(PlacedPicture& picture) {
+  if (picture.own) SDL_DestroyTexture(picture.own);
+  picture = {};
 }
 
 TextureRegion TextureAtlas::white() {

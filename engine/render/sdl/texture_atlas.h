@@ -18,6 +18,18 @@ struct TextureRegion {
   int texture_height = 0;
 };
 
+// A picture ready to draw: in an atlas page, or in a texture of its own when the atlas does not take it.
+struct PlacedPicture {
+  TextureRegion region;        // no texture when the picture could not be placed
+  SDL_Texture* own = nullptr;  // the texture of its own, if any; release() destroys it
+
+  int width() const { return region.rect.w; }
+  int height() const { return region.rect.h; }
+};
+
+// Destroys the picture's own texture and empties it. Atlas space is won back only by clearing the atlas.
+void release(PlacedPicture& picture);
+
 class TextureAtlas {
  public:
   static constexpr int kPageSize = 2048;
@@ -31,6 +43,8 @@ class TextureAtlas {
 
   // Copies RGBA pixels (byte order r, g, b, a) in; nothing when too large or the pages are full.
   std::optional<TextureRegion> add(const void* pixels, int width, int height, int pitch);
+  // Copies RGBA pixels in, or into a texture of their own when the atlas does not take them.
+  PlacedPicture place(const void* pixels, int width, int height, int pitch);
   // A plain white patch, for drawing filled rectangles in the same batches as pictures.
   TextureRegion white();
   // A picture small enough did not fit: the holders of regions should let go of them and clear().
@@ -45,7 +59,7 @@ class TextureAtlas {
     int shelf_height = 0;  // its tallest entry so far
     int cursor_x = 0;
   };
-  std::optional<SDL_Rect> place(Page& page, int width, int height);
+  std::optional<SDL_Rect> place_on(Page& page, int width, int height);
   bool add_page();
 
   SDL_Renderer* renderer_;

@@ -26,21 +26,10 @@ int size_band(double pixels) {
 
 }  // namespace
 
-TextureCache::TextureCache(TextureAtlas& atlas, SDL_Renderer* renderer, const AssetFolder& assets,
-                           const PlaceholderTable& placeholders)
-    : atlas_(atlas), renderer_(renderer), assets_(assets), placeholders_(placeholders) {}
+TextureCache::TextureCache(TextureAtlas& atlas, const AssetFolder& assets, const PlaceholderTable& placeholders)
+    : atlas_(atlas), assets_(assets), placeholders_(placeholders), entries_(kKeepEntries, kUnusedFrames) {}
 
-TextureCache::~TextureCache() { clear(); }
-
-void TextureCache::release(Picture& picture) {
-  if (picture.own) SDL_DestroyTexture(picture.own);
-  picture = {};
-}
-
-void TextureCache::clear() {
-  for (auto& [key, entry] : entries_) release(entry.picture);
-  entries_.clear();
-}
+void TextureCache::clear() { entries_.clear(); }
 
 Vector2 TextureCache::natural_size(const std::string& path) {
   if (assets_.find(path)) {
@@ -68,14 +57,11 @@ const TextureCache::Picture& TextureCache::get(const std::string& path, const Co
   key += swap.key();
   key += '|';
   key += path;
-  auto it = entries_.find(key);
-  if (it == entries_.end()) {
+  return entries_.get(key, [&] {
     Picture picture = file ? load_file(path, swap) : Picture{};
     if (!picture.region.texture) picture = make_placeholder(path, swap, band_w ? band_w : 64, band_h ? band_h : 64);
-    it = entries_.emplace(key, Entry{picture, 0}).first;
-  }
-  it->second.last_used = frame_;
-  return it->second.picture;
+    return picture;
+  });
 }
 
 TextureCache::Picture TextureCache::load_file(const std::string& path, const ColorSwap& swap) {
@@ -94,7 +80,7 @@ TextureCache::Picture TextureCache::load_file(const std::string& path, const Col
       for (int x = 0; x < rgba->w; ++x) row[x] = swap.apply(row[x]);
     }
   }
-  Picture picture = upload(rgba->pixels, rgba->w, rgba->h, rgba->pitch, false);
+  Picture picture{atlas_.place(rgba->pixels, rgba->w, rgba->h, rgba->pitch)};
   SDL_FreeSurface(rgba);
   return picture;
 }
@@ -102,32 +88,9 @@ TextureCache::Picture TextureCache::load_file(const std::string& path, const Col
 TextureCache::Picture TextureCache::make_placeholder(const std::string& path, const ColorSwap& swap, int width,
                                                      int height) {
   Image image = paint_placeholder(placeholders_.kind_for(path), placeholders_, swap, width, height);
-  return upload(image.pixels().data(), image.width(), image.height(), image.width() * 4, true);
+  return {atlas_.place(image.pixels().data(), image.width(), image.height(), image.width() * 4), true};
 }
 
-TextureCache::Picture TextureCache::upload(const void* rgba, int width, int height, int pitch, bool placeholder) {
-  if (auto region = atlas_.add(rgba, width, height, pitch)) return {*region, placeholder, nullptr};
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(rgba), width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32);
-  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-  if (surface) SDL_FreeSurface(surface);
-  if (!texture) return {};
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return {{texture, {0, 0, width, height}, width, height}, placeholder, texture};
-}
-
-void TextureCache::end_frame() {
-  ++frame_;
-  if (entries_.size() <= kKeepEntries) return;
-  // Atlas space is only won back when the atlas is cleared; here the own textures go.
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.last_used < kUnusedFrames) {
-      ++it;
-      continue;
-    }
-    release(it->second.picture);
-    it = entries_.erase(it);
-  }
-}
+void TextureCache::end_frame() { entries_.end_frame(); }
 
 }  // namespace engine

@@ -3,32 +3,24 @@
 // painted for the missing ones, kept in the texture atlas. One picture per path and colour swap
 // (and size band for placeholders).
 
-#include <cstdint>
 #include <string>
 #include <unordered_map>
-
-#include <SDL2/SDL.h>
 
 #include "engine/render/asset_folder.h"
 #include "engine/render/color_swap.h"
 #include "engine/render/placeholder_table.h"
+#include "engine/render/sdl/frame_cache.h"
 #include "engine/render/sdl/texture_atlas.h"
 
 namespace engine {
 
 class TextureCache {
  public:
-  struct Picture {
-    TextureRegion region;  // no texture when the picture could not be made
+  struct Picture : PlacedPicture {
     bool placeholder = false;
-    SDL_Texture* own = nullptr;  // a texture of its own, for pictures the atlas does not take
   };
 
-  TextureCache(TextureAtlas& atlas, SDL_Renderer* renderer, const AssetFolder& assets,
-               const PlaceholderTable& placeholders);
-  ~TextureCache();
-  TextureCache(const TextureCache&) = delete;
-  TextureCache& operator=(const TextureCache&) = delete;
+  TextureCache(TextureAtlas& atlas, const AssetFolder& assets, const PlaceholderTable& placeholders);
 
   // The picture's natural size: the file's, or its placeholder kind's default size.
   Vector2 natural_size(const std::string& path);
@@ -40,23 +32,15 @@ class TextureCache {
   void clear();
 
  private:
-  struct Entry {
-    Picture picture;
-    std::uint64_t last_used = 0;
-  };
   Picture load_file(const std::string& path, const ColorSwap& swap);
   Picture make_placeholder(const std::string& path, const ColorSwap& swap, int width, int height);
-  Picture upload(const void* rgba, int width, int height, int pitch, bool placeholder);
-  static void release(Picture& picture);
 
   TextureAtlas& atlas_;
-  SDL_Renderer* renderer_;
   const AssetFolder& assets_;
   const PlaceholderTable& placeholders_;
-  std::unordered_map<std::string, Entry> entries_;
+  FrameCache<Picture> entries_;
   std::unordered_map<std::string, Vector2> file_sizes_;
   std::string key_buffer_;
-  std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine
