@@ -264,10 +264,8 @@ void Options::change_name() {
   // One change costs once: presses while its window is open, or without the gems, buy nothing.
   Global& state = global(*tree());
   if (change_name_window_ || state.get_gems() < kNameChangeCost) return;
-  std::unique_ptr<engine::Node> window = tree()->scenes().instance(scene_path::kChangeName);
-  if (!window) return;
   state.spend_player_gems(kNameChangeCost);
-  change_name_window_ = add_child(std::move(window));
+  change_name_window_ = add_child_new<ChangeName>();
 }
 
 void Options::link_email() {
