@@ -1,5 +1,7 @@
 #include "engine/render/headless_renderer.h"
 
+#include <optional>
+
 #include "engine/core/log.h"
 #include "engine/render/scene_drawer.h"
 
@@ -13,9 +15,11 @@ bool HeadlessRenderer::screenshot(const std::string& path) {
 }
 
 Vector2 HeadlessRenderer::picture_size(const std::string& path) {
-  if (const auto& file = assets_.folder.find(path))
-    if (auto size = png_size(*file)) return *size;
-  return assets_.placeholders.style(assets_.placeholders.kind_for(path)).size;
+  auto it = sizes_.find(path);
+  if (it != sizes_.end()) return it->second;
+  std::optional<Vector2> size;
+  if (const auto& file = assets_.folder.find(path)) size = png_size(*file);
+  return sizes_[path] = size ? *size : assets_.placeholders.size_for(path);
 }
 
 }  // namespace engine

@@ -32,6 +32,8 @@ class PlaceholderTable {
   // Answers are remembered per path: the same pictures are asked for every frame.
   PlaceholderKind kind_for(const std::string& path) const;
   const PlaceholderStyle& style(PlaceholderKind kind) const { return styles_[static_cast<std::size_t>(kind)]; }
+  // The size a missing picture at `path` is drawn at when its node gives none.
+  Vector2 size_for(const std::string& path) const { return style(kind_for(path)).size; }
   // The colours of a creep placeholder's palette slots when its colour swap names none.
   const std::vector<Rgba8>& creep_palette() const { return creep_palette_; }
 

@@ -39,7 +39,7 @@ Vector2 TextureCache::natural_size(const std::string& path) {
     if (!picture.placeholder)
       return file_sizes_[path] = {double(picture.region.rect.w), double(picture.region.rect.h)};
   }
-  return placeholders_.style(placeholders_.kind_for(path)).size;
+  return placeholders_.size_for(path);
 }
 
 const TextureCache::Picture& TextureCache::get(const std::string& path, const ColorSwap& swap, Vector2 draw_size) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+#include "engine/render/headless_renderer.h"
+
 #include <fstream>
 
 namespace engine {
@@ -46,6 +49,17 @@ TEST_F(AssetFolderTest, ReadsPngSizesAndRefusesOtherFiles) {
   EXPECT_EQ(png_size(root_ / "art" / "creeps" / "goblin.png"), (Vector2{40, 30}));
   EXPECT_FALSE(png_size(root_ / "art" / "broken.png"));
   EXPECT_FALSE(png_size(root_ / "none.png"));
+}
+
+TEST_F(AssetFolderTest, HeadlessPictureSizesComeFromThePngHeaderElseThePlaceholder) {
+  LogCapture quiet;  // this folder has no placeholder table
+  RenderAssets assets(root_);
+  HeadlessRenderer renderer(assets);
+  for (int ask = 0; ask < 2; ++ask) {  // the remembered answer is the same
+    EXPECT_EQ(renderer.picture_size("art/creeps/goblin.png"), (Vector2{40, 30}));
+    EXPECT_EQ(renderer.picture_size("art/broken.png"), assets.placeholders.size_for("art/broken.png"));
+    EXPECT_EQ(renderer.picture_size("art/missing.png"), assets.placeholders.size_for("art/missing.png"));
+  }
 }
 
 TEST(AssetNames, BaseNameDropsFolderAndExtension) {
