@@ -1,8 +1,12 @@
 #include "game/state/record_codec.h"
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
+#include <type_traits>
 
 #include "game/data/equipment_catalogues.h"
+#include "game/state/constants.h"
 #include "game/state/document_values.h"
 
 namespace game::codec {
@@ -12,17 +16,130 @@ using engine::Dictionary;
 using engine::VariantArray;
 using doc::read_at_least;
 
-Variant number(Number value) { return doc::to_variant(value); }
-
+// The document value of a field, keeping a figure's kind; an empty optional is null.
+Variant value_of(std::int64_t value) { return value; }
+Variant value_of(bool value) { return value; }
+Variant value_of(const std::string& value) { return value; }
+Variant value_of(Number value) { return doc::to_variant(value); }
+Variant value_of(const DateTimeRecord& value) { return to_variant(value); }
 template <class T>
-Variant optional_value(const std::optional<T>& value) {
-  return value ? Variant(*value) : Variant();
+Variant value_of(const std::optional<T>& value) {
+  return value ? value_of(*value) : Variant();
 }
+
+// Overwrites `out` only with a value of the right kind; a date that is no map reads as the default
+// (or, when optional, as none).
+template <class T>
+void read_value(const Variant& map, std::string_view key, T& out) {
+  doc::read(map, key, out);
+}
+void read_value(const Variant& map, std::string_view key, DateTimeRecord& out) {
+  if (const Variant* date = doc::field(map, key)) out = read_date_time(*date).value_or(DateTimeRecord{});
+}
+void read_value(const Variant& map, std::string_view key, std::optional<DateTimeRecord>& out) {
+  if (const Variant* date = doc::field(map, key)) out = read_date_time(*date);
+}
+
+// One saved field of a record: its key, its member and, for a whole number, the lowest value kept.
+// A record's table lists its fields in their saved order, so the writer and the reader share one key list.
+template <class Record, class T>
+struct Field {
+  std::string_view key;
+  T Record::*member;
+  std::int64_t floor = std::numeric_limits<std::int64_t>::min();
+};
+template <class Record, class T>
+Field(std::string_view, T Record::*) -> Field<Record, T>;
+template <class Record, class T>
+Field(std::string_view, T Record::*, std::int64_t) -> Field<Record, T>;
+
+template <class Record, class... T>
+void write_fields(Dictionary& out, const Record& record, const std::tuple<Field<Record, T>...>& fields) {
+  std::apply([&](const auto&... field) { (out.set(field.key, value_of(record.*field.member)), ...); }, fields);
+}
+
+template <class Record, class... T>
+Variant fields_to_variant(const Record& record, const std::tuple<Field<Record, T>...>& fields) {
+  Dictionary out;
+  out.reserve(sizeof...(T));
+  write_fields(out, record, fields);
+  return out;
+}
+
+template <class Record, class T>
+void read_field(const Variant& map, Record& record, const Field<Record, T>& field) {
+  if constexpr (std::is_same_v<T, std::int64_t>) {
+    doc::read_at_least(map, field.key, record.*field.member, field.floor);
+  } else {
+    read_value(map, field.key, record.*field.member);
+  }
+}
+
+template <class Record, class... T>
+void read_fields(const Variant& map, Record& record, const std::tuple<Field<Record, T>...>& fields) {
+  std::apply([&](const auto&... field) { (read_field(map, record, field), ...); }, fields);
+}
+
+// The record with each field the map holds in the right kind, the defaults elsewhere; none without a map.
+template <class Record, class... T>
+std::optional<Record> read_record(const Variant& value, const std::tuple<Field<Record, T>...>& fields) {
+  if (!value.is_dictionary()) return std::nullopt;
+  Record out;
+  read_fields(value, out, fields);
+  return out;
+}
+
+constexpr std::tuple kRebornFields{Field{"level", &RebornState::level, 1}, Field{"goal", &RebornState::goal, 0},
+                                   Field{"quantity", &RebornState::quantity, 0},
+                                   Field{"is_active", &RebornState::is_active}};
+constexpr std::tuple kFastForwardFields{Field{"quantity", &FastForwardState::quantity, 0},
+                                        Field{"active", &FastForwardState::active},
+                                        Field{"daily_claimed", &FastForwardState::daily_claimed}};
+// After the potion's "name", which the reader leaves to the slot.
+constexpr std::tuple kPotionFields{
+    Field{"is_equiped", &PotionRecord::is_equiped}, Field{"level", &PotionRecord::level, 1},
+    Field{"quantity", &PotionRecord::quantity, 0}, Field{"amount", &PotionRecord::amount}};
+constexpr std::tuple kOptionFields{Field{"language", &PlayerOptions::language}, Field{"bgm", &PlayerOptions::bgm},
+                                   Field{"sfx", &PlayerOptions::sfx}};
+constexpr std::tuple kDateTimeFields{
+    Field{"year", &DateTimeRecord::year},     Field{"month", &DateTimeRecord::month},
+    Field{"day", &DateTimeRecord::day},       Field{"weekday", &DateTimeRecord::weekday},
+    Field{"hour", &DateTimeRecord::hour},     Field{"minute", &DateTimeRecord::minute},
+    Field{"second", &DateTimeRecord::second}, Field{"dst", &DateTimeRecord::dst}};
+constexpr std::tuple kFreeDealFields{Field{"available", &FreeDealSlot::available},
+                                     Field{"startedAt", &FreeDealSlot::startedAt},
+                                     Field{"default_time", &FreeDealSlot::default_time, 0}};
+constexpr std::tuple kTotemFields{Field{"last_consume_date", &TotemState::last_consume_date},
+                                  Field{"quantity", &TotemState::quantity, 0}, Field{"level", &TotemState::level, 1}};
+constexpr std::tuple kMatchFields{Field{"id", &MatchRecord::id},
+                                  Field{"timestamp", &MatchRecord::timestamp},
+                                  Field{"victory", &MatchRecord::victory},
+                                  Field{"draw", &MatchRecord::draw},
+                                  Field{"player_boss", &MatchRecord::player_boss},
+                                  Field{"player_name", &MatchRecord::player_name},
+                                  Field{"player_id", &MatchRecord::player_id},
+                                  Field{"player_score", &MatchRecord::player_score}};
+constexpr std::tuple kDragonRaidFields{
+    Field{"dragon_score", &DragonRaidState::dragon_score}, Field{"dragon_level", &DragonRaidState::dragon_level},
+    Field{"high_score", &DragonRaidState::high_score}, Field{"times_played", &DragonRaidState::times_played},
+    Field{"updated_at", &DragonRaidState::updated_at}};
+constexpr std::tuple kTrackFields{Field{"spent", &TrackCounter::spent}, Field{"shop", &TrackCounter::shop},
+                                  Field{"drop", &TrackCounter::drop}};
+constexpr std::tuple kServerDateFields{Field{"year", &ServerDate::year}, Field{"month", &ServerDate::month},
+                                       Field{"day", &ServerDate::day}};
+constexpr std::tuple kServerTimeFields{Field{"hour", &ServerTime::hour}, Field{"minute", &ServerTime::minute},
+                                       Field{"second", &ServerTime::second}};
 
 bool is_map(const Variant& value) { return value.is_dictionary(); }
 
+bool is_language(std::string_view code) {
+  return code == Constants::ENGLISH || code == Constants::PORTUGUESE || code == Constants::SPANISH ||
+         code == Constants::ITALIAN;
+}
+
 bool is_element(std::string_view text) {
-  return text == "normal" || text == "fire" || text == "water" || text == "light" || text == "dark";
+  return text == Constants::NORMAL || text == Constants::FIRE || text == Constants::WATER || text == Constants::LIGHT ||
+         text == Constants::DARK;
 }
 
 template <class T, std::size_t N, class Write>
@@ -45,49 +162,18 @@ std::optional<KeyedSlots<T, N>> read_slots(const Variant& value, KeyedSlots<T, N
 
 }  // namespace
 
-Variant to_variant(const RebornState& value) {
-  Dictionary out;
-  out.set("level", value.level);
-  out.set("goal", value.goal);
-  out.set("quantity", value.quantity);
-  out.set("is_active", value.is_active);
-  return out;
-}
+Variant to_variant(const RebornState& value) { return fields_to_variant(value, kRebornFields); }
+std::optional<RebornState> read_reborn(const Variant& value) { return read_record(value, kRebornFields); }
 
-std::optional<RebornState> read_reborn(const Variant& value) {
-  if (!is_map(value)) return std::nullopt;
-  RebornState out;
-  read_at_least(value, "level", out.level, 1);
-  read_at_least(value, "goal", out.goal, 0);
-  read_at_least(value, "quantity", out.quantity, 0);
-  doc::read(value, "is_active", out.is_active);
-  return out;
-}
-
-Variant to_variant(const FastForwardState& value) {
-  Dictionary out;
-  out.set("quantity", value.quantity);
-  out.set("active", value.active);
-  out.set("daily_claimed", value.daily_claimed);
-  return out;
-}
-
+Variant to_variant(const FastForwardState& value) { return fields_to_variant(value, kFastForwardFields); }
 std::optional<FastForwardState> read_fast_forward(const Variant& value) {
-  if (!is_map(value)) return std::nullopt;
-  FastForwardState out;
-  read_at_least(value, "quantity", out.quantity, 0);
-  doc::read(value, "active", out.active);
-  doc::read(value, "daily_claimed", out.daily_claimed);
-  return out;
+  return read_record(value, kFastForwardFields);
 }
 
 Variant to_variant(const PotionRecord& value) {
   Dictionary out;
   out.set("name", value.name);
-  out.set("is_equiped", value.is_equiped);
-  out.set("level", value.level);
-  out.set("quantity", value.quantity);
-  out.set("amount", number(value.amount));
+  write_fields(out, value, kPotionFields);
   return out;
 }
 
@@ -95,138 +181,55 @@ std::optional<PotionRecord> read_potion(const Variant& value, const PotionRecord
   if (!is_map(value)) return std::nullopt;
   PotionRecord out;
   out.name = slot.name;
-  doc::read(value, "is_equiped", out.is_equiped);
-  read_at_least(value, "level", out.level, 1);
-  read_at_least(value, "quantity", out.quantity, 0);
-  doc::read(value, "amount", out.amount);
+  read_fields(value, out, kPotionFields);
   return out;
 }
 
-Variant to_variant(const PlayerOptions& value) {
-  Dictionary out;
-  out.set("language", value.language);
-  out.set("bgm", value.bgm);
-  out.set("sfx", value.sfx);
-  return out;
-}
+Variant to_variant(const PlayerOptions& value) { return fields_to_variant(value, kOptionFields); }
 
 std::optional<PlayerOptions> read_options(const Variant& value) {
-  if (!is_map(value)) return std::nullopt;
-  PlayerOptions out;
-  std::string language = out.language;
-  doc::read(value, "language", language);
-  if (language == "en" || language == "pt" || language == "es" || language == "it") out.language = language;
-  doc::read(value, "bgm", out.bgm);
-  doc::read(value, "sfx", out.sfx);
+  std::optional<PlayerOptions> out = read_record(value, kOptionFields);
+  if (out && !is_language(out->language)) out->language = PlayerOptions{}.language;
   return out;
 }
 
-Variant to_variant(const DateTimeRecord& value) {
-  Dictionary out;
-  out.set("year", value.year);
-  out.set("month", value.month);
-  out.set("day", value.day);
-  out.set("weekday", value.weekday);
-  out.set("hour", value.hour);
-  out.set("minute", value.minute);
-  out.set("second", value.second);
-  out.set("dst", value.dst);
-  return out;
-}
-
-std::optional<DateTimeRecord> read_date_time(const Variant& value) {
-  if (!is_map(value)) return std::nullopt;
-  DateTimeRecord out;
-  doc::read(value, "year", out.year);
-  doc::read(value, "month", out.month);
-  doc::read(value, "day", out.day);
-  doc::read(value, "weekday", out.weekday);
-  doc::read(value, "hour", out.hour);
-  doc::read(value, "minute", out.minute);
-  doc::read(value, "second", out.second);
-  doc::read(value, "dst", out.dst);
-  return out;
-}
+Variant to_variant(const DateTimeRecord& value) { return fields_to_variant(value, kDateTimeFields); }
+std::optional<DateTimeRecord> read_date_time(const Variant& value) { return read_record(value, kDateTimeFields); }
 
 Variant to_variant(const FreeDeals& value) {
-  return slots_to_variant(value, [](const FreeDealSlot& slot) {
-    Dictionary out;
-    out.set("available", slot.available);
-    out.set("startedAt", optional_value(slot.startedAt));
-    out.set("default_time", slot.default_time);
-    return Variant(std::move(out));
-  });
+  return slots_to_variant(value, [](const FreeDealSlot& slot) { return fields_to_variant(slot, kFreeDealFields); });
 }
 
 std::optional<FreeDeals> read_free_deals(const Variant& value) {
-  return read_slots(value, default_free_deals(), [](const Variant& entry, FreeDealSlot& slot) {
-    doc::read(entry, "available", slot.available);
-    doc::read(entry, "startedAt", slot.startedAt);
-    read_at_least(entry, "default_time", slot.default_time, 0);
-  });
+  return read_slots(value, default_free_deals(),
+                    [](const Variant& entry, FreeDealSlot& slot) { read_fields(entry, slot, kFreeDealFields); });
 }
 
 Variant to_variant(const Totems& value) {
-  return slots_to_variant(value, [](const TotemState& totem) {
-    Dictionary out;
-    out.set("last_consume_date", totem.last_consume_date ? to_variant(*totem.last_consume_date) : Variant());
-    out.set("quantity", totem.quantity);
-    out.set("level", totem.level);
-    return Variant(std::move(out));
-  });
+  return slots_to_variant(value, [](const TotemState& totem) { return fields_to_variant(totem, kTotemFields); });
 }
 
 std::optional<Totems> read_totems(const Variant& value) {
-  return read_slots(value, default_totems(), [](const Variant& entry, TotemState& totem) {
-    if (const Variant* date = doc::field(entry, "last_consume_date")) totem.last_consume_date = read_date_time(*date);
-    read_at_least(entry, "quantity", totem.quantity, 0);
-    read_at_least(entry, "level", totem.level, 1);
-  });
+  return read_slots(value, default_totems(),
+                    [](const Variant& entry, TotemState& totem) { read_fields(entry, totem, kTotemFields); });
 }
 
-Variant to_variant(const MatchRecord& value) {
-  Dictionary out;
-  out.set("id", value.id);
-  out.set("timestamp", to_variant(value.timestamp));
-  out.set("victory", value.victory);
-  out.set("draw", value.draw);
-  out.set("player_boss", value.player_boss);
-  out.set("player_name", value.player_name);
-  out.set("player_id", value.player_id);
-  out.set("player_score", number(value.player_score));
-  return out;
-}
+Variant to_variant(const MatchRecord& value) { return fields_to_variant(value, kMatchFields); }
 
 namespace {
-std::optional<MatchRecord> read_match(const Variant& value) {
-  if (!is_map(value)) return std::nullopt;
-  MatchRecord out;
-  doc::read(value, "id", out.id);
-  if (const Variant* stamp = doc::field(value, "timestamp")) {
-    out.timestamp = read_date_time(*stamp).value_or(DateTimeRecord{});
-  }
-  doc::read(value, "victory", out.victory);
-  doc::read(value, "draw", out.draw);
-  doc::read(value, "player_boss", out.player_boss);
-  doc::read(value, "player_name", out.player_name);
-  doc::read(value, "player_id", out.player_id);
-  doc::read(value, "player_score", out.player_score);
-  return out;
-}
-
 constexpr std::size_t kMaxMatches = 10;
 }  // namespace
 
 Variant to_variant(const PvpDungeon& value) {
   Dictionary out;
-  out.set("victory", optional_value(value.victory));
+  out.set("victory", value_of(value.victory));
   VariantArray matches;
   matches.reserve(value.matches.size());
   for (const MatchRecord& match : value.matches) matches.push_back(to_variant(match));
   out.set("matches", std::move(matches));
   out.set("level", value.level);
   out.set("times_played", value.times_played);
-  out.set("updated_at", number(value.updated_at));
+  out.set("updated_at", value_of(value.updated_at));
   Dictionary stats;
   stats.set("win", value.stats.win);
   stats.set("lose", value.stats.lose);
@@ -259,7 +262,7 @@ std::optional<PvpDungeon> read_pvp_dungeon(const Variant& value) {
   if (victory == "blue" || victory == "red" || victory == "draw") out.victory = victory;
   if (const VariantArray* matches = doc::list(doc::field(value, "matches"))) {
     for (const Variant& entry : *matches)
-      if (auto match = read_match(entry)) out.matches.push_back(std::move(*match));
+      if (auto match = read_record(entry, kMatchFields)) out.matches.push_back(std::move(*match));
     // Only the newest matches are kept.
     if (out.matches.size() > kMaxMatches) out.matches.erase(out.matches.begin(), out.matches.end() - kMaxMatches);
   }
@@ -293,26 +296,8 @@ std::optional<PvpDungeon> read_pvp_dungeon(const Variant& value) {
   return out;
 }
 
-Variant to_variant(const DragonRaidState& value) {
-  Dictionary out;
-  out.set("dragon_score", number(value.dragon_score));
-  out.set("dragon_level", number(value.dragon_level));
-  out.set("high_score", number(value.high_score));
-  out.set("times_played", number(value.times_played));
-  out.set("updated_at", number(value.updated_at));
-  return out;
-}
-
-std::optional<DragonRaidState> read_dragon_raid(const Variant& value) {
-  if (!is_map(value)) return std::nullopt;
-  DragonRaidState out;
-  doc::read(value, "dragon_score", out.dragon_score);
-  doc::read(value, "dragon_level", out.dragon_level);
-  doc::read(value, "high_score", out.high_score);
-  doc::read(value, "times_played", out.times_played);
-  doc::read(value, "updated_at", out.updated_at);
-  return out;
-}
+Variant to_variant(const DragonRaidState& value) { return fields_to_variant(value, kDragonRaidFields); }
+std::optional<DragonRaidState> read_dragon_raid(const Variant& value) { return read_record(value, kDragonRaidFields); }
 
 Variant to_variant(const CommanderCoins& value) {
   return slots_to_variant(value, [](std::int64_t coins) { return Variant(coins); });
@@ -325,56 +310,19 @@ std::optional<CommanderCoins> read_commander_coins(const Variant& value) {
 }
 
 Variant to_variant(const TrackCounters& value) {
-  return slots_to_variant(value, [](const TrackCounter& counter) {
-    Dictionary out;
-    out.set("spent", number(counter.spent));
-    out.set("shop", number(counter.shop));
-    out.set("drop", number(counter.drop));
-    return Variant(std::move(out));
-  });
+  return slots_to_variant(value, [](const TrackCounter& counter) { return fields_to_variant(counter, kTrackFields); });
 }
 
 std::optional<TrackCounters> read_track(const Variant& value) {
-  return read_slots(value, default_track(), [](const Variant& entry, TrackCounter& counter) {
-    doc::read(entry, "spent", counter.spent);
-    doc::read(entry, "shop", counter.shop);
-    doc::read(entry, "drop", counter.drop);
-  });
+  return read_slots(value, default_track(),
+                    [](const Variant& entry, TrackCounter& counter) { read_fields(entry, counter, kTrackFields); });
 }
 
-Variant to_variant(const ServerDate& value) {
-  Dictionary out;
-  out.set("year", value.year);
-  out.set("month", value.month);
-  out.set("day", value.day);
-  return out;
-}
+Variant to_variant(const ServerDate& value) { return fields_to_variant(value, kServerDateFields); }
+std::optional<ServerDate> read_server_date(const Variant& value) { return read_record(value, kServerDateFields); }
 
-std::optional<ServerDate> read_server_date(const Variant& value) {
-  if (!is_map(value)) return std::nullopt;
-  ServerDate out;
-  doc::read(value, "year", out.year);
-  doc::read(value, "month", out.month);
-  doc::read(value, "day", out.day);
-  return out;
-}
-
-Variant to_variant(const ServerTime& value) {
-  Dictionary out;
-  out.set("hour", value.hour);
-  out.set("minute", value.minute);
-  out.set("second", value.second);
-  return out;
-}
-
-std::optional<ServerTime> read_server_time(const Variant& value) {
-  if (!is_map(value)) return std::nullopt;
-  ServerTime out;
-  doc::read(value, "hour", out.hour);
-  doc::read(value, "minute", out.minute);
-  doc::read(value, "second", out.second);
-  return out;
-}
+Variant to_variant(const ServerTime& value) { return fields_to_variant(value, kServerTimeFields); }
+std::optional<ServerTime> read_server_time(const Variant& value) { return read_record(value, kServerTimeFields); }
 
 Variant to_variant(const std::vector<CollectedEquip>& value) {
   VariantArray out;
