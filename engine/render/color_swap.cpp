@@ -1,7 +1,6 @@
 #include "engine/render/color_swap.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace engine {
 
@@ -19,12 +18,14 @@ void ColorSwap::add(int slot, const Color& from, const Color& to) {
     *at = rule;
   else
     rules_.insert(at, rule);
-  key_.clear();
-  char part[32];
+}
+
+void ColorSwap::append_key(std::string& out) const {
+  // A sprite's swap is made afresh every frame, so the key is built only when a cache asks for it.
   for (const SwapRule& r : rules_) {
-    std::snprintf(part, sizeof part, "%d:%02x%02x%02x>%02x%02x%02x;", r.slot, r.from.r, r.from.g, r.from.b,
-                  r.to.r, r.to.g, r.to.b);
-    key_ += part;
+    out.append(reinterpret_cast<const char*>(&r.slot), sizeof r.slot);
+    const unsigned char colours[] = {r.from.r, r.from.g, r.from.b, r.to.r, r.to.g, r.to.b};
+    out.append(reinterpret_cast<const char*>(colours), sizeof colours);
   }
 }
 

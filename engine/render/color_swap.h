@@ -27,12 +27,11 @@ class ColorSwap {
   // alpha. When several pairs share a from colour, the lowest pair number wins.
   Rgba8 apply(Rgba8 pixel) const;
   void apply(Image& image) const;
-  // Identifies the swap, for caches of swapped pictures ("" when empty).
-  const std::string& key() const { return key_; }
+  // Appends bytes that identify the swap, for caches of swapped pictures (none when empty).
+  void append_key(std::string& out) const;
 
  private:
   std::vector<SwapRule> rules_;
-  std::string key_;
 };
 
 }  // namespace engine

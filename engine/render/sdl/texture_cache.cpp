@@ -54,7 +54,7 @@ const TextureCache::Picture& TextureCache::get(const std::string& path, const Co
   std::string& key = key_buffer_;
   key.clear();
   for (int part : {band_w, band_h}) key.append(reinterpret_cast<const char*>(&part), sizeof part);
-  key += swap.key();
+  swap.append_key(key);
   key += '|';
   key += path;
   return entries_.get(key, [&] {
