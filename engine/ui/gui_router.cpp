@@ -74,19 +74,17 @@ void GuiRouter::set_drag_preview(std::unique_ptr<Control> preview) {
   if (collecting_preview_) pending_preview_ = std::move(preview);
 }
 
-void GuiRouter::send_local(Control& control, const InputEvent& event) {
+bool GuiRouter::send_local(Control& control, const InputEvent& event) {
   InputEvent local = event;
   local.position = control.to_local(event.position);
-  control.gui_input(local);
+  return control.gui_input(local);
 }
 
 Control* GuiRouter::deliver(Control* hit, const InputEvent& event) {
   for (NodeRef<Control> c = hit; c.get();) {
     Control& control = *c.get();
     if (control.mouse_filter != MouseFilter::Ignore && control.can_process()) {
-      InputEvent local = event;
-      local.position = control.to_local(event.position);
-      bool accepted = control.gui_input(local);
+      bool accepted = send_local(control, event);
       if (!c.get()) return nullptr;  // freed by its own handler
       if (accepted || control.mouse_filter == MouseFilter::Stop) return &control;
     }

@@ -90,7 +90,8 @@ class GuiRouter {
 
   // Offers the event to `hit` and up through its Pass ancestors; returns the control that took it.
   Control* deliver(Control* hit, const InputEvent& event);
-  void send_local(Control& control, const InputEvent& event);
+  // Hands the event to the control in its local coordinates; true when it accepted it.
+  bool send_local(Control& control, const InputEvent& event);
   void set_hovered(Control* control);
   // Turns a press that travelled past the threshold into a scroll or a drag, when one applies.
   void promote_press(Vector2 position);
