@@ -104,7 +104,7 @@ std::int64_t level_in(const backend::UserInfoReply& reply) {
   return value ? value->get_int(0) : 0;
 }
 
-TEST(AccountAgainstBackend, FirstRunAsGuestReachesTheShellAndKeepsTheLocalProgress) {
+TEST(AccountAgainstBackend, FirstRunAsGuestReachesTheShell) {
   e2e::BackendProcess backend;
   backend.admin({"set-version", "1.75"});
   GameRun run(backend);
@@ -121,6 +121,26 @@ TEST(AccountAgainstBackend, FirstRunAsGuestReachesTheShellAndKeepsTheLocalProgre
   backend::UserInfoReply stored = backend::parse_user_info_reply(run.stored_document("test-device-id"));
   EXPECT_EQ(stored.status, 1);
   EXPECT_FALSE(stored.first_login);
+}
+
+// Progress saved locally before the back end ever held a document (a first login) stays.
+TEST(AccountAgainstBackend, FirstLoginKeepsTheLocalProgress) {
+  e2e::BackendProcess backend;
+  GameRun run(backend);
+  install_singletons(run.tree);
+  Global& state = global(run.tree);
+  state.currentLevel = 9;
+  PlayData record;
+  record.id = "offline-player";
+  record.terms = true;
+  record.data = state.prepare_data_to_update();
+  ASSERT_TRUE(save(run.tree).save_play_data(record));
+  state.currentLevel = 1;
+  open_welcome_scene(run.tree);
+  ASSERT_TRUE(run.run_until([&] { return run.shown("WelcomeScreen/BottomMenu"); }));
+  ASSERT_TRUE(run.press("WelcomeScreen/BottomMenu/Guest"));
+  ASSERT_TRUE(run.run_until([&] { return run.game() != nullptr; }));
+  EXPECT_EQ(state.currentLevel, 9);
 }
 
 TEST(AccountAgainstBackend, TooOldClientIsHeldAtTheVersionBlocker) {
