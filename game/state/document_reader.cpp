@@ -26,6 +26,7 @@ using engine::VariantArray;
 namespace {
 
 constexpr std::int64_t kMaxChests = 5;
+constexpr std::size_t kDeckSize = 4;
 
 const VariantArray& no_entries() {
   static const VariantArray empty;
@@ -89,6 +90,29 @@ void read_id_list(const Variant* value, VariantArray& out) {
   out.clear();
   for (const Variant& id : *ids)
     if (id.is_string() || id.is_number()) out.push_back(id);
+}
+
+void read_wallet(const Variant& resources, PlayerResources& wallet) {
+  read_encoded(resources, "soul", wallet.soul, 0);
+  read_encoded(resources, "gold", wallet.gold, 0);
+  read_encoded(resources, "gem", wallet.gem, 0);
+  read_encoded(resources, "blood", wallet.blood, 0);
+  read_encoded(resources, "dragon_stone", wallet.dragon_stone, 0);
+  if (const Variant* chests = doc::field(resources, "chests")) {
+    for (std::size_t i = 0; i < wallet.chests.size(); ++i)
+      read_encoded(*chests, wallet.chests.keys[i], wallet.chests.values[i], 0);
+  }
+}
+
+// The known creep ids of a saved deck, each once, at most `kDeckSize`; empty when none is fit.
+std::vector<std::int64_t> read_deck(const Variant* saved, const CreepTable& units) {
+  std::vector<std::int64_t> deck;
+  for (const Variant& id : entries_of(saved)) {
+    auto creep = doc::whole(&id);
+    bool fresh = creep && units.find(*creep) && std::find(deck.begin(), deck.end(), *creep) == deck.end();
+    if (fresh && deck.size() < kDeckSize) deck.push_back(*creep);
+  }
+  return deck;
 }
 
 template <class T, class Read>
@@ -164,11 +188,11 @@ void Global::read_and_update_global_variables(const Variant& data, bool is_login
     engine::log_error("Global: the user-info reply holds no data map; nothing was read");
     return;
   }
-  // 1. A first login has nothing to read.
+  // A first login has nothing to read.
   if (doc::boolean(doc::field(data, "first_login")).value_or(false)) return;
   first_login = false;
 
-  // 2. The copy with more progress wins, unless the player has just signed in.
+  // The copy with more progress wins, unless the player has just signed in.
   const Variant* reply_body = doc::field(doc::field(data, "data"), "data");
   std::optional<Variant> local_body;
   if (!is_login) {
@@ -190,20 +214,9 @@ void Global::read_and_update_global_variables(const Variant& data, bool is_login
   const Variant& body = *reply_body;
   auto at = [&body](std::string_view key) { return doc::field(body, key); };
 
-  // 3.1 to 3.3: the inventory, the wallet and the level.
+  // The inventory, the wallet and the level.
   if (doc::list(at("available_equips"))) available_equips = Utils::uncompress_available_equips(*at("available_equips"));
-  if (const Variant* resources = at("player_resources")) {
-    read_encoded(*resources, "soul", player_resources.soul, 0);
-    read_encoded(*resources, "gold", player_resources.gold, 0);
-    read_encoded(*resources, "gem", player_resources.gem, 0);
-    read_encoded(*resources, "blood", player_resources.blood, 0);
-    read_encoded(*resources, "dragon_stone", player_resources.dragon_stone, 0);
-    if (const Variant* chests = doc::field(*resources, "chests")) {
-      for (std::size_t i = 0; i < player_resources.chests.size(); ++i) {
-        read_encoded(*chests, player_resources.chests.keys[i], player_resources.chests.values[i], 0);
-      }
-    }
-  }
+  if (const Variant* resources = at("player_resources")) read_wallet(*resources, player_resources);
   if (const Variant* level = at("level")) {
     doc::read(*level, "level", currentLevel);
     doc::read(*level, "sublevel", current_sub_level);
@@ -213,16 +226,8 @@ void Global::read_and_update_global_variables(const Variant& data, bool is_login
     last_sub_level = std::clamp<std::int64_t>(last_sub_level, 0, 5);
   }
 
-  // 3.4: records taken whole.
-  if (const VariantArray* ids = doc::list(at("deck"))) {
-    std::vector<std::int64_t> loaded;
-    for (const Variant& id : *ids) {
-      auto creep = doc::whole(&id);
-      bool known = creep && Units.find(*creep) && std::find(loaded.begin(), loaded.end(), *creep) == loaded.end();
-      if (known && loaded.size() < 4) loaded.push_back(*creep);
-    }
-    if (!loaded.empty()) deck = std::move(loaded);
-  }
+  // Records taken whole.
+  if (std::vector<std::int64_t> loaded = read_deck(at("deck"), Units); !loaded.empty()) deck = std::move(loaded);
   doc::read(body, "player_name", player_name);
   if (const Variant* deals = at("daily_free")) daily_free = codec::read_free_deals(*deals).value_or(daily_free);
   doc::read(body, "email", email);
@@ -244,7 +249,7 @@ void Global::read_and_update_global_variables(const Variant& data, bool is_login
   if (const Variant* saved = at("dragon_raid")) dragon_raid = codec::read_dragon_raid(*saved).value_or(dragon_raid);
   if (auto id = doc::whole(at("avatar")); id && Avatars.find(*id)) avatar = *id;
 
-  // 3.5 and 3.6: commanders and the soft reset.
+  // Commanders and the soft reset.
   if (const Variant* saved = at("avatars")) Utils::uncompress_commander(Avatars, *saved);
   if (const Variant* saved = at("avatar_coins")) {
     avatar_coins = codec::read_commander_coins(*saved).value_or(avatar_coins);
@@ -255,7 +260,7 @@ void Global::read_and_update_global_variables(const Variant& data, bool is_login
     doc::read(body, "soft_reset_soul_spent", soft_reset_soul_spent);
   }
 
-  // 3.7: optional keys.
+  // Keys that older documents may lack.
   doc::read(body, "last_screen", last_screen);
   if (const engine::Dictionary* counts = doc::map(at("daily_bosses"))) {
     for (const auto& [key, value] : *counts) {
@@ -276,14 +281,15 @@ void Global::read_and_update_global_variables(const Variant& data, bool is_login
   read_id_list(at("messages_read"), messages_read);
   doc::read(body, "is_blocked", is_blocked);
 
-  // 4. Colours: the local file keys creeps by whole numbers, JSON by text.
+  // Colours: the local file keys creeps by whole numbers, JSON by text.
   if (ChromasData* colours = chromas()) {
     if (const engine::Dictionary* saved = doc::map(at("colors"))) {
       read_colors(*saved, colours->get_data(), colours->get_colors_params());
     }
   }
 
-  // 5 to 7 (the quest store itself sets the daily "open_chest" goal back to 10 when it loads).
+  // The account flags and the counters (the quest store itself sets the daily "open_chest" goal
+  // back to 10 when it loads).
   doc::read(body, "blocker_reason", blocker_reason);
   doc::read(body, "already_in_discord", already_in_discord);
   doc::read(body, "power", power);
@@ -291,12 +297,12 @@ void Global::read_and_update_global_variables(const Variant& data, bool is_login
   if (const Variant* saved = at("totems")) totems = codec::read_totems(*saved).value_or(totems);
   if (const Variant* saved = at("fast_forward")) fast_forward = codec::read_fast_forward(*saved).value_or(fast_forward);
 
-  // 8 to 10: bosses by display name, runes and creeps by id.
+  // Bosses by display name, runes and creeps by id.
   read_bosses_by_name(at("bosses"), bosses);
   apply_by_id<CompressedRune>(runes, at("runes"));
   apply_by_id<CompressedUnit>(Units, at("units"));
 
-  // 11. Lucky-box counts stay within 0 to 5.
+  // Lucky-box counts stay within 0 to 5.
   for (AsciiNumber& count : player_resources.chests.values) {
     count = encrypt(std::clamp<std::int64_t>(decrypt(count), 0, kMaxChests));
   }

@@ -302,6 +302,9 @@ TEST_F(DocumentTest, ReaderRules) {
   Variant document = through_json(state->prepare_data_to_update());
   Dictionary& body = document.as_dictionary().find("data")->as_dictionary();
   body.find("level")->as_dictionary().set("level", 12.0);
+  body.find("level")->as_dictionary().set("sublevel", 9.0);
+  // A repeated id counts once and the deck holds four cards at most.
+  body.set("deck", VariantArray{Variant(12.0), Variant(12.0), Variant(1.0), Variant(3.0), Variant(5.0), Variant(6.0)});
   body.find("player_resources")->as_dictionary().find("chests")->as_dictionary().set("common", -2.0);
   body.find("player_resources")->as_dictionary().set("gold", 7.9);
   Dictionary quests_doc = body.find("quests")->as_dictionary();
@@ -310,6 +313,8 @@ TEST_F(DocumentTest, ReaderRules) {
   body.set("runes", VariantArray{Dictionary{{"id", 7001.0}, {"created", true}, {"level", 130.0}}});
   state->read_and_update_global_variables(reply_of(document), true);
   EXPECT_EQ(state->currentLevel, 12);
+  EXPECT_EQ(state->current_sub_level, 5);
+  EXPECT_EQ(state->deck, (std::vector<std::int64_t>{12, 1, 3, 5}));
   EXPECT_EQ(state->get_chest("common"), 0);
   EXPECT_EQ(state->get_gold(), 7);
   EXPECT_EQ(quests(services.tree).daily.quests.find("open_chest")->goal, 10);
