@@ -27,10 +27,12 @@ std::uint64_t real_bits(double d) {
   return std::bit_cast<std::uint64_t>(d);
 }
 
+// True if `r`, cut toward zero, is a value of int64 (so the cast is defined); false for NaN.
+bool fits_int64(double r) { return r >= -9223372036854775808.0 && r < 9223372036854775808.0; }
+
 // True if `r` is exactly the whole number `i`.
 bool int_equals_real(std::int64_t i, double r) {
-  if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0)) return false;
-  return std::trunc(r) == r && static_cast<std::int64_t>(r) == i;
+  return fits_int64(r) && std::trunc(r) == r && static_cast<std::int64_t>(r) == i;
 }
 
 bool numbers_equal_loosely(const Variant& a, const Variant& b) {
@@ -63,7 +65,7 @@ bool Variant::get_bool(bool fallback) const {
 std::int64_t Variant::get_int(std::int64_t fallback) const {
   if (const auto* i = std::get_if<std::int64_t>(&data_)) return *i;
   if (const auto* r = std::get_if<double>(&data_)) {
-    if (*r >= -9223372036854775808.0 && *r < 9223372036854775808.0) return static_cast<std::int64_t>(*r);
+    if (fits_int64(*r)) return static_cast<std::int64_t>(*r);
   }
   return fallback;
 }

@@ -23,6 +23,8 @@ TEST(Variant, SafeAccessorsFallBackOnOtherTypes) {
       {Variant(42), 42, 42.0, "none", false},
       {Variant(-7.9), -7, -7.9, "none", false},  // cut toward zero
       {Variant(huge), -1, huge, "none", false},  // out of range for a whole number
+      {Variant(0x1p63), -1, 0x1p63, "none", false},  // just past the largest whole number
+      {Variant(-0x1p63), std::numeric_limits<std::int64_t>::min(), -0x1p63, "none", false},  // the smallest one
       {Variant(std::nan("")), -1, std::nan(""), "none", false},
       {Variant("12"), -1, -1.0, "12", false},
       {Variant(VariantArray{1}), -1, -1.0, "none", false},
@@ -59,6 +61,8 @@ TEST(Variant, EqualityKeepsTypesLooseEqualityComparesNumbers) {
       {1, 1.0, false, true},
       {1, 1.5, false, false},
       {big, static_cast<double>(big), false, false},
+      {std::numeric_limits<std::int64_t>::min(), -0x1p63, false, true},
+      {std::numeric_limits<std::int64_t>::max(), 0x1p63, false, false},  // the real is one past it
       {std::nan(""), std::nan(""), true, true},
       {0.0, -0.0, true, true},
       {"1", 1, false, false},
