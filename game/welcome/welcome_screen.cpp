@@ -40,6 +40,14 @@ constexpr int kMusicBus = 1;
 constexpr int kEffectsBus = 2;
 const engine::Color kNoticeText = engine::Color::rgb8(255, 236, 160);
 
+// A notice panel, opaque so that nothing under it shows through.
+engine::Panel* notice_at(engine::Node& parent, const char* name, shell_layout::Box box, int z_index) {
+  auto* panel = ui_build::add<engine::Panel>(parent, box, name);
+  panel->background.a = 1;
+  panel->z_index = z_index;
+  return panel;
+}
+
 engine::Label* label_at(engine::Node& parent, const char* name, shell_layout::Box box, int font_size = 18) {
   auto* label = ui_build::add_label(parent, name, box);
   label->horizontal_alignment = engine::HAlign::Center;
@@ -136,11 +144,10 @@ void WelcomeScreen::build_bottom_menu() {
 }
 
 void WelcomeScreen::build_notices() {
-  auto* checking = ui_build::add<engine::Panel>(*this, {88, 560, 400, 120}, "CheckingVersion");
+  auto* checking = notice_at(*this, "CheckingVersion", {88, 560, 400, 120}, 1);
   label_at(*checking, "VersionDesc", {10, 40, 380, 40});
 
-  auto* blocker = ui_build::add<engine::Panel>(*this, {48, 380, 480, 300}, "VersionBlocker");
-  blocker->z_index = 3;
+  auto* blocker = notice_at(*this, "VersionBlocker", {48, 380, 480, 300}, 3);
   blocker->hide();
   label_at(*blocker, "Message", {20, 30, 440, 140});
   ui_build::add_button(*blocker, "Update", {140, 200, 200, 64}, "Update")->pressed.connect(this, [this] {
@@ -167,14 +174,12 @@ void WelcomeScreen::build_notices() {
   loading->hide();
   label_at(*loading, "Loading", {0, 10, 400, 40}, 24);
 
-  auto* closed = ui_build::add<engine::Panel>(*this, {48, 360, 480, 300}, "ServerClosed");
-  closed->z_index = 4;
+  auto* closed = notice_at(*this, "ServerClosed", {48, 360, 480, 300}, 4);
   closed->hide();
   label_at(*closed, "Description", {20, 30, 440, 180})->font_color = kNoticeText;
   ui_build::add_button(*closed, "Close", {190, 220, 100, 56}, "X")->pressed.connect(closed, [closed] { closed->hide(); });
 
-  auto* data_error = ui_build::add<engine::Panel>(*this, {48, 360, 480, 300}, "DataError");
-  data_error->z_index = 5;
+  auto* data_error = notice_at(*this, "DataError", {48, 360, 480, 300}, 5);
   data_error->hide();
   label_at(*data_error, "Description", {20, 30, 440, 160})->font_color = kNoticeText;
   ui_build::add_button(*data_error, "Continue", {140, 210, 200, 56})->pressed.connect(this, [this] {
@@ -182,8 +187,7 @@ void WelcomeScreen::build_notices() {
     go_on(new_play_data());
   });
 
-  auto* blocked = ui_build::add<engine::Panel>(*this, {48, 360, 480, 300}, "AccountBlocked");
-  blocked->z_index = 4;
+  auto* blocked = notice_at(*this, "AccountBlocked", {48, 360, 480, 300}, 4);
   blocked->hide();
   label_at(*blocked, "Description", {20, 30, 440, 160})->font_color = kNoticeText;
   ui_build::add_button(*blocked, "Contact", {140, 210, 200, 56})->pressed.connect(this, [this] { contact_support(); });
