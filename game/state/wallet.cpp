@@ -19,6 +19,16 @@ std::array<Number, 4> amounts_at(int place, Number amount) {
   return amounts;
 }
 
+template <class Popup>
+std::unique_ptr<Popup> resource_popup(Number soul, Number gold, Number blood, Number gem) {
+  auto popup = std::make_unique<Popup>();
+  popup->soul = soul;
+  popup->gold = gold;
+  popup->blood = blood;
+  popup->gem = gem;
+  return popup;
+}
+
 }  // namespace
 
 void Global::add_popup(std::unique_ptr<engine::Node> popup) { add_child(std::move(popup)); }
@@ -68,21 +78,11 @@ void Global::receive_dragon_stone(Number amount) {
 void Global::receive_fast_forward(Number amount) { fast_forward.quantity = (fast_forward.quantity + amount).whole(); }
 
 std::unique_ptr<SpentResource> Global::spent_resource_visual(Number soul, Number gold, Number blood, Number gem) const {
-  auto popup = std::make_unique<SpentResource>();
-  popup->soul = soul;
-  popup->gold = gold;
-  popup->blood = blood;
-  popup->gem = gem;
-  return popup;
+  return resource_popup<SpentResource>(soul, gold, blood, gem);
 }
 
 std::unique_ptr<GainResource> Global::gain_resource_visual(Number soul, Number gold, Number blood, Number gem) const {
-  auto popup = std::make_unique<GainResource>();
-  popup->soul = soul;
-  popup->gold = gold;
-  popup->blood = blood;
-  popup->gem = gem;
-  return popup;
+  return resource_popup<GainResource>(soul, gold, blood, gem);
 }
 
 }  // namespace game
