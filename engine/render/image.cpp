@@ -43,7 +43,11 @@ void Image::fill_ellipse(double x, double y, double w, double h, Rgba8 c) {
 }
 
 void Image::fill_polygon(std::span<const Vector2> points, Rgba8 c) {
-  for_each_in_polygon(points, [&](int x, int y) { pixels_[index(x, y)] = c; });
+  for (int y = 0; y < height_; ++y) {
+    std::vector<int> xs = polygon_crossings(points, y + 0.5);
+    for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
+      for (int x = xs[i]; x < xs[i + 1]; ++x) pixels_[index(x, y)] = c;
+  }
 }
 
 std::vector<int> Image::polygon_crossings(std::span<const Vector2> points, double row) const {

@@ -33,9 +33,6 @@ class Image {
   void fill_ellipse(double x, double y, double w, double h, Rgba8 c);
   // Fills a polygon (even-odd rule) given in pixel coordinates.
   void fill_polygon(std::span<const Vector2> points, Rgba8 c);
-  // Calls paint for every pixel covered by the polygon, so a shape can be filled in bands.
-  template <class Fn>
-  void for_each_in_polygon(std::span<const Vector2> points, Fn&& paint);
 
  private:
   std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
@@ -45,14 +42,5 @@ class Image {
   int height_ = 0;
   std::vector<Rgba8> pixels_;
 };
-
-template <class Fn>
-void Image::for_each_in_polygon(std::span<const Vector2> points, Fn&& paint) {
-  for (int y = 0; y < height_; ++y) {
-    std::vector<int> xs = polygon_crossings(points, y + 0.5);
-    for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-      for (int x = xs[i]; x < xs[i + 1]; ++x) paint(x, y);
-  }
-}
 
 }  // namespace engine
