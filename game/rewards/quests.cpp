@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/rune_effects.h"
+#include "game/state/document_values.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 
@@ -41,36 +42,21 @@ constexpr StartRow kProgressiveStart[] = {
     {"reach_commander_level", 0, 7},
 };
 
-// Outside documents may carry reals or junk where counts belong: keep the current value then.
-std::int64_t read_whole(const engine::Dictionary& d, std::string_view key, std::int64_t fallback) {
-  const engine::Variant* v = d.find(engine::Variant(key));
-  return v ? v->get_int(fallback) : fallback;
+// A stored quest is outside input: each field counts only with the right kind, and counts stay in
+// the range in which adding progress to them cannot overflow.
+void merge_daily(DailyQuest& q, const engine::Variant& saved) {
+  doc::read(saved, "current", q.current);
+  doc::read(saved, "goal", q.goal);
+  doc::read(saved, "completed", q.completed);
+  doc::read(saved, "claimed", q.claimed);
 }
 
-bool read_flag(const engine::Dictionary& d, std::string_view key, bool fallback) {
-  const engine::Variant* v = d.find(engine::Variant(key));
-  return v ? v->get_bool(fallback) : fallback;
-}
-
-const engine::Dictionary* entry_of(const engine::Dictionary* table, std::string_view key) {
-  if (!table) return nullptr;
-  const engine::Variant* v = table->find(engine::Variant(key));
-  return v ? v->dictionary_ptr() : nullptr;
-}
-
-void merge_daily(DailyQuest& q, const engine::Dictionary& d) {
-  q.current = read_whole(d, "current", q.current);
-  q.goal = read_whole(d, "goal", q.goal);
-  q.completed = read_flag(d, "completed", q.completed);
-  q.claimed = read_flag(d, "claimed", q.claimed);
-}
-
-void merge_progressive(ProgressiveQuest& q, const engine::Dictionary& d) {
-  q.current = read_whole(d, "current", q.current);
-  q.goal = read_whole(d, "goal", q.goal);
-  q.completed = read_flag(d, "completed", q.completed);
-  if (const engine::Variant* day = d.find(engine::Variant("last_login_day"))) {
-    std::int64_t value = day->get_int(0);
+void merge_progressive(ProgressiveQuest& q, const engine::Variant& saved) {
+  doc::read(saved, "current", q.current);
+  doc::read(saved, "goal", q.goal);
+  doc::read(saved, "completed", q.completed);
+  if (const engine::Variant* day = doc::field(saved, "last_login_day")) {
+    std::int64_t value = doc::whole(day).value_or(0);
     q.last_login_day = value >= 1 && value <= 31 ? static_cast<int>(value) : 0;
   }
 }
@@ -211,20 +197,16 @@ void Quests::load_from_variant(const engine::Variant& document_quests) {
   // Start from the defaults so that a key the stored table lacks still has a quest to update.
   daily = default_daily_quests();
   progressive = default_progressive_quests();
-  const engine::Dictionary* doc = document_quests.dictionary_ptr();
-  if (!doc) return;
-  const engine::Variant* daily_v = doc->find(engine::Variant("daily"));
-  const engine::Dictionary* daily_doc = daily_v ? daily_v->dictionary_ptr() : nullptr;
+  const engine::Variant* daily_doc = doc::field(document_quests, "daily");
   for (auto& e : daily.quests.entries()) {
-    if (const engine::Dictionary* d = entry_of(daily_doc, e.key)) merge_daily(e.quest, *d);
+    if (const engine::Variant* saved = doc::field(daily_doc, e.key)) merge_daily(e.quest, *saved);
   }
-  if (daily_doc) daily.created = read_whole(*daily_doc, "created", 0);
+  if (daily_doc) doc::read(*daily_doc, "created", daily.created);
   if (DailyQuest* chest = daily.quests.find(kOpenChest)) chest->goal = kOpenChestGoal;
 
-  const engine::Variant* progressive_v = doc->find(engine::Variant("progressive"));
-  const engine::Dictionary* progressive_doc = progressive_v ? progressive_v->dictionary_ptr() : nullptr;
+  const engine::Variant* progressive_doc = doc::field(document_quests, "progressive");
   for (auto& e : progressive.entries()) {
-    if (const engine::Dictionary* d = entry_of(progressive_doc, e.key)) merge_progressive(e.quest, *d);
+    if (const engine::Variant* saved = doc::field(progressive_doc, e.key)) merge_progressive(e.quest, *saved);
   }
 }
 

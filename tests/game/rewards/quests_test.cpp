@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/json.h"
 #include "engine/services/test_services.h"
 #include "game/rewards/quests.h"
@@ -143,6 +145,16 @@ TEST_F(QuestsTest, DocumentFormRoundTripsAndMergesOverDefaults) {
   EXPECT_EQ(loaded.progressive.find("reach_stage_level")->goal, 5);
   loaded.update_quest_current_amount("level_up_creeps", 1);  // a node outside any tree still counts
   EXPECT_EQ(loaded.daily.quests.find("level_up_creeps")->current, 1);
+}
+
+TEST_F(QuestsTest, HugeStoredCountsStillCountUpWithoutWrapping) {
+  // The local file keeps whole numbers as 64-bit integers, so a tampered one can hold the largest.
+  engine::Dictionary pvp{{"current", std::numeric_limits<std::int64_t>::max()}, {"goal", 3}};
+  engine::Dictionary daily_table{{"play_pvp", std::move(pvp)}};
+  store->load_from_variant(engine::Dictionary{{"daily", std::move(daily_table)}});
+  store->update_quest_current_amount("play_pvp", 1000);
+  EXPECT_GT(daily("play_pvp").current, 1000);
+  EXPECT_TRUE(daily("play_pvp").completed);
 }
 
 }  // namespace
