@@ -8,6 +8,7 @@
 #include "engine/services/credentials.h"
 #include "engine/services/settings.h"
 #include "engine/services/url.h"
+#include "game/shell/account/screen_text.h"
 #include "game/shell/document_post.h"
 #include "game/state/global.h"
 #include "game/state/save.h"
@@ -107,6 +108,11 @@ std::string title_case_error(std::string_view message) {
     previous = c;
   }
   return out;
+}
+
+std::string sign_in_failure_text(const engine::SceneTree& tree, std::string_view reply_body) {
+  std::string message = identity_error_message(reply_body);
+  return message.empty() ? ScreenText(&tree).tr("WELCOME_INTERNET_MESSAGE") : title_case_error(message);
 }
 
 bool store_account(engine::SceneTree& tree, const IdentityAccount& account) {

@@ -53,6 +53,9 @@ std::string identity_error_message(std::string_view body);
 std::string reset_error_message(std::string_view body);
 // "EMAIL_NOT_FOUND" → "Email Not Found", "invalidPassword" → "Invalid Password".
 std::string title_case_error(std::string_view message);
+// What a window shows for a failed sign-in or sign-up: the service's message in title case, or,
+// when no message came (no connection, a reply that is no error), that a connection is needed.
+std::string sign_in_failure_text(const engine::SceneTree& tree, std::string_view reply_body);
 
 // Makes the account the player of the play-data file ("email" and "id", written at once), keeps
 // its tokens in the Credentials store and sets `email` of Global. False when the file could not

@@ -87,7 +87,7 @@ void Login::on_login_reply(const engine::HttpResponse& response) {
   if (response.result == engine::HttpResult::Success && response.response_code == 200) account = parse_identity_account(response.body);
   if (!account) {
     notification_->font_color = account_looks::kError;
-    notification_->text = title_case_error(identity_error_message(response.body));
+    notification_->text = sign_in_failure_text(*tree(), response.body);
     set_busy(false);
     return;
   }

@@ -91,7 +91,7 @@ void Register::on_sign_up_reply(const engine::HttpResponse& response) {
   if (!account) {
     linking_->hide();
     notification_->font_color = account_looks::kError;
-    notification_->text = title_case_error(identity_error_message(response.body));
+    notification_->text = sign_in_failure_text(*tree(), response.body);
     set_busy(false);
     return;
   }

@@ -283,3 +283,19 @@ TEST_F(IdentityTest, LinkChainRunsInOrderAndStopsAtARefusal) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(IdentityTest, SignInWithoutAConnectionSaysSo) {
+  auto* login = open<Login>(scene_path::kLogin, host);
+  login->get_node<engine::LineEdit>("Panel/Username")->set_text("ann@example.org");
+  login->get_node<engine::LineEdit>("Panel/Password")->set_text("pw");
+  ASSERT_TRUE(press(login, "Panel/LoginButton"));  // nothing answers: the request fails
+  step(2);
+  EXPECT_EQ(label_text(login, "Panel/Notification"), services.translation().tr("WELCOME_INTERNET_MESSAGE"));
+  EXPECT_FALSE(login->get_node<engine::Button>("Panel/LoginButton")->disabled);
+}
+
+}  // namespace
+}  // namespace game
