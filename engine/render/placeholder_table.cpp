@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <span>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -21,6 +21,13 @@ bool kind_from_name(std::string_view name, PlaceholderKind& out) {
   if (it == kKindNames.end()) return false;
   out = static_cast<PlaceholderKind>(it - kKindNames.begin());
   return true;
+}
+
+// The items of a list; a lone value counts as a list of itself, and a missing one (or null) as empty.
+std::span<const Variant> items(const Variant* value) {
+  if (!value || value->is_null()) return {};
+  if (const VariantArray* list = value->array_ptr()) return *list;
+  return {value, 1};
 }
 
 int hex_digit(char c) {
@@ -79,41 +86,48 @@ bool PlaceholderTable::parse(std::string_view json_text, std::string* error) {
     if (error) *error = why;
     return false;
   };
-  nlohmann::json doc = nlohmann::json::parse(json_text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
+  ParseResult<Variant> doc = parse_json(json_text);
+  const Dictionary* root = doc ? doc.value->dictionary_ptr() : nullptr;
+  if (!root) return fail("not a JSON object");
 
   std::vector<Rule> rules;
-  const auto& rule_list = doc.value("rules", nlohmann::json::array());
-  if (!rule_list.is_array()) return fail("\"rules\" is not a list");
-  for (const auto& entry : rule_list) {
+  const Variant* rule_list = root->find("rules");
+  if (rule_list && !rule_list->is_array()) return fail("\"rules\" is not a list");
+  for (const Variant& entry : items(rule_list)) {
     Rule rule{};
-    if (!entry.is_object() || !entry.value("kind", nlohmann::json()).is_string() ||
-        !kind_from_name(entry["kind"].get<std::string>(), rule.kind))
+    const Dictionary* fields = entry.dictionary_ptr();
+    const Variant* kind = fields ? fields->find("kind") : nullptr;
+    if (!kind || !kind->is_string() || !kind_from_name(kind->as_string(), rule.kind))
       return fail("a rule has no known \"kind\"");
-    for (const auto& word : entry.value("words", nlohmann::json::array()))
+    for (const Variant& word : items(fields->find("words")))
       if (word.is_string())
-        for (std::string& part : path_words(word.get<std::string>())) rule.words.push_back(std::move(part));
+        for (std::string& part : path_words(word.as_string())) rule.words.push_back(std::move(part));
     rules.push_back(std::move(rule));
   }
 
   auto styles = styles_;
-  const auto& style_map = doc.value("styles", nlohmann::json::object());
-  for (auto it = style_map.begin(); style_map.is_object() && it != style_map.end(); ++it) {
+  static const Dictionary kNoStyles;
+  const Variant* style_map = root->find("styles");
+  const Dictionary* style_entries = style_map ? style_map->dictionary_ptr() : nullptr;
+  for (const auto& [name, entry] : style_entries ? *style_entries : kNoStyles) {
     PlaceholderKind kind{};
-    if (!kind_from_name(it.key(), kind) || !it->is_object()) return fail("unknown style \"" + it.key() + "\"");
+    const std::string key = name.get_string({});
+    const Dictionary* fields = entry.dictionary_ptr();
+    if (!kind_from_name(key, kind) || !fields) return fail("unknown style \"" + key + "\"");
     PlaceholderStyle& style = styles[static_cast<std::size_t>(kind)];
-    const auto& color = it->value("color", nlohmann::json());
-    if (color.is_string() && !parse_hex_color(color.get<std::string>(), style.color))
-      return fail("bad colour for \"" + it.key() + "\"");
-    const auto& size = it->value("size", nlohmann::json());
-    if (size.is_array() && size.size() == 2 && size[0].is_number() && size[1].is_number())
-      style.size = {std::clamp(size[0].get<double>(), 1.0, 1024.0), std::clamp(size[1].get<double>(), 1.0, 1024.0)};
+    const Variant* color = fields->find("color");
+    if (color && color->is_string() && !parse_hex_color(color->as_string(), style.color))
+      return fail("bad colour for \"" + key + "\"");
+    const Variant* size = fields->find("size");
+    const VariantArray* wh = size ? size->array_ptr() : nullptr;
+    if (wh && wh->size() == 2 && (*wh)[0].is_number() && (*wh)[1].is_number())
+      style.size = {std::clamp((*wh)[0].get_real(1), 1.0, 1024.0), std::clamp((*wh)[1].get_real(1), 1.0, 1024.0)};
   }
 
   std::vector<Rgba8> palette;
-  for (const auto& color : doc.value("creep_palette", nlohmann::json::array())) {
+  for (const Variant& color : items(root->find("creep_palette"))) {
     Rgba8 c;
-    if (!color.is_string() || !parse_hex_color(color.get<std::string>(), c)) return fail("bad creep palette colour");
+    if (!color.is_string() || !parse_hex_color(color.as_string(), c)) return fail("bad creep palette colour");
     palette.push_back(c);
   }
 

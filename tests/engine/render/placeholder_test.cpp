@@ -34,6 +34,16 @@ TEST(PlaceholderTable, PathWordsSplitAtSeparatorsDigitsAndCase) {
   EXPECT_EQ(path_words(""), std::vector<std::string>{});
 }
 
+TEST(PlaceholderTable, StylesAndPaletteAreReadAndSizesBounded) {
+  PlaceholderTable table;
+  ASSERT_TRUE(table.parse(R"({"styles": {"tower": {"color": "#102030", "size": [72, 5000]}},
+                               "creep_palette": ["#010203", "0405067f"]})"));
+  EXPECT_EQ(table.style(PlaceholderKind::Tower).color, (Rgba8{0x10, 0x20, 0x30, 255}));
+  EXPECT_EQ(table.style(PlaceholderKind::Tower).size, (Vector2{72, 1024}));
+  EXPECT_EQ(table.style(PlaceholderKind::Creep).size, (Vector2{64, 64}));  // not named: the default
+  EXPECT_EQ(table.creep_palette(), (std::vector<Rgba8>{{1, 2, 3, 255}, {4, 5, 6, 0x7f}}));
+}
+
 TEST(PlaceholderTable, MalformedTablesAreRefusedAndChangeNothing) {
   PlaceholderTable table;
   ASSERT_TRUE(table.parse(R"({"rules": [{"kind": "tower", "words": ["keep"]}]})"));
