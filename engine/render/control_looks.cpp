@@ -171,8 +171,7 @@ void draw_label(const Label& label, const Rect2& rect, const DrawContext& contex
 
 }  // namespace
 
-void draw_control(const Control& control, const DrawContext& context, DrawSink& sink) {
-  const Rect2 rect = control.global_rect();
+void draw_control(const Control& control, const Rect2& rect, const DrawContext& context, DrawSink& sink) {
   if (const auto* c = dynamic_cast<const Label*>(&control)) return draw_label(*c, rect, context, sink);
   if (const auto* c = dynamic_cast<const Button*>(&control)) return draw_button(*c, rect, context, sink);
   if (const auto* c = dynamic_cast<const TextureButton*>(&control)) return draw_texture_button(*c, rect, context, sink);

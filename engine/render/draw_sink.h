@@ -42,8 +42,9 @@ std::optional<Rect2> intersect(const std::optional<Rect2>& clip, const Rect2& re
 
 class Control;
 class Node;
-// Adds the look of a control; kinds without a look of their own (containers) add nothing.
-void draw_control(const Control& control, const DrawContext& context, DrawSink& sink);
+// Adds the look of a control placed at `rect` (its global rectangle); kinds without a look of their
+// own (containers) add nothing.
+void draw_control(const Control& control, const Rect2& rect, const DrawContext& context, DrawSink& sink);
 // Adds the look of a 2D node (sprite, animated sprite, particles).
 void draw_node2d(const Node& node, const DrawContext& context, DrawSink& sink);
 

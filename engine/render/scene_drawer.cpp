@@ -15,10 +15,11 @@ void visit(const Node& node, DrawContext context, DrawSink& sink) {
     if (!control->visible) return;
     context.modulate = context.modulate * control->modulate;
     context.z += control->z_index;
-    draw_control(*control, context, sink);
-    if (control->clip_contents) context.clip = intersect(context.clip, control->global_rect());
+    const Rect2 rect = control->global_rect();  // walks up the tree: asked once per control
+    draw_control(*control, rect, context, sink);
+    if (control->clip_contents) context.clip = intersect(context.clip, rect);
     // 2D nodes under a control start from its corner, so they move with it (in a scrolled list, say).
-    context.transform = Transform2D::from(control->global_position(), 0, {1, 1});
+    context.transform = Transform2D::from(rect.position, 0, {1, 1});
   } else if (const auto* node2d = dynamic_cast<const Node2D*>(&node)) {
     if (!node2d->visible) return;
     context.modulate = context.modulate * node2d->modulate;
