@@ -25,6 +25,9 @@ namespace engine {
 
 class Timer;
 
+// The logical portrait viewport every screen is laid out in.
+inline constexpr Vector2 kViewportSize{576, 1024};
+
 class SceneTree {
  public:
   static constexpr double kPhysicsStep = 1.0 / 60.0;
@@ -75,7 +78,7 @@ class SceneTree {
   // Valid until it has fired. Game-time timers follow the time scale; real-time ones do not.
   SceneTreeTimer& create_timer(double seconds, bool real_time = false, bool during_pause = true);
 
-  Vector2 viewport_size() const { return {576, 1024}; }
+  Vector2 viewport_size() const { return kViewportSize; }
   std::uint64_t frame_count() const { return frame_count_; }
   double game_time() const { return game_time_; }
   double real_time() const { return real_time_; }
