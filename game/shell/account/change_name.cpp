@@ -70,7 +70,7 @@ ChangeName::ChangeName() : engine::Control("ChangeName") {
   checking_ = ui_build::add_label(*panel, "CheckingName", {40, 205, 400, 30});
   saving_ = ui_build::add_label(*panel, "Saving", {40, 205, 400, 30});
   in_use_ = ui_build::add_label(*panel, "userInUse", {40, 205, 400, 30});
-  static_cast<engine::Label*>(in_use_)->font_color = account_looks::kError;
+  in_use_->font_color = account_looks::kError;
   checking_->hide();
   saving_->hide();
   in_use_->hide();
@@ -93,9 +93,9 @@ ChangeName::ChangeName() : engine::Control("ChangeName") {
 
 void ChangeName::ready() {
   get_node<engine::Label>("Panel/Commander/SelectYourCommander")->text = ScreenText(tree()).tr("COMMANDER_SELECT");
-  static_cast<engine::Label*>(checking_)->text = ScreenText(tree()).tr("CHECKING_NAME");
-  static_cast<engine::Label*>(saving_)->text = ScreenText(tree()).tr("SAVING_NAME");
-  static_cast<engine::Label*>(in_use_)->text = ScreenText(tree()).tr("NAME_IN_USE");
+  checking_->text = ScreenText(tree()).tr("CHECKING_NAME");
+  saving_->text = ScreenText(tree()).tr("SAVING_NAME");
+  in_use_->text = ScreenText(tree()).tr("NAME_IN_USE");
   save_->text = ScreenText(tree()).tr("SAVE");
   build_commander_row();
   pay_first_account_gift();
@@ -187,9 +187,8 @@ void ChangeName::pressed_handler(engine::BaseButton& button) {
 void ChangeName::close() { queue_free(); }
 
 WelcomePlayerFirstTime::WelcomePlayerFirstTime() : engine::Node("WelcomePlayerFirstTime") {
-  auto* timer = add_child_new<engine::Timer>("Timer", kWaitTime, true);
-  timer->timeout.connect(this, [this] { add_child_new<ChangeName>(); });
-  timer_ = timer;
+  timer_ = add_child_new<engine::Timer>("Timer", kWaitTime, true);
+  timer_->timeout.connect(this, [this] { add_child_new<ChangeName>(); });
 }
 
 void WelcomePlayerFirstTime::ready() {
@@ -197,7 +196,7 @@ void WelcomePlayerFirstTime::ready() {
     login->last_login_day = static_cast<int>(clock_of(*tree()).utc_datetime().day);
   }
   // The player's name is always a text here (a null name reads as ""), so the timer always runs.
-  static_cast<engine::Timer*>(timer_)->start();
+  timer_->start();
 }
 
 }  // namespace game

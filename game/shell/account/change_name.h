@@ -16,6 +16,7 @@ class HttpRequest;
 class Label;
 class LineEdit;
 class BaseButton;
+class Timer;
 }  // namespace engine
 
 namespace game {
@@ -59,9 +60,9 @@ class ChangeName : public engine::Control {
   engine::LineEdit* field_;
   engine::Button* save_;
   engine::Label* description_;
-  engine::Control* checking_;
-  engine::Control* saving_;
-  engine::Control* in_use_;
+  engine::Label* checking_;
+  engine::Label* saving_;
+  engine::Label* in_use_;
   engine::Control* commander_;
   engine::Control* columns_;
   engine::HttpRequest* check_request_;
@@ -80,7 +81,7 @@ class WelcomePlayerFirstTime : public engine::Node {
   void ready() override;
 
  private:
-  engine::Node* timer_;
+  engine::Timer* timer_;
 };
 
 }  // namespace game

@@ -52,7 +52,7 @@ FlagsList::FlagsList() : engine::Control("FlagsList") {
   desc->autowrap = true;
   auto* scroll = ui_build::add<engine::ScrollContainer>(*panel, {20, 110, 488, 640}, "Scroll");
   grid_ = scroll->add_child_new<engine::GridContainer>("Flags");
-  static_cast<engine::GridContainer*>(grid_)->columns = kColumns;
+  grid_->columns = kColumns;
   for (std::string_view code : kCountryCodes) grid_->add_child_new<SetFlag>(std::string(code));
   ui_build::add_button(*panel, "Close", {214, 760, 100, 48}, "X")->pressed.connect(this, [this] { close(); });
 }

@@ -8,6 +8,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
 
+namespace engine {
+class GridContainer;
+}
+
 namespace game {
 
 class SetFlag : public engine::TextureButton {
@@ -36,7 +40,7 @@ class FlagsList : public engine::Control {
   void ready() override;
 
  private:
-  engine::Control* grid_;
+  engine::GridContainer* grid_;
   int ready_flags_ = 0;
 };
 

@@ -112,7 +112,7 @@ Options::Options() : engine::Control("Options") {
   ui_build::add_button(p, "PromoCode", {274, 524, 230, 56})->pressed.connect(this, [this] { open_promo_code(); });
 
   flag_panel_ = ui_build::add_button(p, "Flag", {24, 594, 480, 56});
-  static_cast<engine::Button*>(flag_panel_)->pressed.connect(this, [this] { open_flags(); });
+  flag_panel_->pressed.connect(this, [this] { open_flags(); });
   flag_loading_ = ui_build::add_label(*flag_panel_, "Loading", {380, 16, 96, 24});
   flag_loading_->hide();
 
@@ -188,13 +188,13 @@ void Options::set_captions() {
   link_email_->text = texts.tr("OPTION_LINK_EMAIL");
   label("Panel/LinkedEmail/Title")->text = texts.tr("OPTION_LINKED_EMAIL");
   report_send_->text = texts.tr("FORM_SEND");
-  static_cast<engine::Label*>(report_sending_)->text = texts.tr("FORM_SENDING");
+  report_sending_->text = texts.tr("FORM_SENDING");
   label("Report/Header")->text = texts.tr("FORM_DROP_SOMETHING");
   button("Panel/ReportButton")->text = texts.tr("OPTION_REPORT");
   button("Panel/Contact")->text = texts.tr("FORM_CONTACT");
   button("Panel/Community")->text = texts.tr("DISCORD_MESSAGE");
-  static_cast<engine::Button*>(flag_panel_)->text = texts.tr("FLAG_BUTTON");
-  static_cast<engine::Label*>(flag_loading_)->text = texts.tr("DEFAULT_LOADING");
+  flag_panel_->text = texts.tr("FLAG_BUTTON");
+  flag_loading_->text = texts.tr("DEFAULT_LOADING");
   button("Panel/Backup")->text = texts.tr("BACKUP_BUTTON");
   button("Panel/PromoCode")->text = texts.tr("OPTION_PROMO_CODE");
   backup_yes_->text = texts.tr("YES");

@@ -79,12 +79,12 @@ class Options : public engine::Control, public LinkHost {
   engine::LineEdit* report_text_;
   engine::Label* report_counter_;
   engine::Button* report_send_;
-  engine::Control* report_sending_;
+  engine::Label* report_sending_;
   engine::Control* backup_;
   engine::Label* backup_description_;
   engine::Button* backup_yes_;
-  engine::Control* flag_panel_;
-  engine::Control* flag_loading_;
+  engine::Button* flag_panel_;
+  engine::Label* flag_loading_;
   engine::Control* free_totem_;
   engine::HttpRequest* request_;
   engine::HttpRequest* report_request_;
