@@ -1,17 +1,38 @@
 #include "game/state/document_forms.h"
 
 #include "game/data/rune_effects.h"
+#include "game/state/document_fields.h"
 #include "game/state/document_values.h"
 
 namespace game {
 
+using doc::Field;
+using doc::read_fields;
+using doc::write_fields;
 using engine::Dictionary;
 using engine::Variant;
-using doc::read_at_least;
 
 namespace {
 
-Variant id_or_null(const std::optional<std::int64_t>& id) { return id ? Variant(*id) : Variant(); }
+// The saved fields after each entry's id (or name), which the readers match and never overwrite.
+constexpr std::tuple kUnitFields{Field{"rank", &CompressedUnit::rank, 0}, Field{"own", &CompressedUnit::own},
+                                 Field{"is_on_deck", &CompressedUnit::is_on_deck},
+                                 Field{"level", &CompressedUnit::level, 1},
+                                 Field{"quantity", &CompressedUnit::quantity, 0}};
+constexpr std::tuple kEquipFields{Field{"level", &CompressedEquip::level, 1},
+                                  Field{"equipped", &CompressedEquip::equipped},
+                                  Field{"reforged", &CompressedEquip::reforged, 0}};
+constexpr std::tuple kBossFields{Field{"enable", &CompressedBoss::enable},
+                                 Field{"completed", &CompressedBoss::completed}};
+constexpr std::tuple kCommanderFields{
+    Field{"hold_exp", &CompressedCommander::hold_exp}, Field{"experience", &CompressedCommander::experience},
+    Field{"next_level", &CompressedCommander::next_level}, Field{"avaliable", &CompressedCommander::avaliable},
+    Field{"level", &CompressedCommander::level, 1}};
+
+// The worn items of a creep, after its other fields.
+constexpr std::tuple kItemSlots{Field{"sword", &CompressedUnit::sword}, Field{"shield", &CompressedUnit::shield},
+                                Field{"boots", &CompressedUnit::boots},
+                                Field{"accessory", &CompressedUnit::accessory}};
 
 // Null clears the slot; an id of the slot's kind fills it; anything else leaves it.
 void read_item_slot(const Variant& entry, std::string_view kind, std::optional<std::int64_t>& slot) {
@@ -35,15 +56,8 @@ CompressedUnit CompressedUnit::of(const CreepRecord& creep) {
 }
 
 void CompressedUnit::read(const Variant& entry) {
-  read_at_least(entry, "rank", rank, 0);
-  doc::read(entry, "own", own);
-  doc::read(entry, "is_on_deck", is_on_deck);
-  read_at_least(entry, "level", level, 1);
-  read_at_least(entry, "quantity", quantity, 0);
-  read_item_slot(entry, "sword", sword);
-  read_item_slot(entry, "shield", shield);
-  read_item_slot(entry, "boots", boots);
-  read_item_slot(entry, "accessory", accessory);
+  read_fields(entry, *this, kUnitFields);
+  std::apply([&](const auto&... slot) { (read_item_slot(entry, slot.key, this->*slot.member), ...); }, kItemSlots);
 }
 
 void CompressedUnit::apply_to(CreepRecord& creep) const {
@@ -62,15 +76,8 @@ Variant CompressedUnit::to_variant() const {
   Dictionary entry;
   entry.reserve(10);
   entry.set("id", id);
-  entry.set("rank", rank);
-  entry.set("own", own);
-  entry.set("is_on_deck", is_on_deck);
-  entry.set("level", level);
-  entry.set("quantity", quantity);
-  entry.set("sword", id_or_null(sword));
-  entry.set("shield", id_or_null(shield));
-  entry.set("boots", id_or_null(boots));
-  entry.set("accessory", id_or_null(accessory));
+  write_fields(entry, *this, kUnitFields);
+  write_fields(entry, *this, kItemSlots);
   return entry;
 }
 
@@ -80,11 +87,7 @@ CompressedEquip CompressedEquip::of(const EquipmentRecord& item) {
   return {item.id, decrypt(item.level), item.equipped, decrypt(item.reforged), item.type};
 }
 
-void CompressedEquip::read(const Variant& entry) {
-  read_at_least(entry, "level", level, 1);
-  doc::read(entry, "equipped", equipped);
-  read_at_least(entry, "reforged", reforged, 0);
-}
+void CompressedEquip::read(const Variant& entry) { read_fields(entry, *this, kEquipFields); }
 
 EquipmentRecord CompressedEquip::on(const EquipmentRecord& row) const {
   EquipmentRecord item = row;
@@ -98,9 +101,7 @@ Variant CompressedEquip::to_variant() const {
   Dictionary entry;
   entry.reserve(5);
   entry.set("id", id);
-  entry.set("level", level);
-  entry.set("equipped", equipped);
-  entry.set("reforged", reforged);
+  write_fields(entry, *this, kEquipFields);
   entry.set("type", type);
   return entry;
 }
@@ -133,10 +134,7 @@ Variant CompressedRune::to_variant() const {
 
 CompressedBoss CompressedBoss::of(const BossProgress& boss) { return {boss.name, boss.enable, boss.completed}; }
 
-void CompressedBoss::read(const Variant& entry) {
-  doc::read(entry, "enable", enable);
-  doc::read(entry, "completed", completed);
-}
+void CompressedBoss::read(const Variant& entry) { read_fields(entry, *this, kBossFields); }
 
 void CompressedBoss::apply_to(BossProgress& boss) const {
   boss.enable = enable;
@@ -146,8 +144,7 @@ void CompressedBoss::apply_to(BossProgress& boss) const {
 Variant CompressedBoss::to_variant() const {
   Dictionary entry;
   entry.set("name", name);
-  entry.set("enable", enable);
-  entry.set("completed", completed);
+  write_fields(entry, *this, kBossFields);
   return entry;
 }
 
@@ -158,13 +155,7 @@ CompressedCommander CompressedCommander::of(const CommanderRecord& commander) {
           commander.next_level, commander.avaliable, decrypt(commander.level)};
 }
 
-void CompressedCommander::read(const Variant& entry) {
-  doc::read(entry, "hold_exp", hold_exp);
-  doc::read(entry, "experience", experience);
-  doc::read(entry, "next_level", next_level);
-  doc::read(entry, "avaliable", avaliable);
-  read_at_least(entry, "level", level, 1);
-}
+void CompressedCommander::read(const Variant& entry) { read_fields(entry, *this, kCommanderFields); }
 
 void CompressedCommander::apply_to(CommanderRecord& commander) const {
   commander.hold_exp = hold_exp;
@@ -178,11 +169,7 @@ Variant CompressedCommander::to_variant() const {
   Dictionary entry;
   entry.reserve(6);
   entry.set("id", id);
-  entry.set("hold_exp", doc::to_variant(hold_exp));
-  entry.set("experience", doc::to_variant(experience));
-  entry.set("next_level", doc::to_variant(next_level));
-  entry.set("avaliable", avaliable);
-  entry.set("level", level);
+  write_fields(entry, *this, kCommanderFields);
   return entry;
 }
 

@@ -1,93 +1,25 @@
 #include "game/state/record_codec.h"
 
 #include <algorithm>
-#include <limits>
 #include <tuple>
-#include <type_traits>
 
 #include "game/data/equipment_catalogues.h"
 #include "game/state/constants.h"
+#include "game/state/document_fields.h"
 #include "game/state/document_values.h"
 
 namespace game::codec {
 namespace {
 
+using doc::Field;
+using doc::fields_to_variant;
+using doc::read_at_least;
+using doc::read_fields;
+using doc::read_record;
+using doc::value_of;
+using doc::write_fields;
 using engine::Dictionary;
 using engine::VariantArray;
-using doc::read_at_least;
-
-// The document value of a field, keeping a figure's kind; an empty optional is null.
-Variant value_of(std::int64_t value) { return value; }
-Variant value_of(bool value) { return value; }
-Variant value_of(const std::string& value) { return value; }
-Variant value_of(Number value) { return doc::to_variant(value); }
-Variant value_of(const DateTimeRecord& value) { return to_variant(value); }
-template <class T>
-Variant value_of(const std::optional<T>& value) {
-  return value ? value_of(*value) : Variant();
-}
-
-// Overwrites `out` only with a value of the right kind; a date that is no map reads as the default
-// (or, when optional, as none).
-template <class T>
-void read_value(const Variant& map, std::string_view key, T& out) {
-  doc::read(map, key, out);
-}
-void read_value(const Variant& map, std::string_view key, DateTimeRecord& out) {
-  if (const Variant* date = doc::field(map, key)) out = read_date_time(*date).value_or(DateTimeRecord{});
-}
-void read_value(const Variant& map, std::string_view key, std::optional<DateTimeRecord>& out) {
-  if (const Variant* date = doc::field(map, key)) out = read_date_time(*date);
-}
-
-// One saved field of a record: its key, its member and, for a whole number, the lowest value kept.
-// A record's table lists its fields in their saved order, so the writer and the reader share one key list.
-template <class Record, class T>
-struct Field {
-  std::string_view key;
-  T Record::*member;
-  std::int64_t floor = std::numeric_limits<std::int64_t>::min();
-};
-template <class Record, class T>
-Field(std::string_view, T Record::*) -> Field<Record, T>;
-template <class Record, class T>
-Field(std::string_view, T Record::*, std::int64_t) -> Field<Record, T>;
-
-template <class Record, class... T>
-void write_fields(Dictionary& out, const Record& record, const std::tuple<Field<Record, T>...>& fields) {
-  std::apply([&](const auto&... field) { (out.set(field.key, value_of(record.*field.member)), ...); }, fields);
-}
-
-template <class Record, class... T>
-Variant fields_to_variant(const Record& record, const std::tuple<Field<Record, T>...>& fields) {
-  Dictionary out;
-  out.reserve(sizeof...(T));
-  write_fields(out, record, fields);
-  return out;
-}
-
-template <class Record, class T>
-void read_field(const Variant& map, Record& record, const Field<Record, T>& field) {
-  if constexpr (std::is_same_v<T, std::int64_t>) {
-    doc::read_at_least(map, field.key, record.*field.member, field.floor);
-  } else {
-    read_value(map, field.key, record.*field.member);
-  }
-}
-
-template <class Record, class... T>
-void read_fields(const Variant& map, Record& record, const std::tuple<Field<Record, T>...>& fields) {
-  std::apply([&](const auto&... field) { (read_field(map, record, field), ...); }, fields);
-}
-
-// The record with each field the map holds in the right kind, the defaults elsewhere; none without a map.
-template <class Record, class... T>
-std::optional<Record> read_record(const Variant& value, const std::tuple<Field<Record, T>...>& fields) {
-  if (!value.is_dictionary()) return std::nullopt;
-  Record out;
-  read_fields(value, out, fields);
-  return out;
-}
 
 constexpr std::tuple kRebornFields{Field{"level", &RebornState::level, 1}, Field{"goal", &RebornState::goal, 0},
                                    Field{"quantity", &RebornState::quantity, 0},
