@@ -92,6 +92,19 @@ std::optional<KeyedSlots<T, N>> read_slots(const Variant& value, KeyedSlots<T, N
   return slots;
 }
 
+// Slots whose records each have a field table.
+template <class T, std::size_t N, class... F>
+Variant slot_records_to_variant(const KeyedSlots<T, N>& slots, const std::tuple<Field<T, F>...>& fields) {
+  return slots_to_variant(slots, [&](const T& record) { return fields_to_variant(record, fields); });
+}
+
+template <class T, std::size_t N, class... F>
+std::optional<KeyedSlots<T, N>> read_slot_records(const Variant& value, KeyedSlots<T, N> slots,
+                                                  const std::tuple<Field<T, F>...>& fields) {
+  return read_slots(value, std::move(slots),
+                    [&](const Variant& entry, T& record) { read_fields(entry, record, fields); });
+}
+
 }  // namespace
 
 Variant to_variant(const RebornState& value) { return fields_to_variant(value, kRebornFields); }
@@ -128,22 +141,14 @@ std::optional<PlayerOptions> read_options(const Variant& value) {
 Variant to_variant(const DateTimeRecord& value) { return fields_to_variant(value, kDateTimeFields); }
 std::optional<DateTimeRecord> read_date_time(const Variant& value) { return read_record(value, kDateTimeFields); }
 
-Variant to_variant(const FreeDeals& value) {
-  return slots_to_variant(value, [](const FreeDealSlot& slot) { return fields_to_variant(slot, kFreeDealFields); });
-}
-
+Variant to_variant(const FreeDeals& value) { return slot_records_to_variant(value, kFreeDealFields); }
 std::optional<FreeDeals> read_free_deals(const Variant& value) {
-  return read_slots(value, default_free_deals(),
-                    [](const Variant& entry, FreeDealSlot& slot) { read_fields(entry, slot, kFreeDealFields); });
+  return read_slot_records(value, default_free_deals(), kFreeDealFields);
 }
 
-Variant to_variant(const Totems& value) {
-  return slots_to_variant(value, [](const TotemState& totem) { return fields_to_variant(totem, kTotemFields); });
-}
-
+Variant to_variant(const Totems& value) { return slot_records_to_variant(value, kTotemFields); }
 std::optional<Totems> read_totems(const Variant& value) {
-  return read_slots(value, default_totems(),
-                    [](const Variant& entry, TotemState& totem) { read_fields(entry, totem, kTotemFields); });
+  return read_slot_records(value, default_totems(), kTotemFields);
 }
 
 Variant to_variant(const MatchRecord& value) { return fields_to_variant(value, kMatchFields); }
@@ -241,13 +246,9 @@ std::optional<CommanderCoins> read_commander_coins(const Variant& value) {
   });
 }
 
-Variant to_variant(const TrackCounters& value) {
-  return slots_to_variant(value, [](const TrackCounter& counter) { return fields_to_variant(counter, kTrackFields); });
-}
-
+Variant to_variant(const TrackCounters& value) { return slot_records_to_variant(value, kTrackFields); }
 std::optional<TrackCounters> read_track(const Variant& value) {
-  return read_slots(value, default_track(),
-                    [](const Variant& entry, TrackCounter& counter) { read_fields(entry, counter, kTrackFields); });
+  return read_slot_records(value, default_track(), kTrackFields);
 }
 
 Variant to_variant(const ServerDate& value) { return fields_to_variant(value, kServerDateFields); }
