@@ -311,7 +311,9 @@ void WelcomeScreen::play_as_guest() {
 }
 
 void WelcomeScreen::open_window(const char* path) {
-  if (std::unique_ptr<engine::Node> window = tree()->scenes().instance(path)) add_child(std::move(window));
+  std::unique_ptr<engine::Node> window = tree()->scenes().instance(path);
+  // A second press while the window is open opens no second one.
+  if (window && !get_node(window->name())) add_child(std::move(window));
 }
 
 void WelcomeScreen::remove_bottom_menu() { get_node<engine::Control>("BottomMenu")->hide(); }

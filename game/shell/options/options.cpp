@@ -269,6 +269,7 @@ void Options::change_name() {
 }
 
 void Options::link_email() {
+  if (get_node("Register")) return;
   auto window = std::make_unique<Register>();
   window->email_link = true;
   add_child(std::move(window));
