@@ -194,6 +194,17 @@ TEST_F(WindowTest, ScreenshotShowsControlsTextAndPictures) {
   EXPECT_EQ(shot.count_in(around_missing, swapped), 0);
 }
 
+TEST_F(WindowTest, PictureTooLargeForTheAtlasDrawsFromItsOwnTexture) {
+  static_assert(TextureAtlas::kMaxEntry < 560);
+  write_solid_png(assets_dir_ / "art" / "wide.png", 560, 24, {20, 200, 40, 255});
+  auto* wide = tree_.root()->add_child_new<Sprite2D>("Wide", "art/wide.png");
+  wide->position = {288, 960};
+  frames(2);
+  Pixels shot = screenshot();
+  ASSERT_TRUE(shot.surface);
+  for (double x : {20.0, 288.0, 550.0}) EXPECT_TRUE(near(shot.at({x, 960}), {20, 200, 40, 255})) << x;
+}
+
 TEST_F(WindowTest, WindowShowsTheViewportScaledToFitWithBars) {
   SDL_SetWindowSize(window_->window(), 400, 512);  // wider than the viewport: bars of 56 px each side
   for (int i = 0; i < 300; ++i) {  // the server may take a moment on a busy machine
