@@ -15,6 +15,15 @@ constexpr double kQuitDelaySeconds = 1.0;
 
 Save* save_of(engine::SceneTree* tree) { return tree ? tree->root()->get_node<Save>("Save") : nullptr; }
 
+// The record of a backup made for the first time: this device's id, marked as a backup.
+PlayData first_backup(engine::SceneTree* tree) {
+  engine::Os* os = tree->service<engine::Os>();
+  PlayData record;
+  record.id = os ? os->device_id() : std::string();
+  record.backup = true;
+  return record;
+}
+
 }  // namespace
 
 bool Utils::save() {
@@ -45,21 +54,12 @@ bool Utils::bakcup(engine::Variant& document) {
   Save* files = save_of(tree());
   if (!state || !files) return false;
   std::optional<Save::Header> backup = files->backup_header();
-  if (!backup) {
-    engine::Os* os = tree()->service<engine::Os>();
-    PlayData fresh;
-    fresh.id = os ? os->device_id() : std::string();
-    fresh.backup = true;
-    fresh.data = std::move(document);
-    bool written = files->save_play_data_backup_lending(fresh);
-    document = std::move(fresh.data);
-    return written;
-  }
   // A lower level (after a rebirth or a soft reset) leaves the furthest backup as it is.
-  if (state->currentLevel < backup->level) return true;
-  backup->record.data = std::move(document);
-  bool written = files->save_play_data_backup_lending(backup->record);
-  document = std::move(backup->record.data);
+  if (backup && state->currentLevel < backup->level) return true;
+  PlayData record = backup ? std::move(backup->record) : first_backup(tree());
+  record.data = std::move(document);
+  bool written = files->save_play_data_backup_lending(record);
+  document = std::move(record.data);
   return written;
 }
 
