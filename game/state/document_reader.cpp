@@ -25,7 +25,6 @@ using engine::VariantArray;
 
 namespace {
 
-constexpr std::int64_t kMaxChests = 5;
 constexpr std::size_t kDeckSize = 4;
 
 const VariantArray& no_entries() {
@@ -304,7 +303,7 @@ void Global::read_and_update_global_variables(const Variant& data, bool is_login
 
   // Lucky-box counts stay within 0 to 5.
   for (AsciiNumber& count : player_resources.chests.values) {
-    count = encrypt(std::clamp<std::int64_t>(decrypt(count), 0, kMaxChests));
+    count = encrypt(std::clamp<std::int64_t>(decrypt(count), 0, PlayerResources::kMaxChests));
   }
 }
 

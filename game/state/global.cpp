@@ -28,8 +28,6 @@ std::vector<CreepRecord*> pool_of(CreepTable& units, const std::array<std::int64
   return pool;
 }
 
-constexpr std::int64_t kMaxChests = 5;
-
 }  // namespace
 
 const KeyedSlots<TextureEntry, 5> Global::equipment_textures{
@@ -142,9 +140,7 @@ void Global::update_level() {
   if (current_sub_level == 5) {
     get_chest_flag = true;
     currentLevel += 1;
-    AsciiNumber& common = *player_resources.chests.find("common");
-    common = sum_encrypted(common, 1);
-    if (decrypt(common) > kMaxChests) common = encrypt(kMaxChests);
+    add_new_chest("common");
   }
   current_sub_level += 1;
   if (current_sub_level > 5 || current_sub_level < 1) current_sub_level = 1;
@@ -155,7 +151,7 @@ void Global::update_level() {
 
 void Global::add_new_chest(std::string_view type) {
   AsciiNumber* count = player_resources.chests.find(type);
-  if (!count || decrypt(*count) >= kMaxChests) return;
+  if (!count || decrypt(*count) >= PlayerResources::kMaxChests) return;
   *count = sum_encrypted(*count, 1);
 }
 

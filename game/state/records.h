@@ -177,6 +177,8 @@ inline TrackCounters default_track() { return {{"gold", "soul", "gem", "blood"},
 using ChestStock = RaritySlots<AsciiNumber>;
 
 struct PlayerResources {
+  static constexpr std::int64_t kMaxChests = 5;  // lucky boxes held of each rarity
+
   AsciiNumber soul, gold, gem, blood, dragon_stone;
   ChestStock chests = rarity_slots<AsciiNumber>();
   std::int64_t gold_drop_rate = 1;
