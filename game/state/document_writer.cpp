@@ -53,9 +53,6 @@ Variant colors_variant(const ChromaMap& colors) {
   return out;
 }
 
-}  // namespace
-
-namespace {
 template <class Form, class Table>
 Variant list_of_forms(const Table& table) {
   VariantArray out;
@@ -63,6 +60,7 @@ Variant list_of_forms(const Table& table) {
   for (const auto& record : table) out.push_back(Form::of(record).to_variant());
   return out;
 }
+
 }  // namespace
 
 Variant Utils::compress_units(const CreepTable& units) { return list_of_forms<CompressedUnit>(units); }
