@@ -8,8 +8,8 @@ class SceneRegistry;
 namespace game {
 
 namespace scene_path {
-inline constexpr const char* kLogin = "Scenes/Firebase/login/Login";
-inline constexpr const char* kRegister = "Scenes/Firebase/register/Register";
+inline constexpr const char* kLogin = "Scenes/Identity/login/Login";
+inline constexpr const char* kRegister = "Scenes/Identity/register/Register";
 inline constexpr const char* kFlagsList = "Scenes/FlagsList";
 inline constexpr const char* kSoftReset = "Scenes/SoftReset";
 inline constexpr const char* kWelcomePlayerFirstTime = "Scenes/WelcomePlayerFirstTime";

@@ -10,7 +10,7 @@
 #include "engine/ui/panel.h"
 #include "game/shell/account/account_hosts.h"
 #include "game/shell/account/account_looks.h"
-#include "game/shell/account/firebase.h"
+#include "game/shell/account/identity_client.h"
 #include "game/shell/account/screen_text.h"
 #include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
@@ -79,7 +79,7 @@ void Login::on_login_pressed() {
     notification_->text = ScreenText(tree()).tr("AUTH_ENTER_PASS_AND_USER");
     return;
   }
-  if (firebase(*tree()).login(username_->text(), password_->text(), *request_) == engine::HttpRequestError::Ok) set_busy(true);
+  if (identity_client(*tree()).login(username_->text(), password_->text(), *request_) == engine::HttpRequestError::Ok) set_busy(true);
 }
 
 void Login::on_login_reply(const engine::HttpResponse& response) {
@@ -106,7 +106,7 @@ void Login::hand_over() {
 
 void Login::on_reset_pressed() {
   if (reset_email_->text().empty()) return;
-  if (firebase(*tree()).reset_password(reset_email_->text(), *reset_request_) == engine::HttpRequestError::Ok) {
+  if (identity_client(*tree()).reset_password(reset_email_->text(), *reset_request_) == engine::HttpRequestError::Ok) {
     reset_button_->disabled = true;
   }
 }

@@ -12,7 +12,7 @@
 #include "engine/ui/panel.h"
 #include "game/shell/account/account_hosts.h"
 #include "game/shell/account/account_looks.h"
-#include "game/shell/account/firebase.h"
+#include "game/shell/account/identity_client.h"
 #include "game/shell/account/screen_text.h"
 #include "game/shell/document_post.h"
 #include "game/shell/services_access.h"
@@ -80,7 +80,7 @@ void Register::on_register_pressed() {
     notification_->text = ScreenText(tree()).tr("AUTH_INVALID_USER_OR_PASS");
     return;
   }
-  if (firebase(*tree()).register_user(username_->text(), password_->text(), *sign_up_request_) != engine::HttpRequestError::Ok) return;
+  if (identity_client(*tree()).register_user(username_->text(), password_->text(), *sign_up_request_) != engine::HttpRequestError::Ok) return;
   set_busy(true);
   if (email_link) linking_->show();
 }
@@ -100,7 +100,7 @@ void Register::on_sign_up_reply(const engine::HttpResponse& response) {
   std::optional<PlayData> before = save(*tree()).load_play_data();
   old_id = before ? before->id : std::string();
   store_account(*tree(), *account);
-  firebase_id = account->localId;
+  account_id = account->localId;
   tree()->create_timer(kAfterSignUpDelay, true).timeout.connect(this, [this] { after_sign_up(); });
 }
 
@@ -120,11 +120,11 @@ void Register::post_link_step(LinkStep step) {
   std::string body = engine::print_json(state.prepare_data_to_update());
   switch (step) {
     case LinkStep::Create:
-      create_request_->request(state.get_create_new_user(firebase_id), document_headers(*tree(), "getUserInfo"),
+      create_request_->request(state.get_create_new_user(account_id), document_headers(*tree(), "getUserInfo"),
                                engine::HttpMethod::Post, std::move(body));
       break;
     case LinkStep::Link:
-      link_request_->request(state.get_url_update_user_custom(firebase_id), document_headers(*tree(), "updateUserInfo"),
+      link_request_->request(state.get_url_update_user_custom(account_id), document_headers(*tree(), "updateUserInfo"),
                              engine::HttpMethod::Post, std::move(body));
       break;
     case LinkStep::Delete:

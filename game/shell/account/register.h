@@ -26,7 +26,7 @@ class Register : public engine::Control {
   Register();
 
   bool email_link = false;
-  std::string firebase_id;
+  std::string account_id;
   std::string old_id;
 
  protected:

@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/line_edit.h"
 #include "game/shell/account/account_hosts.h"
-#include "game/shell/account/firebase.h"
+#include "game/shell/account/identity_client.h"
 #include "game/shell/account/login.h"
 #include "game/shell/account/register.h"
 #include "game/shell/document_post.h"
@@ -77,7 +77,7 @@ TEST_F(IdentityTest, ClientPostsTheThreeCallsWithTheKey) {
     const char* url;
     const char* body;
   };
-  Firebase& client = firebase(tree);
+  IdentityClient& client = identity_client(tree);
   const Case cases[] = {
       {[&] { client.register_user("a@b.c", "pw", *request); }, "https://id.test/identity/signupNewUser?key=k%26y",
        R"({"email":"a@b.c","password":"pw"})"},

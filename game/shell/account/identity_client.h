@@ -1,5 +1,5 @@
 #pragma once
-// `Firebase`: the client of the e-mail identity service (sign-up, password sign-in and the
+// `IdentityClient`: the client of the e-mail identity service (sign-up, password sign-in and the
 // password-reset mail), and what the login and registration windows read from its replies.
 //
 // The service's tokens are secrets: they go to the engine's Credentials store only, never to the
@@ -21,9 +21,9 @@ namespace game {
 // The credential key of the refresh token (the id token's key is kIdTokenCredential).
 inline constexpr const char* kRefreshTokenCredential = "refreshToken";
 
-class Firebase : public engine::Node {
+class IdentityClient : public engine::Node {
  public:
-  Firebase() : engine::Node("Firebase") {}
+  IdentityClient() : engine::Node("IdentityClient") {}
 
   // Each POSTs its JSON body over HTTPS on the caller's request node; the caller reads the reply.
   // (`register` is a word the language keeps for itself, hence `register_user`.)
@@ -36,7 +36,7 @@ class Firebase : public engine::Node {
 };
 
 // The tree's identity client, added under the root the first time it is asked for.
-Firebase& firebase(engine::SceneTree& tree);
+IdentityClient& identity_client(engine::SceneTree& tree);
 
 // The fields of a 200 reply to a sign-in or sign-up.
 struct IdentityAccount {

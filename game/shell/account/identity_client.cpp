@@ -1,4 +1,4 @@
-#include "game/shell/account/firebase.h"
+#include "game/shell/account/identity_client.h"
 
 #include <cctype>
 
@@ -31,7 +31,7 @@ std::string text_of(const engine::Variant* value) { return value ? value->get_st
 
 }  // namespace
 
-engine::HttpRequestError Firebase::register_user(std::string_view email, std::string_view password,
+engine::HttpRequestError IdentityClient::register_user(std::string_view email, std::string_view password,
                                                  engine::HttpRequest& request) const {
   engine::Dictionary body;
   body.set("email", std::string(email));
@@ -39,7 +39,7 @@ engine::HttpRequestError Firebase::register_user(std::string_view email, std::st
   return post("signupNewUser", engine::print_json(body), request);
 }
 
-engine::HttpRequestError Firebase::login(std::string_view email, std::string_view password, engine::HttpRequest& request) const {
+engine::HttpRequestError IdentityClient::login(std::string_view email, std::string_view password, engine::HttpRequest& request) const {
   engine::Dictionary body;
   body.set("email", std::string(email));
   body.set("password", std::string(password));
@@ -47,14 +47,14 @@ engine::HttpRequestError Firebase::login(std::string_view email, std::string_vie
   return post("verifyPassword", engine::print_json(body), request);
 }
 
-engine::HttpRequestError Firebase::reset_password(std::string_view email, engine::HttpRequest& request) const {
+engine::HttpRequestError IdentityClient::reset_password(std::string_view email, engine::HttpRequest& request) const {
   engine::Dictionary body;
   body.set("requestType", "PASSWORD_RESET");
   body.set("email", std::string(email));
   return post("accounts:sendOobCode", engine::print_json(body), request);
 }
 
-engine::HttpRequestError Firebase::post(std::string_view operation, std::string body, engine::HttpRequest& request) const {
+engine::HttpRequestError IdentityClient::post(std::string_view operation, std::string body, engine::HttpRequest& request) const {
   const engine::Settings* settings = tree() ? tree()->service<engine::Settings>() : nullptr;
   std::string base = settings ? settings->get_string(engine::setting::kIdentityUrl) : std::string();
   std::string key = settings ? settings->get_string(engine::setting::kIdentityKey) : std::string();
@@ -65,9 +65,9 @@ engine::HttpRequestError Firebase::post(std::string_view operation, std::string 
   return error;
 }
 
-Firebase& firebase(engine::SceneTree& tree) {
-  if (auto* client = tree.root()->get_node<Firebase>("Firebase")) return *client;
-  return *tree.root()->add_child_new<Firebase>();
+IdentityClient& identity_client(engine::SceneTree& tree) {
+  if (auto* client = tree.root()->get_node<IdentityClient>("IdentityClient")) return *client;
+  return *tree.root()->add_child_new<IdentityClient>();
 }
 
 std::optional<IdentityAccount> parse_identity_account(std::string_view body) {
