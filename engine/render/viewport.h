@@ -5,9 +5,6 @@
 
 namespace engine {
 
-// The logical viewport every scene is laid out in: portrait, 576 x 1024.
-inline constexpr Vector2 kLogicalViewport{576, 1024};
-
 // Where the logical viewport lands in a window: scaled uniformly, centred, bars on the sides left over.
 struct Letterbox {
   Rect2 area;        // in window pixels

@@ -10,10 +10,8 @@ namespace engine {
 
 namespace {
 
-constexpr Vector2 kDefaultViewport{576, 1024};
-
 Vector2 viewport_size_of(const Node& node) {
-  return node.tree() ? node.tree()->viewport_size() : kDefaultViewport;
+  return node.tree() ? node.tree()->viewport_size() : kViewportSize;
 }
 
 GuiRouter* router_of(const Node& node) { return node.tree() ? node.tree()->service<GuiRouter>() : nullptr; }

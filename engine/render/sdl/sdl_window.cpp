@@ -6,11 +6,13 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include "engine/scene/scene_tree.h"  // kViewportSize
+
 namespace engine {
 
 namespace {
-constexpr int kLogicalW = static_cast<int>(kLogicalViewport.x);
-constexpr int kLogicalH = static_cast<int>(kLogicalViewport.y);
+constexpr int kLogicalW = static_cast<int>(kViewportSize.x);
+constexpr int kLogicalH = static_cast<int>(kViewportSize.y);
 
 int fitting_height() {
   SDL_Rect usable{};
@@ -71,7 +73,7 @@ void SdlWindow::begin_frame(SDL_Color clear) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   int out_w = 0, out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-  Letterbox box = fit_viewport(kLogicalViewport, {double(out_w), double(out_h)});
+  Letterbox box = fit_viewport(kViewportSize, {double(out_w), double(out_h)});
   SDL_Rect area{int(std::lround(box.area.position.x)), int(std::lround(box.area.position.y)),
                 int(std::lround(box.area.size.x)), int(std::lround(box.area.size.y))};
   // One clear for the whole window, then the bars: filling only what shows keeps a frame cheap.
@@ -87,7 +89,7 @@ void SdlWindow::begin_frame(SDL_Color clear) {
     if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
   // The viewport is given in pixels before the scale is set, so that the scale does not apply to it.
   SDL_RenderSetViewport(renderer_, &area);
-  SDL_RenderSetScale(renderer_, float(area.w / kLogicalViewport.x), float(area.h / kLogicalViewport.y));
+  SDL_RenderSetScale(renderer_, float(area.w / kViewportSize.x), float(area.h / kViewportSize.y));
 }
 
 void SdlWindow::present() { SDL_RenderPresent(renderer_); }
@@ -123,7 +125,7 @@ bool SdlWindow::save_png(const std::string& path, SDL_Color clear, const std::fu
 Letterbox SdlWindow::window_letterbox() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  return fit_viewport(kLogicalViewport, {double(w), double(h)});
+  return fit_viewport(kViewportSize, {double(w), double(h)});
 }
 
 int SdlWindow::refresh_rate() const {

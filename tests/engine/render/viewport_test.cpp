@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_tree.h"
+
 namespace engine {
 namespace {
 
@@ -20,21 +22,21 @@ TEST(Viewport, FitsCentredWithBarsOnTheSpareSides) {
       {{1152, 4096}, {{0, 1024}, {1152, 2048}}, 2.0},   // larger
   };
   for (const FitCase& c : cases) {
-    Letterbox box = fit_viewport(kLogicalViewport, c.window);
+    Letterbox box = fit_viewport(kViewportSize, c.window);
     EXPECT_EQ(box.area, c.area) << c.window.x << "x" << c.window.y;
     EXPECT_DOUBLE_EQ(box.scale, c.scale);
   }
 }
 
 TEST(Viewport, WindowPointsMapBackToLogicalOnes) {
-  Letterbox box = fit_viewport(kLogicalViewport, {1000, 512});  // scale 0.5, bars of 356 px
+  Letterbox box = fit_viewport(kViewportSize, {1000, 512});  // scale 0.5, bars of 356 px
   EXPECT_EQ(window_to_logical(box, {356, 0}), (Vector2{0, 0}));
   EXPECT_EQ(window_to_logical(box, {500, 256}), (Vector2{288, 512}));
   EXPECT_LT(window_to_logical(box, {10, 10}).x, 0);  // on a bar: outside the viewport
 }
 
 TEST(Viewport, EmptyWindowGivesNoScaleAndPointsPassThrough) {
-  Letterbox box = fit_viewport(kLogicalViewport, {0, 0});
+  Letterbox box = fit_viewport(kViewportSize, {0, 0});
   EXPECT_EQ(box.scale, 0);
   EXPECT_EQ(window_to_logical(box, {5, 6}), (Vector2{5, 6}));
 }
