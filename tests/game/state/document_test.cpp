@@ -367,6 +367,9 @@ TEST_F(DocumentTest, HostileDocumentsChangeNothingUnsound) {
     for (std::int64_t id : g.deck) EXPECT_NE(g.Units.find(id), nullptr) << c.name;
     EXPECT_NE(g.Avatars.find(g.avatar), nullptr) << c.name;
     EXPECT_GE(g.get_gems(), 0) << c.name;
+    EXPECT_GE(g.get_gold(), 0) << c.name;
+    EXPECT_GE(g.reborn.level, 1) << c.name;
+    EXPECT_GE(g.reborn.quantity, 0) << c.name;
     for (const AsciiNumber& count : g.player_resources.chests.values) {
       EXPECT_GE(decrypt(count), 0) << c.name;
       EXPECT_LE(decrypt(count), 5) << c.name;
