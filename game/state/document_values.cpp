@@ -1,8 +1,9 @@
 #include "game/state/document_values.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "game/data/chroma_document.h"
 
 namespace game::doc {
 
@@ -49,15 +50,8 @@ const engine::VariantArray* list(const Variant* value) { return value ? value->a
 const engine::Dictionary* map(const Variant* value) { return value ? value->dictionary_ptr() : nullptr; }
 
 std::optional<std::int64_t> whole_key(const Variant& key) {
-  if (key.is_string()) {
-    const std::string& digits = key.as_string();
-    std::int64_t out = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return clamp_whole(out);
-  }
-  if (key.is_real() && key.as_real() != std::trunc(key.as_real())) return std::nullopt;
-  return whole(&key);
+  std::optional<std::int64_t> value = chroma_key(key);
+  return value ? std::optional(clamp_whole(*value)) : std::nullopt;
 }
 
 void read(const Variant& map, std::string_view key, std::int64_t& out) {
