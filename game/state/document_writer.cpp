@@ -9,6 +9,7 @@
 #include "game/state/document_values.h"
 #include "game/state/global.h"
 #include "game/state/record_codec.h"
+#include "game/state/singletons.h"
 #include "game/state/utils.h"
 
 namespace game {
@@ -82,8 +83,7 @@ Variant Utils::compress_commander(const CommanderTable& commanders) {
 }
 
 Variant Global::prepare_data_to_update() {
-  Utils* utils = tree() ? tree()->root()->get_node<Utils>("Utils") : nullptr;
-  if (utils) utils->compress_colors();
+  if (Utils* utils = find_utils(tree())) utils->compress_colors();
   const engine::Clock* clock = tree() ? tree()->service<engine::Clock>() : nullptr;
   engine::DateTime local = clock ? clock->local_datetime() : engine::DateTime{};
 

@@ -8,6 +8,7 @@
 #include "game/rewards/quests.h"
 #include "game/data/chromas_data.h"
 #include "game/state/save.h"
+#include "game/state/singletons.h"
 
 namespace game {
 namespace {
@@ -193,11 +194,9 @@ void Global::update_free_deals(std::int64_t unix_seconds) {
 
 // ---- Neighbours ----------------------------------------------------------------------------
 
-Quests* Global::quests() const { return tree() ? tree()->root()->get_node<Quests>("Quests") : nullptr; }
-Save* Global::save_node() const { return tree() ? tree()->root()->get_node<Save>("Save") : nullptr; }
-ChromasData* Global::chromas() const {
-  return tree() ? tree()->root()->get_node<ChromasData>("chromas_data") : nullptr;
-}
+Quests* Global::quests() const { return find_quests(tree()); }
+Save* Global::save_node() const { return find_save(tree()); }
+ChromasData* Global::chromas() const { return find_chromas_data(tree()); }
 
 std::int64_t Global::now_seconds() const {
   const engine::Clock* clock = tree() ? tree()->service<engine::Clock>() : nullptr;

@@ -17,9 +17,20 @@
 namespace game {
 namespace {
 
+constexpr std::string_view kGlobal = "Global";
+constexpr std::string_view kUtils = "Utils";
+constexpr std::string_view kSave = "Save";
+constexpr std::string_view kQuests = "Quests";
+constexpr std::string_view kChromasData = "chromas_data";
+
+template <class T>
+T* find(const engine::SceneTree* tree, std::string_view name) {
+  return tree ? tree->root()->get_node<T>(name) : nullptr;
+}
+
 template <class T>
 T& singleton(const engine::SceneTree& tree, std::string_view name) {
-  T* node = tree.root()->get_node<T>(name);
+  T* node = find<T>(&tree, name);
   if (!node) throw std::logic_error("the singleton " + std::string(name) + " is not installed");
   return *node;
 }
@@ -39,14 +50,20 @@ void install_singletons(engine::SceneTree& tree) {
   const auto& accessories = *root.add_child_new<AccessoriesData>();
   root.add_child_new<ChromasData>();
   root.add_child_new<Save>();
-  root.add_child_new<Quests>()->set_name("Quests");
+  root.add_child_new<Quests>();
   root.add_child_new<Global>(Catalogues{cards, avatars, rune_catalogue, swords, shields, boots, accessories});
 }
 
-Global& global(const engine::SceneTree& tree) { return singleton<Global>(tree, "Global"); }
-Utils& utils(const engine::SceneTree& tree) { return singleton<Utils>(tree, "Utils"); }
-Save& save(const engine::SceneTree& tree) { return singleton<Save>(tree, "Save"); }
-Quests& quests(const engine::SceneTree& tree) { return singleton<Quests>(tree, "Quests"); }
-ChromasData& chromas_data(const engine::SceneTree& tree) { return singleton<ChromasData>(tree, "chromas_data"); }
+Global& global(const engine::SceneTree& tree) { return singleton<Global>(tree, kGlobal); }
+Utils& utils(const engine::SceneTree& tree) { return singleton<Utils>(tree, kUtils); }
+Save& save(const engine::SceneTree& tree) { return singleton<Save>(tree, kSave); }
+Quests& quests(const engine::SceneTree& tree) { return singleton<Quests>(tree, kQuests); }
+ChromasData& chromas_data(const engine::SceneTree& tree) { return singleton<ChromasData>(tree, kChromasData); }
+
+Global* find_global(const engine::SceneTree* tree) { return find<Global>(tree, kGlobal); }
+Utils* find_utils(const engine::SceneTree* tree) { return find<Utils>(tree, kUtils); }
+Save* find_save(const engine::SceneTree* tree) { return find<Save>(tree, kSave); }
+Quests* find_quests(const engine::SceneTree* tree) { return find<Quests>(tree, kQuests); }
+ChromasData* find_chromas_data(const engine::SceneTree* tree) { return find<ChromasData>(tree, kChromasData); }
 
 }  // namespace game

@@ -27,4 +27,11 @@ Save& save(const engine::SceneTree& tree);
 Quests& quests(const engine::SceneTree& tree);
 ChromasData& chromas_data(const engine::SceneTree& tree);
 
+// The same singletons for a node that may be outside a tree: nullptr when `tree` is null or lacks it.
+Global* find_global(const engine::SceneTree* tree);
+Utils* find_utils(const engine::SceneTree* tree);
+Save* find_save(const engine::SceneTree* tree);
+Quests* find_quests(const engine::SceneTree* tree);
+ChromasData* find_chromas_data(const engine::SceneTree* tree);
+
 }  // namespace game

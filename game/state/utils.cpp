@@ -4,6 +4,7 @@
 #include "engine/services/audio.h"
 #include "engine/services/audio_stream_player.h"
 #include "game/state/global.h"
+#include "game/state/singletons.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ const std::array<std::string_view, 12> Utils::do_you_know_descriptions = {
 
 Utils::Utils() : engine::Node("Utils") {}
 
-Global* Utils::global() const { return tree() ? tree()->root()->get_node<Global>("Global") : nullptr; }
+Global* Utils::global() const { return find_global(tree()); }
 
 // ---- Sounds ------------------------------------------------------------------------------------
 

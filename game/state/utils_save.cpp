@@ -6,14 +6,13 @@
 #include "engine/services/os.h"
 #include "game/state/global.h"
 #include "game/state/save.h"
+#include "game/state/singletons.h"
 #include "game/state/utils.h"
 
 namespace game {
 namespace {
 
 constexpr double kQuitDelaySeconds = 1.0;
-
-Save* save_of(engine::SceneTree* tree) { return tree ? tree->root()->get_node<Save>("Save") : nullptr; }
 
 // The record of a backup made for the first time: this device's id, marked as a backup.
 PlayData first_backup(engine::SceneTree* tree) {
@@ -28,7 +27,7 @@ PlayData first_backup(engine::SceneTree* tree) {
 
 bool Utils::save() {
   Global* state = global();
-  Save* files = save_of(tree());
+  Save* files = find_save(tree());
   if (!state || !files) return false;
   engine::Variant document = state->prepare_data_to_update();
   bool backed_up = bakcup(document);
@@ -51,7 +50,7 @@ bool Utils::bakcup() {
 
 bool Utils::bakcup(engine::Variant& document) {
   Global* state = global();
-  Save* files = save_of(tree());
+  Save* files = find_save(tree());
   if (!state || !files) return false;
   std::optional<Save::Header> backup = files->backup_header();
   // A lower level (after a rebirth or a soft reset) leaves the furthest backup as it is.
@@ -64,7 +63,7 @@ bool Utils::bakcup(engine::Variant& document) {
 }
 
 bool Utils::restore_backup() {
-  Save* files = save_of(tree());
+  Save* files = find_save(tree());
   if (!files) return false;
   std::optional<PlayData> backup = files->load_play_data_backup();
   if (!backup) return false;

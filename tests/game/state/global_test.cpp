@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "state_fixture.h"
 
@@ -48,6 +49,18 @@ TEST_F(GlobalTest, SingletonsStartInOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"Constants", "Utils", "cards_data", "avatars_data", "runes_data",
                                              "swords_data", "shields_data", "boots_data", "accessories_data",
                                              "chromas_data", "Save", "Quests", "Global"}));
+}
+
+TEST_F(GlobalTest, NullableLookupsFindTheSameSingletons) {
+  EXPECT_EQ(find_global(&services.tree), state);
+  EXPECT_EQ(find_utils(&services.tree), &utils(services.tree));
+  EXPECT_EQ(find_save(&services.tree), &save(services.tree));
+  EXPECT_EQ(find_quests(&services.tree), &quests(services.tree));
+  EXPECT_EQ(find_chromas_data(&services.tree), &chromas_data(services.tree));
+  engine::TestServices bare;
+  EXPECT_EQ(find_global(&bare.tree), nullptr);
+  EXPECT_EQ(find_save(nullptr), nullptr);
+  EXPECT_THROW(global(bare.tree), std::logic_error);
 }
 
 TEST_F(GlobalTest, UpdateLevel) {
