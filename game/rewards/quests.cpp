@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/rune_effects.h"
+#include "game/state/document_fields.h"
 #include "game/state/document_values.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
@@ -42,19 +43,19 @@ constexpr StartRow kProgressiveStart[] = {
     {"reach_commander_level", 0, 7},
 };
 
-// A stored quest is outside input: each field counts only with the right kind, and counts stay in
-// the range in which adding progress to them cannot overflow.
-void merge_daily(DailyQuest& q, const engine::Variant& saved) {
-  doc::read(saved, "current", q.current);
-  doc::read(saved, "goal", q.goal);
-  doc::read(saved, "completed", q.completed);
-  doc::read(saved, "claimed", q.claimed);
-}
+// The saved fields of a quest. A stored quest is outside input: each field counts only with the
+// right kind, and counts stay in the range in which adding progress to them cannot overflow.
+constexpr std::tuple kDailyFields{doc::Field{"current", &DailyQuest::current}, doc::Field{"goal", &DailyQuest::goal},
+                                  doc::Field{"completed", &DailyQuest::completed},
+                                  doc::Field{"claimed", &DailyQuest::claimed}};
+constexpr std::tuple kProgressiveFields{doc::Field{"current", &ProgressiveQuest::current},
+                                        doc::Field{"goal", &ProgressiveQuest::goal},
+                                        doc::Field{"completed", &ProgressiveQuest::completed}};
+
+void merge_daily(DailyQuest& q, const engine::Variant& saved) { doc::read_fields(saved, q, kDailyFields); }
 
 void merge_progressive(ProgressiveQuest& q, const engine::Variant& saved) {
-  doc::read(saved, "current", q.current);
-  doc::read(saved, "goal", q.goal);
-  doc::read(saved, "completed", q.completed);
+  doc::read_fields(saved, q, kProgressiveFields);
   if (const engine::Variant* day = doc::field(saved, "last_login_day")) {
     std::int64_t value = doc::whole(day).value_or(0);
     q.last_login_day = value >= 1 && value <= 31 ? static_cast<int>(value) : 0;
@@ -176,15 +177,13 @@ bool Quests::get_all_runes_completed() const {
 engine::Variant Quests::to_variant() const {
   engine::Dictionary daily_doc;
   for (const auto& e : daily.quests.entries()) {
-    daily_doc.set(engine::Variant(e.key), engine::Dictionary{{"current", e.quest.current},
-                                                             {"goal", e.quest.goal},
-                                                             {"completed", e.quest.completed},
-                                                             {"claimed", e.quest.claimed}});
+    daily_doc.set(engine::Variant(e.key), doc::fields_to_variant(e.quest, kDailyFields));
   }
   daily_doc.set("created", daily.created);
   engine::Dictionary progressive_doc;
   for (const auto& e : progressive.entries()) {
-    engine::Dictionary entry{{"current", e.quest.current}, {"goal", e.quest.goal}, {"completed", e.quest.completed}};
+    engine::Dictionary entry;
+    doc::write_fields(entry, e.quest, kProgressiveFields);
     if (e.key == kLoginConsecutive) {
       entry.set("last_login_day", e.quest.last_login_day ? engine::Variant(e.quest.last_login_day) : engine::Variant());
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Field tables for the saved records: a record lists each saved field once, with its key, its member
 // and, for a whole number, the lowest value kept; the writer and the reader both walk that list, so
-// the keys and their order are written in one place. Only for this folder's document code.
+// the keys and their order are written in one place.
 
 #include <cstdint>
 #include <limits>
