@@ -2,26 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/log.h"
 #include "engine/render/headless_renderer.h"
-
-#include <fstream>
+#include "engine/services/test_services.h"
 
 namespace engine {
 namespace {
 
 class AssetFolderTest : public ::testing::Test {
  protected:
+  // The assets folder and an "outside" folder beside it, both inside a folder of this test's own.
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("creepline-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = scratch_.path() / "assets";
     std::filesystem::create_directories(root_ / "art" / "creeps");
-    std::filesystem::create_directories(root_.parent_path() / "outside");
+    std::filesystem::create_directories(scratch_.path() / "outside");
     write(root_ / "art" / "creeps" / "goblin.png", png_header(40, 30));
     write(root_ / "art" / "broken.png", "not a picture");
   }
-  void TearDown() override { std::filesystem::remove_all(root_); }
 
   static std::string png_header(std::uint32_t w, std::uint32_t h) {
     std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
@@ -33,6 +32,7 @@ class AssetFolderTest : public ::testing::Test {
     std::ofstream(file, std::ios::binary) << bytes;
   }
 
+  TempFolder scratch_;
   std::filesystem::path root_;
 };
 

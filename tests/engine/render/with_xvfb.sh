@@ -17,5 +17,7 @@ if [[ ! -s "$dir/display" ]]; then
   exit 1
 fi
 export DISPLAY=":$(head -n1 "$dir/display")"
+# Nothing of a run is kept in the home folder.
+export MESA_SHADER_CACHE_DISABLE=true
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 "$@"
