@@ -123,6 +123,12 @@ TEST_F(QuestsTest, DocumentFormRoundTripsAndMergesOverDefaults) {
   store->progressive.find("login_consecutive")->last_login_day = 17;
   store->daily.created = 1700000000;
   const std::string saved = engine::print_json(store->to_variant());
+  // The stored form, keys and order as files and the back end keep them.
+  EXPECT_NE(saved.find(R"("collect_souls":{"current":700,"goal":45000,"completed":false,"claimed":false})"),
+            std::string::npos);
+  EXPECT_NE(saved.find(R"("login_consecutive":{"current":1,"goal":5,"completed":false,"last_login_day":17})"),
+            std::string::npos);
+  EXPECT_NE(saved.find(R"("reach_stage_level":{"current":0,"goal":5,"completed":false})"), std::string::npos);
 
   Quests loaded;
   loaded.load_from_variant(store->to_variant());
