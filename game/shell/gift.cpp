@@ -10,6 +10,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/shell/game_scene.h"
 #include "game/shell/id_list.h"
+#include "game/shell/screen_text.h"
 #include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
 #include "game/state/backend.h"
@@ -112,7 +113,7 @@ GiftWindow::GiftWindow() : engine::Control("GiftWindow") {
 void GiftWindow::ready() {
   Global& state = global(*tree());
   utils(*tree()).play_effect("ItemBuy");
-  description_label_->text = tr(tree(), "GIFT_YOU_RECEIVED_A_GIFT");
+  description_label_->text = ScreenText(tree()).tr("GIFT_YOU_RECEIVED_A_GIFT");
   switch (type) {
     case 1: state.receive_gems(amount, false, true); break;
     case 2: state.receive_blood(amount, false); break;

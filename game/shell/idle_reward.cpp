@@ -18,6 +18,7 @@
 #include "game/shell/daily_reset.h"
 #include "game/shell/document_post.h"
 #include "game/shell/resources_labels.h"
+#include "game/shell/screen_text.h"
 #include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
 #include "game/state/backend.h"
@@ -143,10 +144,11 @@ void IdleReward::ready() {
   if (state.equipments_owned.empty()) {
     for (const EquipmentRecord& item : state.available_equips) state.equipments_owned.push_back({item.id, item.type});
   }
-  idle_desc_->text = tr(tree(), "IDLE_REVISIT_REWARD");
-  collect_res_->text = tr(tree(), "IDLE_COLLECT_RESOURCE");
-  double_desc_->text = tr(tree(), "DOUBLE_IDLE");
-  dungeon_desc_->text = tr(tree(), "MODES_ENDLESS_DUNGEON");
+  const ScreenText texts(tree());
+  idle_desc_->text = texts.tr("IDLE_REVISIT_REWARD");
+  collect_res_->text = texts.tr("IDLE_COLLECT_RESOURCE");
+  double_desc_->text = texts.tr("DOUBLE_IDLE");
+  dungeon_desc_->text = texts.tr("MODES_ENDLESS_DUNGEON");
   amount_->text = std::to_string(cost_to_triple);
   if (state.last_visit == Number(0)) {
     quests(*tree()).progressive.find(Constants::LOGIN_CONSECUTIVE)->last_login_day =

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "game/shell/game_scene.h"
+#include "game/shell/screen_text.h"
 #include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
 
@@ -31,9 +32,10 @@ MenuConfirmation::MenuConfirmation() : engine::Control("Confirmation") {
 }
 
 void MenuConfirmation::ready() {
-  desc_->text = tr(tree(), "BACK_CONFIRMATION");
-  yes_->text = tr(tree(), "DEFAULT_YES");
-  no_->text = tr(tree(), "DEFAULT_NO");
+  const ScreenText texts(tree());
+  desc_->text = texts.tr("BACK_CONFIRMATION");
+  yes_->text = texts.tr("DEFAULT_YES");
+  no_->text = texts.tr("DEFAULT_NO");
 }
 
 void MenuConfirmation::accept() {

@@ -1,6 +1,7 @@
 #include "game/shell/menu_entries.h"
 
 #include "game/shell/screen_factory.h"
+#include "game/shell/screen_text.h"
 #include "game/state/constants.h"
 
 namespace game {
@@ -9,16 +10,20 @@ const std::array<MenuEntry, 7>& menu_entries() {
   using C = Constants;
   namespace p = scene_path;
   static const std::array<MenuEntry, 7> entries = {{
-      {"MainButton", "ConfMainButton", "Main", "BOTTOM_MENU_MAIN", "", C::IDLE, p::kGameModes, C::MAIN_MENU},
-      {"DeckButton", "ConfDeckButton", "Deck", "BOTTOM_MENU_DECK", "DECK_BUTTON", C::DECK, p::kDeck, C::DECK, true},
-      {"ShopButton", "ConfShopButton", "Shop", "BOTTOM_MENU_SHOP", "SHOP_BUTTON", C::SHOP, p::kShop, C::SHOP},
-      {"BlackSmithButton", "ConfBlackSmithButton", "Units", "BOTTOM_MENU_CREEPS", "CREEPS_BUTTON", C::BLACKSMITH,
-       p::kCreepInfo, C::CREEP_INFO},
-      {"RunesButton", "ConfRunesButton", "Runes", "BOTTOM_MENU_RUNES", "RUNES_BUTTON", C::RUNES, p::kRunes, C::RUNES},
-      {"ChestButton", "ConfChestButton", "Boxes", "BOTTOM_MENU_BOX", "LUCKY_BOXES_BUTTON", C::CHEST, p::kChests,
-       C::LUCKY_BOXES},
-      {"OptionsButton", "ConfOptionsButton", "Quests", "BOTTOM_MENU_QUESTS", "OPTIONS_BUTTON", C::QUEST, p::kQuests,
-       C::QUEST},
+      {"MainButton", "ConfMainButton", "Main", translation_key("BOTTOM_MENU_MAIN"), "", C::IDLE, p::kGameModes,
+       C::MAIN_MENU},
+      {"DeckButton", "ConfDeckButton", "Deck", translation_key("BOTTOM_MENU_DECK"), "DECK_BUTTON", C::DECK, p::kDeck,
+       C::DECK, true},
+      {"ShopButton", "ConfShopButton", "Shop", translation_key("BOTTOM_MENU_SHOP"), "SHOP_BUTTON", C::SHOP, p::kShop,
+       C::SHOP},
+      {"BlackSmithButton", "ConfBlackSmithButton", "Units", translation_key("BOTTOM_MENU_CREEPS"), "CREEPS_BUTTON",
+       C::BLACKSMITH, p::kCreepInfo, C::CREEP_INFO},
+      {"RunesButton", "ConfRunesButton", "Runes", translation_key("BOTTOM_MENU_RUNES"), "RUNES_BUTTON", C::RUNES,
+       p::kRunes, C::RUNES},
+      {"ChestButton", "ConfChestButton", "Boxes", translation_key("BOTTOM_MENU_BOX"), "LUCKY_BOXES_BUTTON", C::CHEST,
+       p::kChests, C::LUCKY_BOXES},
+      {"OptionsButton", "ConfOptionsButton", "Quests", translation_key("BOTTOM_MENU_QUESTS"), "OPTIONS_BUTTON",
+       C::QUEST, p::kQuests, C::QUEST},
   }};
   return entries;
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
+#include "game/shell/screen_text.h"
 #include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
 #include "game/state/backend.h"
@@ -66,11 +67,12 @@ PromoCode::PromoCode() : engine::Control("PromoCode") {
 
 void PromoCode::ready() {
   utils(*tree()).play_effect("WindowOpen");
-  desc_->text = tr(tree(), "PROMO_CODE");
-  button_desc_->text = tr(tree(), "REDEEM");
-  invalid_->text = tr(tree(), "PROMO_CODE_INVALID");
-  taken_->text = tr(tree(), "PROMO_CODE_TAKEN");
-  loading_label_->text = tr(tree(), "VALIDATING");
+  const ScreenText texts(tree());
+  desc_->text = texts.tr("PROMO_CODE");
+  button_desc_->text = texts.tr("REDEEM");
+  invalid_->text = texts.tr("PROMO_CODE_INVALID");
+  taken_->text = texts.tr("PROMO_CODE_TAKEN");
+  loading_label_->text = texts.tr("VALIDATING");
 }
 
 void PromoCode::process(double) {

@@ -5,6 +5,7 @@
 #include "engine/scene/timer.h"
 #include "engine/ui/label.h"
 #include "game/shell/daily_reset.h"
+#include "game/shell/screen_text.h"
 #include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
 
@@ -51,7 +52,7 @@ std::string ResetCountDown::shown_text() const {
   char clock_text[64];
   std::snprintf(clock_text, sizeof clock_text, "%lld:%02lld:%02lld", static_cast<long long>(hour),
                 static_cast<long long>(minutes), static_cast<long long>(seconds));
-  return tr(tree(), "QUESTS_RESET_MESSAGE") + clock_text;
+  return ScreenText(tree()).tr("QUESTS_RESET_MESSAGE") + clock_text;
 }
 
 void ResetCountDown::show() { label_->text = shown_text(); }

@@ -11,7 +11,7 @@
 #include "game/shell/account/account_hosts.h"
 #include "game/shell/account/account_looks.h"
 #include "game/shell/account/identity_client.h"
-#include "game/shell/account/screen_text.h"
+#include "game/shell/screen_text.h"
 #include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
 #include "game/state/global.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
-#include "game/shell/account/screen_text.h"
+#include "game/shell/screen_text.h"
 #include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
 #include "game/state/global.h"

@@ -11,6 +11,9 @@
 
 namespace game {
 
+// Names a translation key that a table holds for a later lookup, so the key checks find it.
+constexpr std::string_view translation_key(std::string_view key) { return key; }
+
 class ScreenText {
  public:
   explicit ScreenText(const engine::SceneTree* tree) : tree_(tree) {}
