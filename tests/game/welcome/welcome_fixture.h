@@ -2,20 +2,15 @@
 // The welcome screen on a fresh tree with test services: the back end's replies are scripted
 // before the screen opens, since it asks for the version at once.
 
-#include <gtest/gtest.h>
-
+#include <cstdint>
 #include <string>
 
 #include "engine/core/json.h"
-#include "engine/services/test_services.h"
-#include "engine/ui/gui_router.h"
 #include "engine/ui/label.h"
 #include "game/shell/game_scene.h"
-#include "game/state/global.h"
-#include "game/state/save.h"
-#include "game/state/singletons.h"
 #include "game/welcome/open_welcome.h"
 #include "game/welcome/welcome_screen.h"
+#include "tests/game/game_tree_fixture.h"
 
 namespace game {
 
@@ -34,14 +29,8 @@ inline std::string user_info_body(const engine::Variant& document, int status = 
   return engine::print_json(reply);
 }
 
-class WelcomeTest : public ::testing::Test {
+class WelcomeTest : public GameTreeTest {
  protected:
-  WelcomeTest() {
-    install_singletons(tree);
-    engine::GuiRouter::install(tree);
-    state = &global(tree);
-  }
-
   // The player document the state would post with the dungeon at `level`, the state untouched.
   engine::Variant document_at_level(std::int64_t level, const std::string& language = "en") {
     std::int64_t kept_level = state->currentLevel;
@@ -54,17 +43,6 @@ class WelcomeTest : public ::testing::Test {
     return document;
   }
 
-  void write_play_data(const std::string& id, const std::string& email, bool logged, bool terms,
-                       engine::Variant document = {}) {
-    PlayData record;
-    record.id = id;
-    record.email = email;
-    record.logged = logged;
-    record.terms = terms;
-    record.data = document.is_null() ? state->prepare_data_to_update() : std::move(document);
-    ASSERT_TRUE(save(tree).save_play_data(record));
-  }
-
   void script_version(const std::string& version = "1.75") {
     services.http().on("getCurrentVersion", engine::ScriptedTransport::reply(200, version_body(version)));
   }
@@ -74,9 +52,6 @@ class WelcomeTest : public ::testing::Test {
     step(2);
     return *screen;
   }
-
-  void step(int frames = 1) { services.step(frames); }
-  void run_for(double seconds) { services.step(static_cast<int>(seconds * 10 + 0.5), 0.1); }
 
   template <class T = engine::Control>
   T* node(const std::string& path) {
@@ -88,9 +63,6 @@ class WelcomeTest : public ::testing::Test {
   }
   Game* game_scene() { return tree.root()->get_node<Game>("Game"); }
 
-  engine::TestServices services;
-  engine::SceneTree& tree = services.tree;
-  Global* state = nullptr;
   WelcomeScreen* screen = nullptr;
 };
 
