@@ -251,11 +251,13 @@ TEST_F(PromoCodeTest, EleventhPressClosesTheWindow) {
   services.http().on("getPromoCode", ScriptedTransport::reply(200, R"([{"isValid":false}])"));
   PromoCode* window = open_window();
   engine::NodeRef<PromoCode> ref(window);
-  for (int press = 1; press <= 11; ++press) {
+  for (int press = 1; press <= PromoCode::kMaxPresses; ++press) {
     redeem(window, "x" + std::to_string(press));
-    step();
+    step(2);
   }
-  step();
+  ASSERT_TRUE(ref) << "ten presses are still allowed";
+  redeem(window, "x11");
+  step(2);
   EXPECT_FALSE(ref);
 }
 
