@@ -115,6 +115,15 @@ TEST_F(WelcomeTest, FailedDocumentRequestsAreRetriedWithAGrowingWait) {
   auto sent = services.http().requests_to("getUserInfo");
   for (std::size_t i = 1; i < sent.size(); ++i) EXPECT_NE(sent[i].url.find("isLogin=true"), std::string::npos) << i;
   EXPECT_FALSE(game_scene());
+  EXPECT_GE(screen->failed_user_info_requests(), 5);
+  // A reply at last ends the retries and starts the count of failures afresh.
+  services.http().on_once("getUserInfo", ScriptedTransport::reply(200, user_info_body(document_at_level(4))));
+  run_for(35);
+  EXPECT_TRUE(shown("TouchToStart"));
+  EXPECT_EQ(screen->failed_user_info_requests(), 0);
+  std::size_t answered = services.http().requests_to("getUserInfo").size();
+  run_for(35);
+  EXPECT_EQ(services.http().requests_to("getUserInfo").size(), answered);
 }
 
 TEST_F(WelcomeTest, RetryWaitDoublesUpToThirtySeconds) {
