@@ -9,11 +9,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "game/data/commander_rules.h"
+#include "game/rewards/quests.h"
 #include "game/shell/account/change_name.h"
 #include "game/shell/daily_reset.h"
 #include "game/shell/document_post.h"
 #include "game/shell/event_save.h"
 #include "game/shell/gift.h"
+#include "game/shell/http_reply.h"
 #include "game/shell/idle_reward.h"
 #include "game/shell/menu_confirmation.h"
 #include "game/shell/menu_entries.h"
@@ -22,7 +24,6 @@
 #include "game/shell/screen_factory.h"
 #include "game/shell/services_access.h"
 #include "game/shell/shell_layout.h"
-#include "game/rewards/quests.h"
 #include "game/state/backend.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
@@ -39,17 +40,6 @@ constexpr Number kGemDropBanLimit = 200;
 constexpr const char* kGemDropBanReason = "You have abused of a bug";
 constexpr engine::Color kFlashed{1.5, 1.5, 1.5, 1};
 constexpr engine::Color kUnflashed{1, 1, 1, 1};
-
-bool ok_reply(const engine::HttpResponse& response) {
-  return response.result == engine::HttpResult::Success && response.response_code == 200;
-}
-
-std::optional<engine::Variant> json_body(const engine::HttpResponse& response) {
-  if (!ok_reply(response)) return std::nullopt;
-  auto parsed = engine::parse_json(response.body);
-  if (!parsed) return std::nullopt;
-  return std::move(*parsed.value);
-}
 
 }  // namespace
 

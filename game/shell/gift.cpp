@@ -9,6 +9,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
 #include "game/shell/game_scene.h"
+#include "game/shell/http_reply.h"
 #include "game/shell/id_list.h"
 #include "game/shell/screen_text.h"
 #include "game/shell/services_access.h"
@@ -52,7 +53,7 @@ void Gift::request_gift() {
 }
 
 void Gift::on_reply(const engine::HttpResponse& response) {
-  if (response.result != engine::HttpResult::Success || response.response_code != 200) return;
+  if (!ok_reply(response)) return;
   auto parsed = engine::parse_json(response.body);
   if (!parsed) return;
   std::optional<backend::ServerGift> offered = backend::parse_server_gift(*parsed.value);

@@ -17,6 +17,7 @@
 #include "game/rewards/quests.h"
 #include "game/shell/daily_reset.h"
 #include "game/shell/document_post.h"
+#include "game/shell/http_reply.h"
 #include "game/shell/resources_labels.h"
 #include "game/shell/screen_text.h"
 #include "game/shell/services_access.h"
@@ -171,7 +172,7 @@ void IdleReward::count_login_day() {
 
 void IdleReward::on_server_clock(const engine::HttpResponse& response) {
   std::optional<backend::UnixTimeReply> reply;
-  if (response.result == engine::HttpResult::Success && response.response_code == 200) {
+  if (ok_reply(response)) {
     if (auto parsed = engine::parse_json(response.body)) reply = backend::parse_unix_time(*parsed.value);
   }
   // Without a readable server clock nothing can be measured: the window closes unpaid.

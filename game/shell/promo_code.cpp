@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
+#include "game/shell/http_reply.h"
 #include "game/shell/screen_text.h"
 #include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
@@ -100,7 +101,7 @@ void PromoCode::on_redeem() {
 void PromoCode::on_reply(const engine::HttpResponse& response) {
   redeem_->disabled = false;
   loading_->visible = false;
-  if (response.result != engine::HttpResult::Success || response.response_code != 200) return;
+  if (!ok_reply(response)) return;
   auto parsed = engine::parse_json(response.body);
   std::optional<backend::PromoCodeReply> reply = parsed ? backend::parse_promo_code(*parsed.value) : std::nullopt;
   if (!reply || !reply->isValid) {

@@ -20,6 +20,7 @@
 #include "game/shell/account/account_scenes.h"
 #include "game/shell/account/mail_link.h"
 #include "game/shell/document_post.h"
+#include "game/shell/http_reply.h"
 #include "game/shell/open_game.h"
 #include "game/shell/screen_text.h"
 #include "game/shell/services_access.h"
@@ -216,7 +217,7 @@ void WelcomeScreen::ready() {
 }
 
 void WelcomeScreen::on_version_reply(const engine::HttpResponse& response) {
-  if (response.result != engine::HttpResult::Success || response.response_code != 200) return;
+  if (!ok_reply(response)) return;
   auto parsed = engine::parse_json(response.body);
   std::optional<Number> lowest = parsed ? backend::parse_minimum_version(*parsed.value) : std::nullopt;
   if (!lowest) {
@@ -280,7 +281,7 @@ PlayData WelcomeScreen::new_play_data() {
 }
 
 void WelcomeScreen::on_status_reply(const engine::HttpResponse& response) {
-  if (response.result != engine::HttpResult::Success || response.response_code != 200) return;
+  if (!ok_reply(response)) return;
   auto parsed = engine::parse_json(response.body);
   std::optional<backend::ServerStatus> status = parsed ? backend::parse_server_status(*parsed.value) : std::nullopt;
   if (!status || status->open) return;
@@ -351,7 +352,7 @@ void WelcomeScreen::on_user_info_reply(const engine::HttpResponse& response) {
     ask_to_sign_in_again();
     return;
   }
-  if (response.result != engine::HttpResult::Success || response.response_code != 200) {
+  if (!ok_reply(response)) {
     ++failures_;
     engine::log_info("welcome: the player's document was not given (" + std::string(engine::http_result_name(response.result)) +
                      ", code " + std::to_string(response.response_code) + "); asking again later");

@@ -16,6 +16,7 @@
 #include "game/rewards/quests.h"
 #include "game/shell/account/account_looks.h"
 #include "game/shell/document_post.h"
+#include "game/shell/http_reply.h"
 #include "game/shell/screen_text.h"
 #include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
@@ -154,7 +155,7 @@ void ChangeName::check_user_name() {
 }
 
 void ChangeName::on_check_reply(const engine::HttpResponse& response) {
-  if (response.result != engine::HttpResult::Success || response.response_code != 200) return;
+  if (!ok_reply(response)) return;
   checking_->hide();
   commander_->hide();
   auto parsed = engine::parse_json(response.body);

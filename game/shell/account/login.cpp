@@ -11,6 +11,7 @@
 #include "game/shell/account/account_hosts.h"
 #include "game/shell/account/account_looks.h"
 #include "game/shell/account/identity_client.h"
+#include "game/shell/http_reply.h"
 #include "game/shell/screen_text.h"
 #include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
@@ -84,7 +85,7 @@ void Login::on_login_pressed() {
 
 void Login::on_login_reply(const engine::HttpResponse& response) {
   std::optional<IdentityAccount> account;
-  if (response.result == engine::HttpResult::Success && response.response_code == 200) account = parse_identity_account(response.body);
+  if (ok_reply(response)) account = parse_identity_account(response.body);
   if (!account) {
     notification_->font_color = account_looks::kError;
     notification_->text = sign_in_failure_text(*tree(), response.body);
@@ -112,7 +113,7 @@ void Login::on_reset_pressed() {
 }
 
 void Login::on_reset_reply(const engine::HttpResponse& response) {
-  if (response.result == engine::HttpResult::Success && response.response_code == 200) {
+  if (ok_reply(response)) {
     reset_notification_->font_color = account_looks::kSuccess;
     reset_notification_->text = ScreenText(tree()).tr("RESET_SUCCESS");
     return;

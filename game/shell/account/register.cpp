@@ -14,6 +14,7 @@
 #include "game/shell/account/account_looks.h"
 #include "game/shell/account/identity_client.h"
 #include "game/shell/document_post.h"
+#include "game/shell/http_reply.h"
 #include "game/shell/screen_text.h"
 #include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
@@ -87,7 +88,7 @@ void Register::on_register_pressed() {
 
 void Register::on_sign_up_reply(const engine::HttpResponse& response) {
   std::optional<IdentityAccount> account;
-  if (response.result == engine::HttpResult::Success && response.response_code == 200) account = parse_identity_account(response.body);
+  if (ok_reply(response)) account = parse_identity_account(response.body);
   if (!account) {
     linking_->hide();
     notification_->font_color = account_looks::kError;
@@ -135,7 +136,7 @@ void Register::post_link_step(LinkStep step) {
 }
 
 void Register::on_link_reply(LinkStep step, const engine::HttpResponse& response) {
-  if (response.result != engine::HttpResult::Success || response.response_code != 200) {
+  if (!ok_reply(response)) {
     engine::log_error("account link stopped: a step was not accepted (code " + std::to_string(response.response_code) + ")");
     return;
   }

@@ -22,6 +22,7 @@
 #include "game/shell/daily_reset.h"
 #include "game/shell/document_post.h"
 #include "game/shell/event_save.h"
+#include "game/shell/http_reply.h"
 #include "game/shell/options/flags_list.h"
 #include "game/shell/screen_factory.h"
 #include "game/shell/screen_text.h"
@@ -293,7 +294,7 @@ void Options::send_report() {
 }
 
 void Options::on_report_reply(const engine::HttpResponse& response) {
-  if (response.result != engine::HttpResult::Success || response.response_code != 200) return;
+  if (!ok_reply(response)) return;
   report_sending_->hide();
   report_->hide();
 }
