@@ -38,24 +38,24 @@ WelcomeWalkers::WelcomeWalkers() : engine::Node2D("Walkers") {
     sprite->size = {56, 56};
     sprite->flip_h = walker.direction < 0;
     sprite->z_index = 1;
+    engine::Sprite2D* shadow = nullptr;
     if (walker.shadow) {
-      auto* shadow = add_child_new<engine::Sprite2D>(std::string(walker.name) + "Shadow", "Sprites/Creeps/shadow.png");
+      shadow = add_child_new<engine::Sprite2D>(std::string(walker.name) + "Shadow", "Sprites/Creeps/shadow.png");
       shadow->position = sprite->position + engine::Vector2{0, 30};
       shadow->size = {48, 12};
       shadow->modulate = {0, 0, 0, 0.4};
     }
+    walking_.push_back({sprite, shadow, walker.direction});
   }
 }
 
 void WelcomeWalkers::physics_process(double) {
-  for (const Walker& walker : kWalkers) {
-    auto* sprite = get_node<engine::Sprite2D>(walker.name);
-    auto* shadow = walker.shadow ? get_node<engine::Sprite2D>(std::string(walker.name) + "Shadow") : nullptr;
-    double x = sprite->position.x + walker.direction * kStep;
+  for (const Walking& walker : walking_) {
+    double x = walker.sprite->position.x + walker.direction * kStep;
     if (x > kRightEdge) x = kLeftEdge;
     if (x < kLeftEdge) x = kRightEdge;
-    sprite->position.x = x;
-    if (shadow) shadow->position.x = x;
+    walker.sprite->position.x = x;
+    if (walker.shadow) walker.shadow->position.x = x;
   }
 }
 
