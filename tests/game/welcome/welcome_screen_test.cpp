@@ -8,6 +8,7 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/ui_testing.h"
 #include "game/welcome/retry_backoff.h"
+#include "game/welcome/welcome_walkers.h"
 #include "tests/game/welcome/welcome_fixture.h"
 
 namespace game {
@@ -274,6 +275,15 @@ TEST_F(WelcomeTest, WalkersCrossTheScreen) {
   step(10);
   EXPECT_GT(imp->position.x, imp_x);
   EXPECT_LT(goblin->position.x, goblin_x);
+  EXPECT_DOUBLE_EQ(node<engine::Node2D>("Walkers/ImpShadow")->position.x, imp->position.x);
+  // More than a whole crossing later both are still in sight or just past an edge: they come
+  // back at the other side instead of walking off.
+  step(600);
+  for (auto* walker : {imp, goblin}) {
+    EXPECT_GE(walker->position.x, -48 - WelcomeWalkers::kStep) << walker->name();
+    EXPECT_LE(walker->position.x, 624 + WelcomeWalkers::kStep) << walker->name();
+  }
+  EXPECT_DOUBLE_EQ(node<engine::Node2D>("Walkers/GoblinShadow")->position.x, goblin->position.x);
 }
 
 TEST_F(WelcomeTest, SplashGoesWhenItsAnimationEnds) {
