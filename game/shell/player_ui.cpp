@@ -9,7 +9,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
 #include "game/shell/menu_entries.h"
-#include "game/shell/services_access.h"
+#include "game/shell/screen_text.h"
 #include "game/shell/ui_build.h"
 #include "game/state/singletons.h"
 #include "game/state/global.h"
@@ -64,7 +64,7 @@ PlayerUi::PlayerUi() : engine::Control("PlayerUi") {
   banned_ = ui_build::add<engine::Panel>(*this, layout::kBannedPanel, "BANNED");
   banned_->visible = false;
   banned_->z_index = 20;
-  auto* reason = add_label(*banned_, "Reason", {20, 20, layout::kBannedPanel.width - 40, 160}, "BANNED");
+  auto* reason = add_label(*banned_, "Reason", {20, 20, layout::kBannedPanel.width - 40, 160});
   reason->font_size = 28;
   reason->horizontal_alignment = engine::HAlign::Center;
   reason->vertical_alignment = engine::VAlign::Center;
@@ -140,10 +140,11 @@ engine::Button* PlayerUi::menu_button(std::string_view name) const {
 }
 
 void PlayerUi::ready() {
-  const auto& entries = menu_entries();
-  for (const MenuEntry& entry : entries) {
-    if (auto* caption = descriptions_->get_node<engine::Label>(entry.caption)) caption->text = tr(tree(), entry.caption_key);
+  const ScreenText texts(tree());
+  for (const MenuEntry& entry : menu_entries()) {
+    if (auto* caption = descriptions_->get_node<engine::Label>(entry.caption)) caption->text = texts.tr(entry.caption_key);
   }
+  banned_->get_node<engine::Label>("Reason")->text = texts.tr("BANNED");
   write_soul();
 }
 

@@ -424,6 +424,8 @@ TEST_F(ShellTest, GemDropBanFrom201) {
     EXPECT_EQ(fresh.os().quit_requests(), banned ? 1 : 0) << gems;
     if (banned) {
       EXPECT_EQ(player.blocker_reason, "You have abused of a bug");
+      EXPECT_EQ(shell.player_ui()->banned()->get_node<engine::Label>("Reason")->text, fresh.translation().tr("BANNED"));
+      EXPECT_NE(fresh.translation().tr("BANNED"), "BANNED");
       // The block reached the play-data file although the post was held by the save count.
       std::optional<PlayData> stored = save(fresh.tree).load_play_data();
       ASSERT_TRUE(stored);
