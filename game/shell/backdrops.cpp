@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/label.h"
-#include "game/shell/services_access.h"
+#include "game/shell/screen_text.h"
 #include "game/shell/ui_build.h"
 
 namespace game {
@@ -64,6 +64,6 @@ Header::Header() : engine::Control("Header") {
   title_label_->vertical_alignment = engine::VAlign::Center;
 }
 
-void Header::ready() { title_label_->text = tr(tree(), title); }
+void Header::ready() { title_label_->text = ScreenText(tree()).tr(title); }
 
 }  // namespace game

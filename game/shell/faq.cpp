@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
-#include "game/shell/services_access.h"
+#include "game/shell/screen_text.h"
 #include "game/shell/ui_build.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
@@ -22,8 +22,9 @@ FAQItem::FAQItem() : engine::Control("FAQItem") {
 }
 
 void FAQItem::ready() {
-  title_label_->text = tr(tree(), title);
-  description_label_->text = tr(tree(), description);
+  const ScreenText texts(tree());
+  title_label_->text = texts.tr(title);
+  description_label_->text = texts.tr(description);
 }
 
 FAQ::FAQ(std::vector<Entry> items) : engine::Control("FAQ") {

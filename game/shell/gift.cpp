@@ -12,7 +12,6 @@
 #include "game/shell/http_reply.h"
 #include "game/shell/id_list.h"
 #include "game/shell/screen_text.h"
-#include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
 #include "game/state/backend.h"
 #include "game/state/constants.h"

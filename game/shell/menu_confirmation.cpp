@@ -7,7 +7,6 @@
 #include "engine/ui/panel.h"
 #include "game/shell/game_scene.h"
 #include "game/shell/screen_text.h"
-#include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
 
 namespace game {

@@ -13,7 +13,6 @@
 #include "engine/ui/panel.h"
 #include "game/shell/http_reply.h"
 #include "game/shell/screen_text.h"
-#include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
 #include "game/state/backend.h"
 #include "game/state/global.h"

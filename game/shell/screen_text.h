@@ -7,7 +7,6 @@
 
 #include "engine/scene/scene_tree.h"
 #include "engine/services/translation.h"
-#include "game/shell/services_access.h"
 
 namespace game {
 
@@ -19,14 +18,19 @@ class ScreenText {
   explicit ScreenText(const engine::SceneTree* tree) : tree_(tree) {}
 
   // The text in the current locale; the key itself without a table.
-  std::string tr(std::string_view key) const { return game::tr(tree_, key); }
+  std::string tr(std::string_view key) const {
+    const engine::Translation* table = this->table();
+    return table ? table->tr(key) : std::string(key);
+  }
   // The same with the placeholders {0}, {1}, ... filled in order.
   std::string tr_format(std::string_view key, const std::vector<std::string>& args) const {
-    const engine::Translation* table = tree_ ? tree_->service<engine::Translation>() : nullptr;
+    const engine::Translation* table = this->table();
     return table ? table->tr_format(key, args) : engine::fill_placeholders(key, args);
   }
 
  private:
+  const engine::Translation* table() const { return tree_ ? tree_->service<engine::Translation>() : nullptr; }
+
   const engine::SceneTree* tree_;
 };
 

@@ -1,10 +1,11 @@
 #pragma once
 // The engine services the shell reads, found on the node's tree.
 
+#include <string>
+
 #include "engine/scene/scene_tree.h"
 #include "engine/services/clock.h"
 #include "engine/services/settings.h"
-#include "engine/services/translation.h"
 
 namespace game {
 
@@ -13,12 +14,6 @@ inline const engine::Clock& clock_of(const engine::SceneTree& tree) {
   static const engine::SystemClock system_clock;
   const engine::Clock* clock = tree.service<engine::Clock>();
   return clock ? *clock : system_clock;
-}
-
-// The translation of `key`, or the key itself without a translation table.
-inline std::string tr(const engine::SceneTree* tree, std::string_view key) {
-  const engine::Translation* table = tree ? tree->service<engine::Translation>() : nullptr;
-  return table ? table->tr(key) : std::string(key);
 }
 
 // The back end's base address from the settings.

@@ -23,7 +23,6 @@
 #include "game/shell/http_reply.h"
 #include "game/shell/open_game.h"
 #include "game/shell/screen_text.h"
-#include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
 #include "game/state/backend.h"
 #include "game/state/constants.h"

@@ -4,7 +4,6 @@
 #include "engine/services/settings.h"
 #include "engine/services/url.h"
 #include "game/shell/screen_text.h"
-#include "game/shell/services_access.h"
 
 namespace game {
 

@@ -16,7 +16,6 @@
 #include "game/shell/document_post.h"
 #include "game/shell/http_reply.h"
 #include "game/shell/screen_text.h"
-#include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
 #include "game/state/global.h"
 #include "game/state/save.h"

@@ -9,7 +9,6 @@
 #include "game/shell/options/country_codes.h"
 #include "game/shell/options/options.h"
 #include "game/shell/screen_text.h"
-#include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"

@@ -6,7 +6,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "game/shell/screen_text.h"
-#include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
 #include "game/state/global.h"
 #include "game/state/resource_popups.h"
