@@ -93,16 +93,17 @@ ChangeName::ChangeName() : engine::Control("ChangeName") {
 }
 
 void ChangeName::ready() {
-  get_node<engine::Label>("Panel/Commander/SelectYourCommander")->text = ScreenText(tree()).tr("COMMANDER_SELECT");
-  checking_->text = ScreenText(tree()).tr("CHECKING_NAME");
-  saving_->text = ScreenText(tree()).tr("SAVING_NAME");
-  in_use_->text = ScreenText(tree()).tr("NAME_IN_USE");
-  save_->text = ScreenText(tree()).tr("SAVE");
+  const ScreenText texts(tree());
+  get_node<engine::Label>("Panel/Commander/SelectYourCommander")->text = texts.tr("COMMANDER_SELECT");
+  checking_->text = texts.tr("CHECKING_NAME");
+  saving_->text = texts.tr("SAVING_NAME");
+  in_use_->text = texts.tr("NAME_IN_USE");
+  save_->text = texts.tr("SAVE");
   build_commander_row();
   pay_first_account_gift();
   if (!select_commander) commander_->hide();
   field_->grab_focus();
-  description_->text = ScreenText(tree()).tr("CHANGE_YOUR_NAME");
+  description_->text = texts.tr("CHANGE_YOUR_NAME");
 }
 
 void ChangeName::build_commander_row() {

@@ -58,14 +58,15 @@ Login::Login() : engine::Control("Login") {
 }
 
 void Login::ready() {
-  get_node<engine::Label>("Panel/Title")->text = ScreenText(tree()).tr("WELCOME_LOGIN");
-  username_->placeholder = ScreenText(tree()).tr("REGISTRATION_USERNAME");
-  password_->placeholder = ScreenText(tree()).tr("REGISTRATION_PASSWORD");
-  button_desc_->text = ScreenText(tree()).tr("WELCOME_LOGIN");
-  get_node<engine::Button>("Panel/Reset")->text = ScreenText(tree()).tr("RESET_PASSWORD");
-  get_node<engine::Label>("PasswordReset/Title")->text = ScreenText(tree()).tr("RESET_PASSWORD");
-  reset_email_->placeholder = ScreenText(tree()).tr("REGISTRATION_USERNAME");
-  reset_button_->text = ScreenText(tree()).tr("RESET_BUTTON");
+  const ScreenText texts(tree());
+  get_node<engine::Label>("Panel/Title")->text = texts.tr("WELCOME_LOGIN");
+  username_->placeholder = texts.tr("REGISTRATION_USERNAME");
+  password_->placeholder = texts.tr("REGISTRATION_PASSWORD");
+  button_desc_->text = texts.tr("WELCOME_LOGIN");
+  get_node<engine::Button>("Panel/Reset")->text = texts.tr("RESET_PASSWORD");
+  get_node<engine::Label>("PasswordReset/Title")->text = texts.tr("RESET_PASSWORD");
+  reset_email_->placeholder = texts.tr("REGISTRATION_USERNAME");
+  reset_button_->text = texts.tr("RESET_BUTTON");
 }
 
 void Login::set_busy(bool busy) {
@@ -112,14 +113,15 @@ void Login::on_reset_pressed() {
 }
 
 void Login::on_reset_reply(const engine::HttpResponse& response) {
+  const ScreenText texts(tree());
   if (ok_reply(response)) {
     reset_notification_->font_color = account_looks::kSuccess;
-    reset_notification_->text = ScreenText(tree()).tr("RESET_SUCCESS");
+    reset_notification_->text = texts.tr("RESET_SUCCESS");
     return;
   }
   std::string message = reset_error_message(response.body);
-  if (message == "INVALID_EMAIL") reset_notification_->text = ScreenText(tree()).tr("RESET_INVALID_EMAIL");
-  if (message == "EMAIL_NOT_FOUND") reset_notification_->text = ScreenText(tree()).tr("RESET_EMAIL_NOT_FOUND");
+  if (message == "INVALID_EMAIL") reset_notification_->text = texts.tr("RESET_INVALID_EMAIL");
+  if (message == "EMAIL_NOT_FOUND") reset_notification_->text = texts.tr("RESET_EMAIL_NOT_FOUND");
   reset_button_->disabled = false;
 }
 

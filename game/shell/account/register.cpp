@@ -61,12 +61,13 @@ Register::Register() : engine::Control("Register") {
 }
 
 void Register::ready() {
-  get_node<engine::Label>("Panel/Title")->text = ScreenText(tree()).tr("WELCOME_REGISTER");
-  username_->placeholder = ScreenText(tree()).tr("REGISTRATION_USERNAME");
-  password_->placeholder = ScreenText(tree()).tr("REGISTRATION_PASSWORD");
-  confirm_->placeholder = ScreenText(tree()).tr("REGISTRATION_CONFIRM");
-  button_desc_->text = ScreenText(tree()).tr("REGISTRATION_BUTTON_CONFIRM");
-  get_node<engine::Label>("Linking/Message")->text = ScreenText(tree()).tr("LINKING_ACCOUNT");
+  const ScreenText texts(tree());
+  get_node<engine::Label>("Panel/Title")->text = texts.tr("WELCOME_REGISTER");
+  username_->placeholder = texts.tr("REGISTRATION_USERNAME");
+  password_->placeholder = texts.tr("REGISTRATION_PASSWORD");
+  confirm_->placeholder = texts.tr("REGISTRATION_CONFIRM");
+  button_desc_->text = texts.tr("REGISTRATION_BUTTON_CONFIRM");
+  get_node<engine::Label>("Linking/Message")->text = texts.tr("LINKING_ACCOUNT");
 }
 
 void Register::set_busy(bool busy) {

@@ -26,13 +26,14 @@ SoftReset::SoftReset() : engine::Control("SoftReset") {
 }
 
 void SoftReset::ready() {
+  const ScreenText texts(tree());
   Global& state = global(*tree());
   state.soft_reset_soul_spent = 0;
   std::string spent = Utils::format_number(state.track.find("soul")->spent);
-  get_node<engine::Label>("Panel/Description")->text = ScreenText(tree()).tr_format("SOFT_RESET", {spent});
-  get_node<engine::Label>("Panel/Warning")->text = ScreenText(tree()).tr("SOFT_RESET_WARNING");
-  get_node<engine::Button>("Panel/Yes")->text = ScreenText(tree()).tr("YES");
-  get_node<engine::Button>("Panel/No")->text = ScreenText(tree()).tr("NO");
+  get_node<engine::Label>("Panel/Description")->text = texts.tr_format("SOFT_RESET", {spent});
+  get_node<engine::Label>("Panel/Warning")->text = texts.tr("SOFT_RESET_WARNING");
+  get_node<engine::Button>("Panel/Yes")->text = texts.tr("YES");
+  get_node<engine::Button>("Panel/No")->text = texts.tr("NO");
 }
 
 void SoftReset::accept() {
