@@ -52,10 +52,9 @@ void Gift::request_gift() {
 }
 
 void Gift::on_reply(const engine::HttpResponse& response) {
-  if (!ok_reply(response)) return;
-  auto parsed = engine::parse_json(response.body);
-  if (!parsed) return;
-  std::optional<backend::ServerGift> offered = backend::parse_server_gift(*parsed.value);
+  std::optional<engine::Variant> body = json_body(response);
+  if (!body) return;
+  std::optional<backend::ServerGift> offered = backend::parse_server_gift(*body);
   Game* shell = game();
   if (!offered || !shell || contains_id(global(*tree()).gift_already_taken, offered->id)) return;
   icon_->visible = true;

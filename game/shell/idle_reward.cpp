@@ -172,9 +172,7 @@ void IdleReward::count_login_day() {
 
 void IdleReward::on_server_clock(const engine::HttpResponse& response) {
   std::optional<backend::UnixTimeReply> reply;
-  if (ok_reply(response)) {
-    if (auto parsed = engine::parse_json(response.body)) reply = backend::parse_unix_time(*parsed.value);
-  }
+  if (std::optional<engine::Variant> body = json_body(response)) reply = backend::parse_unix_time(*body);
   // Without a readable server clock nothing can be measured: the window closes unpaid.
   if (!reply || !reply->time || !reply->date || !reply->clock) {
     if (response.response_code == 200) engine::log_error("idle reward: the server clock reply could not be read");

@@ -101,8 +101,8 @@ void PromoCode::on_reply(const engine::HttpResponse& response) {
   redeem_->disabled = false;
   loading_->visible = false;
   if (!ok_reply(response)) return;
-  auto parsed = engine::parse_json(response.body);
-  std::optional<backend::PromoCodeReply> reply = parsed ? backend::parse_promo_code(*parsed.value) : std::nullopt;
+  std::optional<engine::Variant> body = json_body(response);
+  std::optional<backend::PromoCodeReply> reply = body ? backend::parse_promo_code(*body) : std::nullopt;
   if (!reply || !reply->isValid) {
     invalid_->visible = true;
     return;

@@ -217,8 +217,8 @@ void WelcomeScreen::ready() {
 
 void WelcomeScreen::on_version_reply(const engine::HttpResponse& response) {
   if (!ok_reply(response)) return;
-  auto parsed = engine::parse_json(response.body);
-  std::optional<Number> lowest = parsed ? backend::parse_minimum_version(*parsed.value) : std::nullopt;
+  std::optional<engine::Variant> body = json_body(response);
+  std::optional<Number> lowest = body ? backend::parse_minimum_version(*body) : std::nullopt;
   if (!lowest) {
     engine::log_error("welcome: the version reply names no version; the start waits");
     return;
@@ -280,9 +280,8 @@ PlayData WelcomeScreen::new_play_data() {
 }
 
 void WelcomeScreen::on_status_reply(const engine::HttpResponse& response) {
-  if (!ok_reply(response)) return;
-  auto parsed = engine::parse_json(response.body);
-  std::optional<backend::ServerStatus> status = parsed ? backend::parse_server_status(*parsed.value) : std::nullopt;
+  std::optional<engine::Variant> body = json_body(response);
+  std::optional<backend::ServerStatus> status = body ? backend::parse_server_status(*body) : std::nullopt;
   if (!status || status->open) return;
   std::optional<PlayData> record = save(*tree()).load_play_data();
   std::string language = record ? document_language(record->data) : std::string();
