@@ -4,7 +4,6 @@
 #include "engine/scene/scene_tree_timer.h"
 #include "engine/services/http_request.h"
 #include "engine/ui/button.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
@@ -20,19 +19,13 @@
 namespace game {
 
 Login::Login() : engine::Control("Login") {
-  ui_build::fill(*this);
-  z_index = 10;
-  ui_build::fill(*add_child_new<engine::ColorRect>("Black", account_looks::kDim));
-  auto* panel = ui_build::add<engine::Panel>(*this, {48, 220, 480, 520}, "Panel");
-  ui_build::add_label(*panel, "Title", {20, 16, 440, 32});
-  username_ = ui_build::add<engine::LineEdit>(*panel, {40, 70, 400, 52}, "Username");
-  password_ = ui_build::add<engine::LineEdit>(*panel, {40, 140, 400, 52}, "Password");
-  password_->secret = true;
+  CredentialFields form = add_credential_fields(*this, {48, 220, 480, 520});
+  engine::Panel* panel = form.panel;
+  username_ = form.username;
+  password_ = form.password;
   notification_ = ui_build::add_label(*panel, "Notification", {40, 205, 400, 30});
   notification_->font_color = account_looks::kError;
-  login_button_ = ui_build::add_button(*panel, "LoginButton", {140, 250, 200, 56});
-  button_desc_ = ui_build::add_label(*login_button_, "ButtonDesc", {0, 14, 200, 28});
-  button_desc_->horizontal_alignment = engine::HAlign::Center;
+  login_ = add_action_button(*panel, "LoginButton", 250);
   auto* show_reset = ui_build::add_button(*panel, "Reset", {40, 330, 400, 44});
   show_reset->pressed.connect(this, [this] { reset_panel_->show(); });
   auto* close = ui_build::add_button(*panel, "Close", {190, 440, 100, 52}, "X");
@@ -51,7 +44,7 @@ Login::Login() : engine::Control("Login") {
   reset_request_ = reset_panel_->add_child_new<engine::HttpRequest>("HTTPRequest");
 
   request_ = add_child_new<engine::HttpRequest>("HTTPRequest");
-  login_button_->pressed.connect(this, [this] { on_login_pressed(); });
+  login_.button->pressed.connect(this, [this] { on_login_pressed(); });
   reset_button_->pressed.connect(this, [this] { on_reset_pressed(); });
   request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_login_reply(r); });
   reset_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_reset_reply(r); });
@@ -62,16 +55,11 @@ void Login::ready() {
   get_node<engine::Label>("Panel/Title")->text = texts.tr("WELCOME_LOGIN");
   username_->placeholder = texts.tr("REGISTRATION_USERNAME");
   password_->placeholder = texts.tr("REGISTRATION_PASSWORD");
-  button_desc_->text = texts.tr("WELCOME_LOGIN");
+  login_.caption->text = texts.tr("WELCOME_LOGIN");
   get_node<engine::Button>("Panel/Reset")->text = texts.tr("RESET_PASSWORD");
   get_node<engine::Label>("PasswordReset/Title")->text = texts.tr("RESET_PASSWORD");
   reset_email_->placeholder = texts.tr("REGISTRATION_USERNAME");
   reset_button_->text = texts.tr("RESET_BUTTON");
-}
-
-void Login::set_busy(bool busy) {
-  login_button_->disabled = busy;
-  button_desc_->font_color = busy ? account_looks::kCaptionBusy : account_looks::kCaption;
 }
 
 void Login::on_login_pressed() {
@@ -80,7 +68,7 @@ void Login::on_login_pressed() {
     notification_->text = ScreenText(tree()).tr("AUTH_ENTER_PASS_AND_USER");
     return;
   }
-  if (identity_client(*tree()).login(username_->text(), password_->text(), *request_) == engine::HttpRequestError::Ok) set_busy(true);
+  if (identity_client(*tree()).login(username_->text(), password_->text(), *request_) == engine::HttpRequestError::Ok) login_.set_busy(true);
 }
 
 void Login::on_login_reply(const engine::HttpResponse& response) {
@@ -89,7 +77,7 @@ void Login::on_login_reply(const engine::HttpResponse& response) {
   if (!account) {
     notification_->font_color = account_looks::kError;
     notification_->text = sign_in_failure_text(*tree(), response.body);
-    set_busy(false);
+    login_.set_busy(false);
     return;
   }
   notification_->font_color = account_looks::kSuccess;

@@ -4,6 +4,7 @@
 
 #include "engine/services/http_transport.h"
 #include "engine/ui/control.h"
+#include "game/shell/account/credential_form.h"
 
 namespace engine {
 class Button;
@@ -29,14 +30,12 @@ class Login : public engine::Control {
   void on_login_reply(const engine::HttpResponse& response);
   void on_reset_pressed();
   void on_reset_reply(const engine::HttpResponse& response);
-  void set_busy(bool busy);
   void hand_over();
 
   engine::LineEdit* username_;
   engine::LineEdit* password_;
   engine::Label* notification_;
-  engine::Button* login_button_;
-  engine::Label* button_desc_;
+  ActionButton login_;
   engine::Control* reset_panel_;
   engine::LineEdit* reset_email_;
   engine::Label* reset_notification_;

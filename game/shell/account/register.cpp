@@ -6,7 +6,6 @@
 #include "engine/scene/scene_tree_timer.h"
 #include "engine/services/http_request.h"
 #include "engine/ui/button.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
@@ -24,19 +23,14 @@
 namespace game {
 
 Register::Register() : engine::Control("Register") {
-  ui_build::fill(*this);
-  z_index = 10;
-  ui_build::fill(*add_child_new<engine::ColorRect>("Black", account_looks::kDim));
-  auto* panel = ui_build::add<engine::Panel>(*this, {48, 200, 480, 560}, "Panel");
-  ui_build::add_label(*panel, "Title", {20, 16, 440, 32});
-  username_ = ui_build::add<engine::LineEdit>(*panel, {40, 70, 400, 52}, "Username");
-  password_ = ui_build::add<engine::LineEdit>(*panel, {40, 140, 400, 52}, "Password");
+  CredentialFields form = add_credential_fields(*this, {48, 200, 480, 560});
+  engine::Panel* panel = form.panel;
+  username_ = form.username;
+  password_ = form.password;
   confirm_ = ui_build::add<engine::LineEdit>(*panel, {40, 210, 400, 52}, "Confirm");
-  password_->secret = confirm_->secret = true;
+  confirm_->secret = true;
   notification_ = ui_build::add_label(*panel, "Notification", {40, 275, 400, 30});
-  register_button_ = ui_build::add_button(*panel, "RegisterButton", {140, 320, 200, 56});
-  button_desc_ = ui_build::add_label(*register_button_, "ButtonDesc", {0, 14, 200, 28});
-  button_desc_->horizontal_alignment = engine::HAlign::Center;
+  register_ = add_action_button(*panel, "RegisterButton", 320);
   auto* close = ui_build::add_button(*panel, "Close", {190, 480, 100, 52}, "X");
   close->pressed.connect(this, [this] { queue_free(); });
 
@@ -53,7 +47,7 @@ Register::Register() : engine::Control("Register") {
   create_request_ = add_child_new<engine::HttpRequest>("HTTPRequestCreate");
   link_request_ = add_child_new<engine::HttpRequest>("HTTPRequestLink");
   delete_request_ = add_child_new<engine::HttpRequest>("HTTPRequestDelete");
-  register_button_->pressed.connect(this, [this] { on_register_pressed(); });
+  register_.button->pressed.connect(this, [this] { on_register_pressed(); });
   sign_up_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_sign_up_reply(r); });
   create_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_link_reply(LinkStep::Create, r); });
   link_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_link_reply(LinkStep::Link, r); });
@@ -66,13 +60,8 @@ void Register::ready() {
   username_->placeholder = texts.tr("REGISTRATION_USERNAME");
   password_->placeholder = texts.tr("REGISTRATION_PASSWORD");
   confirm_->placeholder = texts.tr("REGISTRATION_CONFIRM");
-  button_desc_->text = texts.tr("REGISTRATION_BUTTON_CONFIRM");
+  register_.caption->text = texts.tr("REGISTRATION_BUTTON_CONFIRM");
   get_node<engine::Label>("Linking/Message")->text = texts.tr("LINKING_ACCOUNT");
-}
-
-void Register::set_busy(bool busy) {
-  register_button_->disabled = busy;
-  button_desc_->font_color = busy ? account_looks::kCaptionBusy : account_looks::kCaption;
 }
 
 void Register::on_register_pressed() {
@@ -82,7 +71,7 @@ void Register::on_register_pressed() {
     return;
   }
   if (identity_client(*tree()).register_user(username_->text(), password_->text(), *sign_up_request_) != engine::HttpRequestError::Ok) return;
-  set_busy(true);
+  register_.set_busy(true);
   if (email_link) linking_->show();
 }
 
@@ -93,7 +82,7 @@ void Register::on_sign_up_reply(const engine::HttpResponse& response) {
     linking_->hide();
     notification_->font_color = account_looks::kError;
     notification_->text = sign_in_failure_text(*tree(), response.body);
-    set_busy(false);
+    register_.set_busy(false);
     return;
   }
   notification_->font_color = account_looks::kSuccess;

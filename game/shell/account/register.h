@@ -8,6 +8,7 @@
 
 #include "engine/services/http_transport.h"
 #include "engine/ui/control.h"
+#include "game/shell/account/credential_form.h"
 
 namespace engine {
 class Button;
@@ -40,14 +41,12 @@ class Register : public engine::Control {
   void after_sign_up();
   void post_link_step(LinkStep step);
   void on_link_reply(LinkStep step, const engine::HttpResponse& response);
-  void set_busy(bool busy);
 
   engine::LineEdit* username_;
   engine::LineEdit* password_;
   engine::LineEdit* confirm_;
   engine::Label* notification_;
-  engine::Button* register_button_;
-  engine::Label* button_desc_;
+  ActionButton register_;
   engine::Control* linking_;
   engine::HttpRequest* sign_up_request_;
   engine::HttpRequest* create_request_;
