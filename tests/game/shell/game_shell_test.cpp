@@ -406,13 +406,10 @@ TEST_F(ShellTest, MessagesAreFetchedOnlyAfterASuccessfulSave) {
 TEST_F(ShellTest, GemDropBanFrom201) {
   for (std::int64_t gems : {200, 201}) {
     engine::TestServices fresh;
-    install_singletons(fresh.tree);
-    register_shell_scenes(fresh.tree.scenes());
+    Global& player = set_up_shell_tree(fresh);
     PlayData record;
     record.id = kPlayerId;
     save(fresh.tree).save_play_data(record);
-    Global& player = global(fresh.tree);
-    player.player_name = "Tester";
     Game& shell = open_game_scene(fresh.tree);
     fresh.step();
     player.daily_gem_droped = gems;

@@ -113,10 +113,7 @@ TEST_F(IdleRewardTest, GatesCloseTheWindowUnpaid) {
   };
   for (const Case& c : cases) {
     engine::TestServices fresh;
-    install_singletons(fresh.tree);
-    register_shell_scenes(fresh.tree.scenes());
-    Global& player = global(fresh.tree);
-    player.player_name = "Tester";
+    Global& player = set_up_shell_tree(fresh);
     quests(fresh.tree).daily.created = 1;
     player.time_played = c.time_played;
     player.last_visit = c.last_visit;

@@ -71,10 +71,7 @@ TEST_F(OnlineTest, GiftTypesPayTheirResource) {
   };
   for (const Case& c : cases) {
     engine::TestServices fresh;
-    install_singletons(fresh.tree);
-    register_shell_scenes(fresh.tree.scenes());
-    Global& player = global(fresh.tree);
-    player.player_name = "Tester";
+    Global& player = set_up_shell_tree(fresh);
     player.options.language = c.language;
     fresh.http().on("getGift", ScriptedTransport::reply(200, gift_body("gift-" + std::to_string(c.type), c.type, 30)));
     Game& shell = open_game_scene(fresh.tree);

@@ -20,6 +20,16 @@ inline std::string unix_time_body(std::int64_t ms, const std::string& formated_d
   return "{\"time\":" + std::to_string(ms) + ",\"formatedDate\":\"" + formated_date + "\"}";
 }
 
+// Sets up a second tree for a case that needs a fresh start: the singletons, the shell's scenes
+// and a named player. Gives that player.
+inline Global& set_up_shell_tree(engine::TestServices& fresh) {
+  install_singletons(fresh.tree);
+  register_shell_scenes(fresh.tree.scenes());
+  Global& player = global(fresh.tree);
+  player.player_name = "Tester";
+  return player;
+}
+
 class ShellTest : public GameTreeTest {
  protected:
   ShellTest() {
