@@ -23,6 +23,7 @@
 #include "game/shell/http_reply.h"
 #include "game/shell/open_game.h"
 #include "game/shell/screen_text.h"
+#include "game/shell/services_access.h"
 #include "game/shell/ui_build.h"
 #include "game/state/backend.h"
 #include "game/state/constants.h"
@@ -150,10 +151,8 @@ void WelcomeScreen::build_notices() {
   auto* blocker = notice_at(*this, "VersionBlocker", {48, 380, 480, 300}, 3);
   blocker->hide();
   label_at(*blocker, "Message", {20, 30, 440, 140});
-  ui_build::add_button(*blocker, "Update", {140, 200, 200, 64}, "Update")->pressed.connect(this, [this] {
-    const auto* settings = tree()->service<engine::Settings>();
-    if (auto* os = tree()->service<engine::Os>(); os && settings) os->open_link(settings->get_string(engine::setting::kStoreUrl));
-  });
+  auto* update = ui_build::add_button(*blocker, "Update", {140, 200, 200, 64}, "Update");
+  update->pressed.connect(this, [this] { open_setting_link(*tree(), engine::setting::kStoreUrl); });
 
   auto* terms = ui_build::add<engine::Panel>(*this, {0, 0, 576, 1024}, "Disclaimer");
   terms->z_index = 2;
@@ -161,10 +160,7 @@ void WelcomeScreen::build_notices() {
   terms->hide();
   label_at(*terms, "Description", {48, 300, 480, 200}, 20);
   auto* link = ui_build::add_button(*terms, "ServiceTerms", {88, 540, 400, 56});
-  link->pressed.connect(this, [this] {
-    const auto* settings = tree()->service<engine::Settings>();
-    if (auto* os = tree()->service<engine::Os>(); os && settings) os->open_link(settings->get_string(engine::setting::kTermsUrl));
-  });
+  link->pressed.connect(this, [this] { open_setting_link(*tree(), engine::setting::kTermsUrl); });
   auto* accept = ui_build::add_button(*terms, "Accept", {138, 640, 300, 64});
   label_at(*accept, "OkDesc", {0, 18, 300, 30}, 20)->autowrap = false;
   accept->pressed.connect(this, [this] { accept_terms(); });

@@ -307,8 +307,7 @@ void Options::open_support_mail() {
 }
 
 void Options::open_community() {
-  const engine::Settings* settings = tree()->service<engine::Settings>();
-  if (auto* os = tree()->service<engine::Os>(); os && settings) os->open_link(settings->get_string(engine::setting::kCommunityUrl));
+  open_setting_link(*tree(), engine::setting::kCommunityUrl);
   Global& state = global(*tree());
   if (state.already_in_discord) return;
   state.already_in_discord = true;
