@@ -38,6 +38,13 @@ TEST_F(WelcomeTest, VersionCheckLetsEqualOrNewerClientsThrough) {
     EXPECT_EQ(welcome.get_node<engine::Control>("CheckingVersion")->visible, !c.passes && !c.blocked);
     EXPECT_EQ(welcome.get_node<engine::Control>("BottomMenu")->visible, c.passes);
     EXPECT_EQ(save(local.tree).load_play_data().has_value(), c.passes);
+    if (c.blocked) {
+      // The blocked client is sent to the store page for the update.
+      ASSERT_TRUE(engine::ui_testing::press(welcome.get_node<engine::Control>("VersionBlocker/Update")));
+      ASSERT_EQ(local.os().opened_links().size(), 1u);
+      EXPECT_EQ(local.os().opened_links().back(), local.settings().get_string(engine::setting::kStoreUrl));
+      EXPECT_FALSE(local.os().opened_links().back().empty());
+    }
   }
 }
 
