@@ -313,8 +313,8 @@ void Game::update_badges() {
 
 void Game::update_balances() {
   const Global& state = global(*tree());
+  // The soul balance is PlayerUi's own: it shows the plain number, never the short form.
   player_ui_->gem_label()->text = Utils::format_number(state.get_gems());
-  player_ui_->soul_label()->text = Utils::format_number(state.get_soul());
   player_ui_->gold_label()->text = Utils::format_number(state.get_gold());
   player_ui_->blood_label()->text = Utils::format_number(state.get_blood());
 }

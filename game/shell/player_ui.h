@@ -49,7 +49,7 @@ class PlayerUi : public engine::Control {
  protected:
   // Captions, then the soul balance as plain text.
   void ready() override;
-  // The soul balance as plain decimal text, after the shell's step wrote the short forms.
+  // Every frame: the soul balance as plain decimal text (the shell writes the other balances).
   void process(double delta) override;
 
  private:
