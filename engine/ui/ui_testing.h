@@ -5,17 +5,17 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/scene/scene_tree.h"
 
 namespace engine {
 
-class SceneTree;
 class Node;
 class Control;
 class LineEdit;
 
 namespace ui_testing {
 
-inline constexpr double kFrame = 1.0 / 60.0;
+inline constexpr double kFrame = SceneTree::kPhysicsStep;
 
 // A pointer down, then up, at `position`, each followed by one frame.
 void click_at(SceneTree& tree, Vector2 position);

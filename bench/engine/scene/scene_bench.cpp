@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kFrame = SceneTree::kPhysicsStep;  // one frame at 60 Hz
 
 // Moves along its path each physics step, like a creep, and starts over at the end so that the
 // crowd stays spread out.

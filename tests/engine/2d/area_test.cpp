@@ -11,7 +11,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kFrame = SceneTree::kPhysicsStep;  // one frame at 60 Hz
 
 struct AreaFixture : ::testing::Test {
   std::vector<std::string> events;  // outlives the tree, whose teardown reports exits

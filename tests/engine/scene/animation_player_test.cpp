@@ -9,7 +9,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kFrame = SceneTree::kPhysicsStep;  // one frame at 60 Hz
 
 struct AnimationFixture : ::testing::Test {
   SceneTree tree;

@@ -15,7 +15,7 @@ using testing::HookLog;
 using testing::Probe;
 using ::testing::ElementsAre;
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kFrame = SceneTree::kPhysicsStep;  // one frame at 60 Hz
 
 TEST(FrameStep, TimeScaleChangesHowManyPhysicsStepsRunNotTheirLength) {
   struct Case {

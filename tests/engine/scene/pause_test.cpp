@@ -9,7 +9,7 @@ namespace {
 
 using testing::Probe;
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kFrame = SceneTree::kPhysicsStep;  // one frame at 60 Hz
 
 // Parent and child modes against whether the child runs while the tree is paused.
 TEST(Pause, ProcessModesDecideWhoRunsWhilePaused) {

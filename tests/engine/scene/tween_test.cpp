@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kFrame = SceneTree::kPhysicsStep;  // one frame at 60 Hz
 
 TEST(Easing, CurvesStartAtZeroEndAtOneAndPassTheirKnownMidpoints) {
   struct Case {
