@@ -4,6 +4,7 @@
 
 #include "backend/command_line.h"
 #include "backend/content.h"
+#include "backend/documents.h"
 #include "backend/json_input.h"
 
 namespace backend {
@@ -38,7 +39,7 @@ void set_status(Content& content, const CommandLine& line) {
   content.set_server_status(status);
 }
 
-std::string add_message(Content& content, const CommandLine& line) {
+std::string add_message(Content& content, Documents& documents, const CommandLine& line) {
   line.only({"data", "text", "to", "gold", "soul", "blood", "gem", "block"});
   ServerMessage m;
   m.message = line.require("text");
@@ -51,6 +52,8 @@ std::string add_message(Content& content, const CommandLine& line) {
   m.blocked_reason = line.get("block").value_or("");
   m.need_adjust = m.gold || m.soul || m.blood || m.gem || m.is_blocked;
   if (m.need_adjust && m.deliver_to == "all") throw UsageError("balances and blocks apply to one player: use --to");
+  // The server holds the block itself: the player's own document cannot lift it.
+  if (m.is_blocked) documents.block(m.deliver_to, m.blocked_reason);
   return content.add_message(m);
 }
 
@@ -88,6 +91,7 @@ int run_admin(const std::vector<std::string>& args, std::ostream& out, std::ostr
     const std::string command = word(line, 0, "command");
     Store store(line.require("data"));
     Content content(store);
+    Documents documents(store);
     if (command == "set-version") {
       line.only({"data"});
       const std::string text = word(line, 1, "the version");
@@ -97,7 +101,7 @@ int run_admin(const std::vector<std::string>& args, std::ostream& out, std::ostr
     } else if (command == "set-status") {
       set_status(content, line);
     } else if (command == "add-message") {
-      out << "message " << add_message(content, line) << '\n';
+      out << "message " << add_message(content, documents, line) << '\n';
     } else if (command == "add-gift") {
       out << "gift " << add_gift(content, line) << '\n';
     } else if (command == "add-promo-code") {

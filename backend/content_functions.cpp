@@ -41,13 +41,15 @@ void unix_time(Services&, const Request&, Response& res) {
   reply_json(res, 200, OrderedJson{{"time", now}, {"formatedDate", iso_utc(now)}}.dump());
 }
 
-// A player sees the messages to everyone and, when it names itself, its own; never another player's.
+// A player sees the messages to everyone and, when it names itself with the proof its document needs, its
+// own; never another player's.
 void messages(Services& services, const Request& req, Response& res) {
   const auto player_id = optional_text_param(req, "userId");
   if (!player_id) {
     reply_error(res, 400, "userId is malformed");
     return;
   }
+  if (!player_id->empty() && !may_access(services, req, res, *player_id)) return;
   OrderedJson list = OrderedJson::array();
   for (const auto& m : services.content.messages_for(*player_id)) {
     list.push_back({{"id", m.id},

@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <sstream>
@@ -91,6 +92,18 @@ std::string sha256_hex(std::string_view text) {
     throw std::runtime_error("sha256 failed");
   }
   return to_hex(digest, size);
+}
+
+std::string keyed_hash(std::string_view key, std::string_view text) {
+  constexpr std::size_t kLetters = 28;
+  std::vector<unsigned char> digest(EVP_MAX_MD_SIZE);
+  unsigned int size = 0;
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
+            text.size(), digest.data(), &size)) {
+    throw std::runtime_error("hmac failed");
+  }
+  digest.resize(size);
+  return to_base64url(digest).substr(0, kLetters);
 }
 
 std::string hash_password(std::string_view password, const ScryptCost& cost) {

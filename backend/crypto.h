@@ -16,6 +16,10 @@ std::string random_id(std::size_t length = 28);
 // SHA-256 of `text` in lower-case hex: how tokens are kept, so the file never holds one that works.
 std::string sha256_hex(std::string_view text);
 
+// A keyed hash of `text` (HMAC-SHA256 with `key`), as 28 URL-safe base64 letters: the same text always gives
+// the same value under one key, and without the key the text cannot be found from it.
+std::string keyed_hash(std::string_view key, std::string_view text);
+
 // The work that one password hash costs; tests lower it.
 struct ScryptCost {
   std::uint64_t n = 1 << 15;

@@ -14,7 +14,9 @@ std::string name_key(const std::string& name) {
   return key;
 }
 
-constexpr const char* kColumns = "id, body, updated_at, level, sublevel";
+constexpr const char* kColumns =
+    "id, body, updated_at, level, sublevel, reborn, pvp_score, dragon_score, is_blocked,"
+    " coalesce((SELECT name FROM names WHERE names.id = documents.id), '')";
 
 // Far above any document the size limit of a request lets in.
 constexpr std::size_t kMaxDocumentBytes = 64 * 1024 * 1024;
@@ -22,16 +24,25 @@ constexpr std::size_t kMaxDocumentBytes = 64 * 1024 * 1024;
 StoredDocument row(const Statement& s) {
   auto text = inflate_text(s.blob(1), kMaxDocumentBytes);
   if (!text) throw DatabaseError("the stored document of " + s.text(0) + " is damaged");
-  return {s.text(0), std::move(*text), s.integer(2), s.integer(3), s.integer(4)};
+  const DocumentSummary summary{s.text(9), s.integer(3), s.integer(4), s.integer(5), s.real(6), s.real(7),
+                                s.integer(8) != 0};
+  return {s.text(0), std::move(*text), s.integer(2), summary};
+}
+
+bool server_blocked(Database& db, const std::string& id) {
+  auto s = db.prepare("SELECT 1 FROM blocks WHERE id = ?1");
+  s.bind(1, id);
+  return s.step();
 }
 
 void write_document(Database& db, const std::string& id, const std::string& deflated, const DocumentSummary& summary,
                     std::int64_t updated_at) {
   db.prepare(R"sql(
-      INSERT INTO documents (id, body, updated_at, level, sublevel, reborn, pvp_score, dragon_score, is_blocked)
-      VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
+      INSERT INTO documents (id, body, updated_at, level, sublevel, reborn, pvp_score, dragon_score, is_blocked,
+        server_blocked)
+      VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)
       ON CONFLICT (id) DO UPDATE SET body = ?2, updated_at = ?3, level = ?4, sublevel = ?5, reborn = ?6,
-        pvp_score = ?7, dragon_score = ?8, is_blocked = ?9)sql")
+        pvp_score = ?7, dragon_score = ?8, is_blocked = ?9, server_blocked = ?10)sql")
       .bind(1, id)
       .bind_blob(2, deflated)
       .bind(3, updated_at)
@@ -41,6 +52,7 @@ void write_document(Database& db, const std::string& id, const std::string& defl
       .bind(7, summary.pvp_score)
       .bind(8, summary.dragon_score)
       .bind(9, std::int64_t{summary.is_blocked})
+      .bind(10, std::int64_t{server_blocked(db, id)})
       .run();
   if (summary.player_name.empty()) {
     db.prepare("DELETE FROM names WHERE id = ?1").bind(1, id).run();
@@ -93,6 +105,19 @@ void Documents::remove(const std::string& id) {
   store_.write([&](Database& db) { db.prepare("DELETE FROM documents WHERE id = ?1").bind(1, id).run(); });
 }
 
+void Documents::block(const std::string& id, const std::string& reason) {
+  store_.write([&](Database& db) {
+    db.prepare(R"sql(
+        INSERT INTO blocks (id, reason, created_at) VALUES (?1, ?2, ?3)
+        ON CONFLICT (id) DO UPDATE SET reason = ?2)sql")
+        .bind(1, id)
+        .bind(2, reason)
+        .bind(3, now_ms())
+        .run();
+    db.prepare("UPDATE documents SET server_blocked = 1 WHERE id = ?1").bind(1, id).run();
+  });
+}
+
 bool Documents::name_in_use(const std::string& name, const std::string& asker) {
   return store_.read([&](Database& db) {
     auto s = db.prepare("SELECT 1 FROM names WHERE name_key = ?1 AND id <> ?2 LIMIT 1");
@@ -105,7 +130,7 @@ std::vector<StoredDocument> Documents::ranking(Board board, int limit) {
   const char* order = board == Board::level ? "reborn DESC, level DESC, sublevel DESC"
                       : board == Board::pvp ? "pvp_score DESC"
                                             : "dragon_score DESC";
-  const std::string sql = std::string("SELECT ") + kColumns + " FROM documents WHERE is_blocked = 0 ORDER BY " + order +
+  const std::string sql = std::string("SELECT ") + kColumns + " FROM documents WHERE is_blocked = 0 AND server_blocked = 0 ORDER BY " + order +
                           ", updated_at ASC, id ASC LIMIT ?1";
   return store_.read([&](Database& db) {
     auto s = db.prepare(sql);
@@ -121,6 +146,7 @@ std::optional<StoredDocument> Documents::random_in_score_window(double low, doub
   return store_.read([&](Database& db) -> std::optional<StoredDocument> {
     auto s = db.prepare(std::string("SELECT ") + kColumns +
                         " FROM documents WHERE pvp_score BETWEEN ?1 AND ?2 AND id <> ?3 AND is_blocked = 0"
+                        " AND server_blocked = 0"
                         " ORDER BY random() LIMIT 1");
     s.bind(1, low).bind(2, high).bind(3, exclude_id);
     if (!s.step()) return std::nullopt;

@@ -15,8 +15,7 @@ struct StoredDocument {
   std::string id;
   std::string text;  // the document as its owner last posted it
   std::int64_t updated_at = 0;
-  std::int64_t level = 0;
-  std::int64_t sublevel = 0;
+  DocumentSummary summary;  // the figures taken when it was stored (its block flag: the player's own)
 };
 
 enum class Board { level, pvp, dragon };
@@ -41,6 +40,9 @@ class Documents {
 
   // The best `limit` players of a board, best first; blocked players are left out.
   std::vector<StoredDocument> ranking(Board board, int limit);
+
+  // Blocks `id` on the server's word: left out of rankings and match-making whatever its document says.
+  void block(const std::string& id, const std::string& reason);
 
   // A random unblocked player other than `exclude_id` whose PVP score lies in [low, high].
   std::optional<StoredDocument> random_in_score_window(double low, double high, const std::string& exclude_id);

@@ -2,6 +2,7 @@
 // What the back end reads from a player document ({"data": body}) and what it lets other players see.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "backend/json_input.h"
@@ -19,8 +20,18 @@ struct DocumentSummary {
   bool is_blocked = false;
 };
 
-// The stored document's body as other players receive it (rankings, opponents): without the keys that
-// belong to its owner alone (e-mail, promo codes taken, messages read, block reason).
-OrderedJson public_body(const std::string& stored_document);
+// Turns a stored player id into the opaque id that other players may see.
+using PublicId = std::function<std::string(const std::string& player_id)>;
+
+// The stored document's body as a found opponent receives it: only the keys a fight and the versus screen
+// read, with every player id in its match history replaced by `public_id`.
+OrderedJson opponent_body(const std::string& stored_document, const PublicId& public_id);
+
+// The stored document's body as a leaderboard row carries it: only the keys a row and the player details read.
+OrderedJson ranked_body(const std::string& stored_document);
+
+// A ranked body cut to what the row itself shows (name, rebirths, scores), for a document too large to send
+// whole on a board.
+OrderedJson ranked_row_body(const DocumentSummary& summary);
 
 }  // namespace backend

@@ -34,16 +34,6 @@ std::optional<DocumentRequest> read_document_request(const Request& req, Respons
   return DocumentRequest{std::move(*player_id), std::move(*summary)};
 }
 
-// A document that belongs to an e-mail account is read, written or deleted only with that account's
-// token (it holds the account's e-mail); a guest document by its id alone. Replies 401 and returns false
-// when refused.
-bool may_access(Services& services, const Request& req, Response& res, const std::string& player_id) {
-  if (!services.accounts.is_account(player_id)) return true;
-  if (services.accounts.token_belongs_to(bearer_token(req), player_id)) return true;
-  reply_error(res, 401, "this account's token is required");
-  return false;
-}
-
 // UserInfoReply, with `document_text` (stored JSON text) inserted as it stands.
 std::string user_info_reply(bool first_login, std::int64_t updated_at, const std::string& document_text) {
   return std::string(R"({"status":1,"data":{"first_login":)") + (first_login ? "true" : "false") + R"(,"updatedAt":)" +
@@ -107,19 +97,27 @@ void find_opponent(Services& services, const Request& req, Response& res) {
     reply_json(res, 200, R"({"data":false})");
     return;
   }
-  OrderedJson reply{{"data", {{"uuid", opponent->id}, {"data", public_body(opponent->text)}}}};
+  const PublicId public_id = [&services](const std::string& id) { return services.public_id(id); };
+  OrderedJson reply{{"data", {{"uuid", services.public_id(opponent->id)}, {"data", opponent_body(opponent->text, public_id)}}}};
   reply_json(res, 200, reply.dump());
 }
+
+// What one leaderboard row's document may weigh: far above a real player's, so a board of them stays a few
+// MiB however large the documents its players post.
+constexpr std::size_t kMaxRankedBodyBytes = 64 * 1024;
 
 void ranking(Services& services, Board board, Response& res) {
   OrderedJson entries = OrderedJson::array();
   for (const auto& row : services.documents.ranking(board, services.config.ranking_size)) {
+    OrderedJson body = ranked_body(row.text);
+    if (body.dump().size() > kMaxRankedBodyBytes) body = ranked_row_body(row.summary);
+    if (body.dump().size() > kMaxRankedBodyBytes) continue;  // a name too long to list
     OrderedJson entry{{"updatedAt", row.updated_at}};
     if (board == Board::level) {
-      entry["level"] = row.level;
-      entry["sublevel"] = row.sublevel;
+      entry["level"] = row.summary.level;
+      entry["sublevel"] = row.summary.sublevel;
     }
-    entry["data"] = public_body(row.text);
+    entry["data"] = std::move(body);
     entries.push_back(std::move(entry));
   }
   reply_json(res, 200, OrderedJson{{"data", std::move(entries)}}.dump());

@@ -4,6 +4,17 @@
 
 namespace backend {
 
+namespace {
+
+// Folders made before a column existed get it with its default.
+void add_column_if_missing(Database& db, const char* table, const char* column, const char* alter_sql) {
+  auto s = db.prepare(std::string("SELECT 1 FROM pragma_table_info('") + table + "') WHERE name = ?1");
+  s.bind(1, std::string_view(column));
+  if (!s.step()) db.exec(alter_sql);
+}
+
+}  // namespace
+
 void create_schema(Database& db) {
   db.exec(R"sql(
     CREATE TABLE IF NOT EXISTS documents (
@@ -15,11 +26,18 @@ void create_schema(Database& db) {
       reborn INTEGER NOT NULL DEFAULT 0,
       pvp_score REAL NOT NULL DEFAULT 0,
       dragon_score REAL NOT NULL DEFAULT 0,
-      is_blocked INTEGER NOT NULL DEFAULT 0
+      is_blocked INTEGER NOT NULL DEFAULT 0,  -- the player's own flag, as its document says
+      server_blocked INTEGER NOT NULL DEFAULT 0  -- blocked by the operator (a row in blocks)
     );
     CREATE INDEX IF NOT EXISTS documents_by_level ON documents (reborn DESC, level DESC, sublevel DESC);
     CREATE INDEX IF NOT EXISTS documents_by_pvp ON documents (pvp_score DESC);
     CREATE INDEX IF NOT EXISTS documents_by_dragon ON documents (dragon_score DESC);
+
+    CREATE TABLE IF NOT EXISTS blocks (
+      id TEXT PRIMARY KEY,  -- a player id, with or without a document
+      reason TEXT NOT NULL,
+      created_at INTEGER NOT NULL
+    );
 
     CREATE TABLE IF NOT EXISTS names (
       id TEXT PRIMARY KEY REFERENCES documents (id) ON DELETE CASCADE,
@@ -99,6 +117,8 @@ void create_schema(Database& db) {
       created_at INTEGER NOT NULL
     );
   )sql");
+  add_column_if_missing(db, "documents", "server_blocked",
+                        "ALTER TABLE documents ADD COLUMN server_blocked INTEGER NOT NULL DEFAULT 0");
 }
 
 }  // namespace backend

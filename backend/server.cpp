@@ -14,13 +14,14 @@ namespace {
 // Enough requests per connection that a busy client keeps its TLS session.
 constexpr std::size_t kKeepAliveRequests = 10000;
 
-std::string stored_identity_key(Content& content) {
-  if (const auto stored = content.setting("identity_key")) {
+// A random secret kept in the data folder under `name`, made on first start.
+std::string stored_secret(Content& content, const char* name) {
+  if (const auto stored = content.setting(name)) {
     const auto value = parse_json<Json>(*stored);
     if (value && value->is_string() && !value->get<std::string>().empty()) return value->get<std::string>();
   }
   const std::string key = random_token(24);
-  content.set_setting("identity_key", Json(key).dump());
+  content.set_setting(name, Json(key).dump());
   return key;
 }
 
@@ -45,8 +46,9 @@ Server::Server(ServerConfig config)
       content_(store_),
       accounts_(store_, config_.scrypt),
       journal_(store_),
-      services_{config_, documents_, content_, accounts_, journal_, {}} {
-  services_.identity_key = config_.identity_key.empty() ? stored_identity_key(content_) : config_.identity_key;
+      services_{config_, documents_, content_, accounts_, journal_, {}, {}} {
+  services_.identity_key = config_.identity_key.empty() ? stored_secret(content_, "identity_key") : config_.identity_key;
+  services_.public_id_key = stored_secret(content_, "public_id_key");
   http_ = std::make_unique<httplib::SSLServer>(config_.cert_file.c_str(), config_.key_file.c_str());
   if (!http_->is_valid()) {
     throw std::runtime_error("cannot use the certificate " + config_.cert_file + " with the key " + config_.key_file);

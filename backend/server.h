@@ -27,6 +27,7 @@ class Server {
 
   int port() const { return port_; }
   const std::string& identity_key() const { return services_.identity_key; }
+  std::string public_id(const std::string& player_id) const { return services_.public_id(player_id); }
 
  private:
   ServerConfig config_;

@@ -20,9 +20,18 @@ struct Services {
   Accounts& accounts;
   Journal& journal;
   std::string identity_key;
+  std::string public_id_key;  // the secret behind the ids other players see
+
+  // The id under which other players see `player_id`: never the stored id itself.
+  std::string public_id(const std::string& player_id) const { return keyed_hash(public_id_key, player_id); }
 
   void log(const std::string& line) const;
 };
+
+// Whether the request may act for `player_id` (its document, its own messages): an e-mail account only with
+// that account's token (it holds the account's e-mail), a guest by its id alone, which no reply to another
+// player holds. Replies 401 and returns false when refused.
+bool may_access(Services& services, const httplib::Request& req, httplib::Response& res, const std::string& player_id);
 
 // A request handler and the route callback that runs it with `services`.
 using Handler = void (*)(Services&, const httplib::Request&, httplib::Response&);

@@ -16,8 +16,8 @@ class Global;
 // The credential key under which the signed-in account's identity token is kept.
 inline constexpr const char* kIdTokenCredential = "idToken";
 
-// The headers of a call that reads or writes a player document: the content type, and the
-// account's token when one is held, so the back end lets an e-mail account write its document.
+// The headers of a call that reads or writes a player document or reads its own messages: the content
+// type, and the account's token when one is held, so the back end lets an e-mail account at its own data.
 std::vector<std::string> document_headers(engine::SceneTree& tree, const char* function);
 
 // POSTs `prepare_data_to_update` as JSON to updateUserInfo for the player's id; false when the

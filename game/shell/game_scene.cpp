@@ -231,7 +231,7 @@ void Game::check_messages() {
   std::optional<PlayData> play_data = game::save(*tree()).load_play_data();
   std::string player_id = play_data ? play_data->id : std::string();
   messages_request_->request(backend::address(backend_base(*tree()), "getMessages", {{"userId", player_id}}),
-                             backend::request_headers("getMessages"));
+                             document_headers(*tree(), "getMessages"));
 }
 
 void Game::on_quests_date_reply(const engine::HttpResponse& response) {

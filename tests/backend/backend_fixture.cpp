@@ -78,11 +78,22 @@ Reply to_reply(const httplib::Result& result) {
 
 }  // namespace
 
-Reply BackendTest::get(const std::string& path) { return to_reply(client_->Get(path.c_str())); }
+namespace {
 
-Reply BackendTest::post(const std::string& path, const std::string& body, const std::string& token) {
+httplib::Headers bearer(const std::string& token) {
   httplib::Headers headers;
   if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+  return headers;
+}
+
+}  // namespace
+
+Reply BackendTest::get(const std::string& path, const std::string& token) {
+  return to_reply(client_->Get(path.c_str(), bearer(token)));
+}
+
+Reply BackendTest::post(const std::string& path, const std::string& body, const std::string& token) {
+  const httplib::Headers headers = bearer(token);
   return to_reply(client_->Post(path.c_str(), headers, body, "application/json"));
 }
 

@@ -28,7 +28,7 @@ class BackendTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  Reply get(const std::string& path);
+  Reply get(const std::string& path, const std::string& token = "");
   Reply post(const std::string& path, const std::string& body, const std::string& token = "");
   Reply post(const std::string& path, const Json& body, const std::string& token = "") {
     return post(path, body.dump(), token);

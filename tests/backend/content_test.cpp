@@ -97,6 +97,21 @@ TEST_F(Content, PlayersSeeMessagesToAllAndTheirOwnOnly) {
   EXPECT_EQ(anonymous[0]["message"], "Hello all");
 }
 
+// An account's own messages (a compensation, a ban reason) need the token its document needs.
+TEST_F(Content, AccountMessagesNeedTheAccountsToken) {
+  const Json account = sign_up("owner@example.com");
+  const Json other = sign_up("other@example.com");
+  const std::string id = account["localId"];
+  admin({"add-message", "--text", "Sorry", "--to", id, "--gem", "50"});
+
+  EXPECT_EQ(get("/getMessages?userId=" + id).status, 401);
+  EXPECT_EQ(get("/getMessages?userId=" + id, other["idToken"]).status, 401);
+  const Reply own = get("/getMessages?userId=" + id, account["idToken"]);
+  ASSERT_EQ(own.status, 200);
+  ASSERT_EQ(own.body["data"].size(), 1u);
+  EXPECT_EQ(own.body["data"][0]["gem"], 50);
+}
+
 TEST_F(Content, GiftOnOfferIsTheLatest) {
   EXPECT_EQ(get("/getGift").body, Json({{"data", Json::array()}}));
   admin({"add-gift", "--type", "gold", "--amount", "100", "--en", "Old"});

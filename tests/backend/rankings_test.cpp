@@ -22,18 +22,29 @@ class OtherPlayers : public BackendTest {
             {"promo_code_taken", {"CODE"}},
             {"messages_read", {"m1"}},
             {"blocker_reason", "none"},
-            {"deck", {1, 2}}};
+            {"player_resources", {{"gems", "900"}}},
+            {"gift_already_taken", {"g1"}},
+            {"deck", {1, 2}},
+            {"player_dungeon", {{"selected_boss", "golem"}, {"matches", {{{"player_id", "victim-id"}}}}}}};
   }
   static std::vector<std::string> names(const Json& entries) {
     std::vector<std::string> out;
     for (const auto& entry : entries) out.push_back(entry["data"]["player_name"]);
     return out;
   }
-  static void expect_public(const Json& body) {
-    for (const char* key : {"email", "promo_code_taken", "messages_read", "blocker_reason"}) {
-      EXPECT_FALSE(body.contains(key)) << key;
-    }
-    EXPECT_EQ(body["deck"], Json({1, 2}));  // the rest of the document is there
+  // Only the keys a leaderboard row and its details read: no dungeon, so no match history either.
+  static void expect_ranked(const Json& body) {
+    const std::set<std::string> allowed = {"player_name", "reborn", "pvpScore", "dragon_raid"};
+    for (const auto& [key, value] : body.items()) EXPECT_TRUE(allowed.count(key) || key == "deck") << key;
+    EXPECT_EQ(body["deck"], Json({1, 2}));
+  }
+  // Only the keys the versus screen and the fight read, the match history naming players by public id.
+  void expect_opponent(const Json& body) {
+    const std::set<std::string> allowed = {"player_name", "pvpScore", "deck", "player_dungeon"};
+    for (const auto& [key, value] : body.items()) EXPECT_TRUE(allowed.count(key)) << key;
+    EXPECT_EQ(body["deck"], Json({1, 2}));
+    EXPECT_EQ(body["player_dungeon"]["selected_boss"], "golem");
+    EXPECT_EQ(body["player_dungeon"]["matches"][0]["player_id"], server_->public_id("victim-id"));
   }
 };
 
@@ -52,7 +63,7 @@ TEST_F(OtherPlayers, BoardsListBestFirstWithoutPrivateKeys) {
   EXPECT_EQ(top["level"], 30);
   EXPECT_EQ(top["sublevel"], 1);
   EXPECT_GT(top["updatedAt"].get<std::int64_t>(), 0);
-  for (const auto& entry : level.body["data"]) expect_public(entry["data"]);
+  for (const auto& entry : level.body["data"]) expect_ranked(entry["data"]);
 
   const Reply pvp = get("/getPVPRank");
   EXPECT_EQ(names(pvp.body["data"]), (std::vector<std::string>{"B", "A", "C"}));
@@ -71,7 +82,8 @@ TEST_F(OtherPlayers, FiguresAreReadFromRealsAndNulls) {
   const Json entry = get("/getRank").body["data"][0];
   EXPECT_EQ(entry["level"], 12);
   EXPECT_EQ(entry["sublevel"], 3);
-  EXPECT_EQ(post("/getUserByPvpScore?pvpScore=450&range=50&userId=me", document({})).body["data"]["uuid"], "r");
+  EXPECT_EQ(post("/getUserByPvpScore?pvpScore=450&range=50&userId=me", document({})).body["data"]["uuid"],
+            server_->public_id("r"));
 }
 
 TEST_F(OtherPlayers, EmptyBoardIsAnEmptyList) { EXPECT_EQ(get("/getPVPRank").body, Json({{"data", Json::array()}})); }
@@ -88,14 +100,66 @@ TEST_F(OtherPlayers, OpponentComesFromTheScoreWindowAndIsNeverTheCaller) {
         post("/getUserByPvpScore?pvpScore=500&range=70&userId=me", document(player("Me", 1, 1, 0, 500, 0)));
     ASSERT_EQ(reply.status, 200);
     found.insert(reply.body["data"]["uuid"]);
-    expect_public(reply.body["data"]["data"]);
+    expect_opponent(reply.body["data"]["data"]);
   }
-  EXPECT_EQ(found, std::set<std::string>{"edge"});
+  EXPECT_EQ(found, std::set<std::string>{server_->public_id("edge")});
 
   // Only the caller in the window: nobody.
   EXPECT_EQ(post("/getUserByPvpScore?pvpScore=500&range=0&userId=me", document({})).body, Json({{"data", false}}));
   const Reply wider = post("/getUserByPvpScore?pvpScore=500.0&range=170&userId=me", document({}));
-  EXPECT_TRUE(std::set<std::string>({"low", "edge"}).count(wider.body["data"]["uuid"]));
+  EXPECT_TRUE(std::set<std::string>({server_->public_id("low"), server_->public_id("edge")})
+                  .count(wider.body["data"]["uuid"]));
+}
+
+// The id a search hands out opens nothing: it is not the stored id, and the same after a restart.
+TEST_F(OtherPlayers, FoundOpponentIsNamedByAPublicIdThatOpensNothing) {
+  save("guest-secret", player("Guest", 1, 1, 0, 500, 0));
+  const std::string uuid = post("/getUserByPvpScore?pvpScore=500&range=0&userId=me", document({})).body["data"]["uuid"];
+  EXPECT_NE(uuid, "guest-secret");
+  EXPECT_NE(server_->public_id("guest-secret"), server_->public_id("guest-secret2"));
+
+  EXPECT_EQ(post("/getUserInfo?userId=" + uuid, document({})).body["data"]["first_login"], true);
+  EXPECT_EQ(post("/deleteDocumentById?userId=" + uuid, document({})).status, 200);
+  EXPECT_EQ(post("/getUserInfo?userId=guest-secret", document({})).body["data"]["data"]["data"]["player_name"],
+            "Guest");
+
+  restart();
+  EXPECT_EQ(post("/getUserByPvpScore?pvpScore=500&range=0&userId=me", document({})).body["data"]["uuid"], uuid);
+}
+
+// Fifty players with the largest documents a save lets in still make a board of a few MiB, every row there.
+TEST_F(OtherPlayers, BoardReplyStaysSmallWhateverTheDocumentsWeigh) {
+  const std::string padding(200 * 1024, 'x');
+  for (int i = 0; i < 12; ++i) {
+    Json body = player("P" + std::to_string(i), 10 + i, 1, 0, 100 + i, 0);
+    body["units"] = {padding};
+    save("p" + std::to_string(i), body);
+  }
+  const Reply board = get("/getRank");
+  ASSERT_EQ(board.status, 200);
+  ASSERT_EQ(board.body["data"].size(), 12u);
+  EXPECT_LT(board.body.dump().size(), 12u * 64 * 1024);
+  const Json& top = board.body["data"][0];
+  EXPECT_EQ(top["data"]["player_name"], "P11");
+  EXPECT_EQ(top["data"]["reborn"]["quantity"], 0);
+  EXPECT_FALSE(top["data"].contains("units"));
+}
+
+// A block the operator sends holds however the player's document answers it.
+TEST_F(OtherPlayers, ServerBlockOutlastsTheDocumentsOwnFlag) {
+  save("cheat", player("Cheat", 900, 1, 5, 500, 900));
+  save("fair", player("Fair", 1, 1, 0, 500, 1));
+  admin({"add-message", "--to", "cheat", "--text", "Bye", "--block", "cheating"});
+  Json unblocked = player("Cheat", 900, 1, 5, 500, 900);
+  unblocked["is_blocked"] = false;
+  save("cheat", unblocked);
+  for (const char* board : {"/getRank", "/getPVPRank", "/getDragonRank"}) {
+    EXPECT_EQ(names(get(board).body["data"]), std::vector<std::string>{"Fair"}) << board;
+  }
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(post("/getUserByPvpScore?pvpScore=500&range=0&userId=me", document({})).body["data"]["uuid"],
+              server_->public_id("fair"));
+  }
 }
 
 TEST_F(OtherPlayers, NameIsInUseOnlyWhenAnotherPlayerHoldsIt) {
