@@ -3,23 +3,47 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
+
+#include "engine/render/placeholder_shapes.h"
 
 namespace engine {
 
 namespace {
 
-constexpr Rgba8 kOutline{30, 30, 36, 255};
 constexpr Rgba8 kWhite{250, 250, 250, 255};
+constexpr int kBodies = 3;    // round, tall, wide
+constexpr int kFeatures = 4;  // none, horns, ears, spikes
+constexpr int kHues = 12;     // steps of 30 degrees
 
-Rgba8 shade(Rgba8 c, double factor) {
-  auto f = [&](std::uint8_t v) { return static_cast<std::uint8_t>(std::clamp(v * factor, 0.0, 255.0)); };
-  return {f(c.r), f(c.g), f(c.b), c.a};
+// The colour with its hue turned by `degrees`, lightness and saturation kept.
+Rgba8 turn_hue(Rgba8 c, double degrees) {
+  double r = c.r / 255.0, g = c.g / 255.0, b = c.b / 255.0;
+  double max = std::max({r, g, b}), min = std::min({r, g, b}), chroma = max - min;
+  if (chroma <= 0) return c;
+  double hue = max == r ? std::fmod((g - b) / chroma + 6, 6.0) : max == g ? (b - r) / chroma + 2 : (r - g) / chroma + 4;
+  hue = std::fmod(hue + degrees / 60 + 6, 6.0);
+  double x = chroma * (1 - std::abs(std::fmod(hue, 2.0) - 1));
+  std::array<double, 3> rgb{};
+  switch (static_cast<int>(hue)) {
+    case 0: rgb = {chroma, x, 0}; break;
+    case 1: rgb = {x, chroma, 0}; break;
+    case 2: rgb = {0, chroma, x}; break;
+    case 3: rgb = {0, x, chroma}; break;
+    case 4: rgb = {x, 0, chroma}; break;
+    default: rgb = {chroma, 0, x}; break;
+  }
+  auto channel = [&](double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v + min, 0.0, 1.0) * 255)); };
+  return {channel(rgb[0]), channel(rgb[1]), channel(rgb[2]), c.a};
 }
 
-// A blob body in horizontal bands, one band per palette slot, with an outline and two eyes.
-void paint_palette_body(Image& img, std::span<const Rgba8> palette, double x, double y, double w, double h) {
-  img.fill_ellipse(x, y, w, h, kOutline);
+struct BodyBox {
+  double x, y, w, h;
+};
+
+// A body in horizontal bands, one band per palette slot, with an outline and two eyes.
+void paint_palette_body(Image& img, std::span<const Rgba8> palette, BodyBox box) {
+  auto [x, y, w, h] = box;
+  img.fill_ellipse(x, y, w, h, kPlaceholderOutline);
   double inset = std::max(1.0, std::min(w, h) * 0.06);
   double top = y + inset, height = h - 2 * inset;
   Image body(img.width(), img.height());
@@ -33,103 +57,85 @@ void paint_palette_body(Image& img, std::span<const Rgba8> palette, double x, do
   double eye = std::max(2.0, w * 0.14);
   for (double ex : {x + w * 0.32, x + w * 0.68}) {
     img.fill_ellipse(ex - eye / 2, y + h * 0.3, eye, eye, kWhite);
-    img.fill_ellipse(ex - eye / 4, y + h * 0.3 + eye / 4, eye / 2, eye / 2, kOutline);
+    img.fill_ellipse(ex - eye / 4, y + h * 0.3 + eye / 4, eye / 2, eye / 2, kPlaceholderOutline);
   }
 }
 
-void paint_creep(Image& img, std::span<const Rgba8> palette) {
+// What sits on a creature's head, in its first palette colour so that the swap recolours it too.
+void paint_feature(Image& img, int feature, BodyBox b, Rgba8 color) {
+  auto triangle = [&](double left, double right, double tip_x, double tip_y) {
+    std::array<Vector2, 3> rim{{{left - 1, b.y + b.h * 0.2}, {tip_x, tip_y - 1.5}, {right + 1, b.y + b.h * 0.2}}};
+    std::array<Vector2, 3> fill{{{left, b.y + b.h * 0.2}, {tip_x, tip_y}, {right, b.y + b.h * 0.2}}};
+    img.fill_polygon(rim, kPlaceholderOutline);
+    img.fill_polygon(fill, color);
+  };
+  double top = std::max(0.0, b.y - b.h * 0.18);
+  switch (feature) {
+    case 1:  // horns
+      triangle(b.x + b.w * 0.18, b.x + b.w * 0.34, b.x + b.w * 0.12, top);
+      triangle(b.x + b.w * 0.66, b.x + b.w * 0.82, b.x + b.w * 0.88, top);
+      break;
+    case 2:  // ears
+      for (double ex : {b.x + b.w * 0.12, b.x + b.w * 0.64}) {
+        img.fill_ellipse(ex - 1, top - 1, b.w * 0.24 + 2, b.h * 0.4 + 2, kPlaceholderOutline);
+        img.fill_ellipse(ex, top, b.w * 0.24, b.h * 0.4, color);
+      }
+      break;
+    case 3:  // spikes
+      for (int i = 0; i < 3; ++i) {
+        double left = b.x + b.w * (0.22 + i * 0.2);
+        triangle(left, left + b.w * 0.16, left + b.w * 0.08, top);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void paint_creature(Image& img, std::span<const Rgba8> palette, std::uint32_t seed) {
   double w = img.width(), h = img.height();
-  paint_palette_body(img, palette, w * 0.08, h * 0.12, w * 0.84, h * 0.8);
+  constexpr std::array<BodyBox, kBodies> bodies{{{0.08, 0.16, 0.84, 0.78}, {0.2, 0.14, 0.6, 0.84}, {0.03, 0.34, 0.94, 0.6}}};
+  BodyBox unit = bodies[seed % kBodies];
+  BodyBox box{unit.x * w, unit.y * h, unit.w * w, unit.h * h};
+  paint_feature(img, static_cast<int>(seed / kBodies % kFeatures), box, palette.front());
+  paint_palette_body(img, palette, box);
 }
 
 // A bigger body under a three-pointed crown.
-void paint_boss(Image& img, std::span<const Rgba8> palette) {
+void paint_crowned(Image& img, std::span<const Rgba8> palette) {
   double w = img.width(), h = img.height();
   std::array<Vector2, 7> crown{{{w * 0.2, h * 0.32}, {w * 0.2, h * 0.04}, {w * 0.35, h * 0.2}, {w * 0.5, h * 0.02},
                                 {w * 0.65, h * 0.2}, {w * 0.8, h * 0.04}, {w * 0.8, h * 0.32}}};
   img.fill_polygon(crown, {240, 190, 40, 255});
-  paint_palette_body(img, palette, w * 0.02, h * 0.24, w * 0.96, h * 0.74);
-}
-
-// A keep with battlements and a door.
-void paint_tower(Image& img, Rgba8 color) {
-  int w = img.width(), h = img.height();
-  int left = w / 5, right = w - w / 5, top = h / 5, merlon = std::max(1, (right - left) / 5);
-  img.fill_rect(left - 1, top - 1, right - left + 2, h - top + 1, kOutline);
-  img.fill_rect(left, top, right - left, h - top, color);
-  for (int i = 0; i < 5; i += 2) {
-    img.fill_rect(left + i * merlon - 1, h / 12 - 1, merlon + 2, top - h / 12 + 1, kOutline);
-    img.fill_rect(left + i * merlon, h / 12, merlon, top - h / 12, color);
-  }
-  img.fill_rect(w / 2 - w / 10, h - h / 4, w / 5, h / 4, shade(color, 0.45));
-}
-
-// A cut gem.
-void paint_item(Image& img, Rgba8 color) {
-  double w = img.width(), h = img.height();
-  std::array<Vector2, 4> outer{{{w / 2, h * 0.04}, {w * 0.96, h / 2}, {w / 2, h * 0.96}, {w * 0.04, h / 2}}};
-  std::array<Vector2, 4> inner{{{w / 2, h * 0.12}, {w * 0.88, h / 2}, {w / 2, h * 0.88}, {w * 0.12, h / 2}}};
-  std::array<Vector2, 3> light{{{w / 2, h * 0.12}, {w * 0.88, h / 2}, {w * 0.12, h / 2}}};
-  img.fill_polygon(outer, kOutline);
-  img.fill_polygon(inner, color);
-  img.fill_polygon(light, shade(color, 1.3));
-}
-
-// A round badge with a ring.
-void paint_icon(Image& img, Rgba8 color) {
-  double w = img.width(), h = img.height();
-  img.fill_ellipse(0, 0, w, h, kOutline);
-  img.fill_ellipse(w * 0.06, h * 0.06, w * 0.88, h * 0.88, color);
-  img.fill_ellipse(w * 0.28, h * 0.28, w * 0.44, h * 0.44, shade(color, 1.35));
-}
-
-// A crossed box: something is meant to be here.
-void paint_other(Image& img, Rgba8 color) {
-  int w = img.width(), h = img.height();
-  img.fill_rect(0, 0, w, h, kOutline);
-  img.fill_rect(2, 2, w - 4, h - 4, color);
-  double t = std::max(1.5, std::min(w, h) * 0.04);
-  std::array<Vector2, 4> down{{{0, t}, {t, 0}, {w * 1.0, h - t}, {w - t, h * 1.0}}};
-  std::array<Vector2, 4> up{{{0, h - t}, {w - t, 0}, {w * 1.0, t}, {t, h * 1.0}}};
-  img.fill_polygon(down, shade(color, 0.6));
-  img.fill_polygon(up, shade(color, 0.6));
+  paint_palette_body(img, palette, {w * 0.02, h * 0.24, w * 0.96, h * 0.74});
 }
 
 }  // namespace
 
-std::vector<Rgba8> placeholder_palette(std::span<const Rgba8> defaults, const ColorSwap& swap) {
+std::vector<Rgba8> placeholder_palette(std::span<const Rgba8> defaults, const ColorSwap& swap, std::uint32_t seed) {
   int count = static_cast<int>(defaults.size());
   for (const SwapRule& rule : swap.rules()) count = std::max(count, rule.slot);
   count = std::clamp(count, 1, kMaxPaletteSlots);
+  double hue = static_cast<double>(seed / (kBodies * kFeatures) % kHues) * (360.0 / kHues);
   std::vector<Rgba8> palette(count, Rgba8{128, 128, 128, 255});
-  for (int i = 0; i < count && !defaults.empty(); ++i) palette[i] = defaults[i % defaults.size()];
+  for (int i = 0; i < count && !defaults.empty(); ++i) palette[i] = turn_hue(defaults[i % defaults.size()], hue);
   for (const SwapRule& rule : swap.rules())
     if (rule.slot >= 1 && rule.slot <= count) palette[rule.slot - 1] = {rule.from.r, rule.from.g, rule.from.b, 255};
   return palette;
 }
 
-Image paint_placeholder(PlaceholderKind kind, const PlaceholderTable& table, const ColorSwap& swap, int width,
+Image paint_placeholder(const PlaceholderLook& look, const PlaceholderTable& table, const ColorSwap& swap, int width,
                         int height) {
   Image img(std::clamp(width, 1, 1024), std::clamp(height, 1, 1024));
-  Rgba8 color = table.style(kind).color;
-  switch (kind) {
-    case PlaceholderKind::Creep:
-      paint_creep(img, placeholder_palette(table.creep_palette(), swap));
+  switch (look.shape) {
+    case PlaceholderShape::Creature:
+      paint_creature(img, placeholder_palette(table.creep_palette(), swap, look.seed), look.seed);
       break;
-    case PlaceholderKind::Boss:
-      paint_boss(img, placeholder_palette(table.creep_palette(), swap));
+    case PlaceholderShape::Crowned:
+      paint_crowned(img, placeholder_palette(table.creep_palette(), swap));
       break;
-    case PlaceholderKind::Tower:
-      paint_tower(img, color);
-      break;
-    case PlaceholderKind::Item:
-      paint_item(img, color);
-      break;
-    case PlaceholderKind::Icon:
-      paint_icon(img, color);
-      break;
-    case PlaceholderKind::Other:
-      paint_other(img, color);
+    default:
+      paint_plain_shape(img, look.shape, look.color);
       break;
   }
   swap.apply(img);

@@ -16,6 +16,31 @@ namespace {
 constexpr std::array<std::string_view, kPlaceholderKindCount> kKindNames{"creep", "tower", "boss",
                                                                          "item",  "icon",  "other"};
 
+constexpr std::array<std::string_view, 23> kShapeNames{
+    "creature", "crowned", "keep", "gem",    "badge", "box",  "sword",   "shield", "boot", "ring", "amulet", "rune",
+    "coin",     "ghost",   "drop", "flame",  "sun",   "moon", "hexagon", "frame",  "bolt", "bust", "chest"};
+
+// A kind's own shape when no look gives one.
+constexpr std::array<PlaceholderShape, kPlaceholderKindCount> kKindShapes{
+    PlaceholderShape::Creature, PlaceholderShape::Keep,  PlaceholderShape::Crowned,
+    PlaceholderShape::Gem,      PlaceholderShape::Badge, PlaceholderShape::Box};
+
+std::optional<PlaceholderShape> shape_from_name(std::string_view name) {
+  auto it = std::find(kShapeNames.begin(), kShapeNames.end(), name);
+  if (it == kShapeNames.end()) return std::nullopt;
+  return static_cast<PlaceholderShape>(it - kShapeNames.begin());
+}
+
+// FNV-1a of the file name's first word: a stable number that tells two creatures apart.
+std::uint32_t file_seed(std::string_view path) {
+  std::size_t slash = path.find_last_of("/\\");
+  std::vector<std::string> words = path_words(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  if (words.empty()) return 0;
+  std::uint32_t hash = 2166136261u;
+  for (unsigned char c : words.front()) hash = (hash ^ c) * 16777619u;
+  return hash;
+}
+
 bool kind_from_name(std::string_view name, PlaceholderKind& out) {
   auto it = std::find(kKindNames.begin(), kKindNames.end(), name);
   if (it == kKindNames.end()) return false;
@@ -105,6 +130,29 @@ bool PlaceholderTable::parse(std::string_view json_text, std::string* error) {
     rules.push_back(std::move(rule));
   }
 
+  std::vector<Look> looks;
+  const Variant* look_list = root->find("looks");
+  if (look_list && !look_list->is_array()) return fail("\"looks\" is not a list");
+  for (const Variant& entry : items(look_list)) {
+    Look look;
+    const Dictionary* fields = entry.dictionary_ptr();
+    if (!fields) return fail("a look is not an object");
+    for (const Variant& word : items(fields->find("words")))
+      if (word.is_string())
+        for (std::string& part : path_words(word.as_string())) look.words.push_back(std::move(part));
+    if (look.words.empty()) return fail("a look has no words");
+    if (const Variant* shape = fields->find("shape")) {
+      look.shape = shape->is_string() ? shape_from_name(shape->as_string()) : std::nullopt;
+      if (!look.shape) return fail("a look has an unknown \"shape\"");
+    }
+    if (const Variant* color = fields->find("color")) {
+      Rgba8 c;
+      if (!color->is_string() || !parse_hex_color(color->as_string(), c)) return fail("a look has a bad colour");
+      look.color = c;
+    }
+    looks.push_back(std::move(look));
+  }
+
   auto styles = styles_;
   static const Dictionary kNoStyles;
   const Variant* style_map = root->find("styles");
@@ -132,7 +180,9 @@ bool PlaceholderTable::parse(std::string_view json_text, std::string* error) {
   }
 
   rules_ = std::move(rules);
+  looks_ = std::move(looks);
   kinds_.clear();
+  path_looks_.clear();
   styles_ = styles;
   if (!palette.empty()) creep_palette_ = std::move(palette);
   return true;
@@ -148,6 +198,25 @@ PlaceholderKind PlaceholderTable::kind_for(const std::string& path) const {
     return PlaceholderKind::Other;
   };
   return kinds_[path] = first_matching_rule();
+}
+
+PlaceholderLook PlaceholderTable::look_for(const std::string& path) const {
+  if (auto known = path_looks_.find(path); known != path_looks_.end()) return known->second;
+  PlaceholderKind kind = kind_for(path);
+  std::optional<PlaceholderShape> shape;
+  std::optional<Rgba8> color;
+  const std::vector<std::string> words = path_words(path);
+  for (const Look& look : looks_) {
+    bool matches = std::all_of(look.words.begin(), look.words.end(), [&](const std::string& word) {
+      return std::find(words.begin(), words.end(), word) != words.end();
+    });
+    if (!matches) continue;
+    if (!shape) shape = look.shape;
+    if (!color) color = look.color;
+  }
+  PlaceholderLook result{shape.value_or(kKindShapes[static_cast<std::size_t>(kind)]),
+                         color.value_or(style(kind).color), file_seed(path)};
+  return path_looks_[path] = result;
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
-// Which kind of placeholder stands in for a missing picture, decided from the words of its path
-// (folder and file names), with a shape colour and a default size per kind. The table is data:
-// assets/placeholders.json.
+// Which placeholder stands in for a missing picture, decided from the words of its path (folder and
+// file names): a kind with its default size, shape and colour, and looks that give a path with
+// certain words a shape or a colour of its own. The table is data: assets/placeholders.json.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,9 +19,24 @@ namespace engine {
 enum class PlaceholderKind { Creep, Tower, Boss, Item, Icon, Other };
 inline constexpr std::size_t kPlaceholderKindCount = 6;
 
+// The shapes a placeholder is painted in. Creature and Crowned are painted in palette slots (so the
+// colour swap recolours them) and a creature's body varies with the look's seed.
+enum class PlaceholderShape {
+  Creature, Crowned, Keep, Gem, Badge, Box, Sword, Shield, Boot, Ring, Amulet, Rune, Coin, Ghost,
+  Drop, Flame, Sun, Moon, Hexagon, Frame, Bolt, Bust, Chest
+};
+
 struct PlaceholderStyle {
   Rgba8 color{150, 150, 160, 255};
   Vector2 size{64, 64};  // drawn size when the node gives none
+};
+
+// What a missing picture is painted as.
+struct PlaceholderLook {
+  PlaceholderShape shape = PlaceholderShape::Box;
+  Rgba8 color{150, 150, 160, 255};
+  // From the first word of the file name, so that "goblin_0.png" and "bat_0.png" differ; 0 for none.
+  std::uint32_t seed = 0;
 };
 
 class PlaceholderTable {
@@ -32,6 +49,9 @@ class PlaceholderTable {
   // Answers are remembered per path: the same pictures are asked for every frame.
   PlaceholderKind kind_for(const std::string& path) const;
   const PlaceholderStyle& style(PlaceholderKind kind) const { return styles_[static_cast<std::size_t>(kind)]; }
+  // The kind's shape and colour, unless a look whose words all stand in the path gives its own (the
+  // first such look with a shape gives the shape, the first with a colour the colour).
+  PlaceholderLook look_for(const std::string& path) const;
   // The size a missing picture at `path` is drawn at when its node gives none.
   Vector2 size_for(const std::string& path) const { return style(kind_for(path)).size; }
   // The colours of a creep placeholder's palette slots when its colour swap names none.
@@ -42,8 +62,15 @@ class PlaceholderTable {
     PlaceholderKind kind;
     std::vector<std::string> words;
   };
+  struct Look {
+    std::vector<std::string> words;  // all of them must stand in the path
+    std::optional<PlaceholderShape> shape;
+    std::optional<Rgba8> color;
+  };
   std::vector<Rule> rules_;
+  std::vector<Look> looks_;
   mutable std::unordered_map<std::string, PlaceholderKind> kinds_;
+  mutable std::unordered_map<std::string, PlaceholderLook> path_looks_;
   std::array<PlaceholderStyle, kPlaceholderKindCount> styles_{};
   std::vector<Rgba8> creep_palette_{{200, 200, 200, 255}, {120, 120, 120, 255}, {60, 60, 60, 255}};
 };

@@ -87,7 +87,7 @@ TextureCache::Picture TextureCache::load_file(const std::string& path, const Col
 
 TextureCache::Picture TextureCache::make_placeholder(const std::string& path, const ColorSwap& swap, int width,
                                                      int height) {
-  Image image = paint_placeholder(placeholders_.kind_for(path), placeholders_, swap, width, height);
+  Image image = paint_placeholder(placeholders_.look_for(path), placeholders_, swap, width, height);
   return {atlas_.place(image.pixels().data(), image.width(), image.height(), image.width() * 4), true};
 }
 

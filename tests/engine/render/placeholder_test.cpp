@@ -28,6 +28,50 @@ TEST(PlaceholderTable, KindComesFromTheWordsOfThePath) {
   for (const auto& [path, kind] : cases) EXPECT_EQ(table.kind_for(path), kind) << path;
 }
 
+// The game's pictures that a player must tell apart: each gets its own shape, or its own colour.
+TEST(PlaceholderTable, LooksTellTheGamesPicturesApart) {
+  PlaceholderTable table = project_table();
+  using S = PlaceholderShape;
+  struct Case {
+    const char* path;
+    PlaceholderShape shape;
+  };
+  const Case shapes[] = {
+      {"Sprites/Equipments/swords/sword_3.png", S::Sword},   {"Sprites/Equipments/shields/shield_3.png", S::Shield},
+      {"Sprites/Equipments/Boots/shoe_3.png", S::Boot},      {"Sprites/Equipments/rings/ring_1.png", S::Ring},
+      {"Sprites/Equipments/amulets/amulet_2.png", S::Amulet}, {"Sprites/UI/Runes/7015.png", S::Rune},
+      {"Sprites/UI/Shop/gold_1.png", S::Coin},               {"Sprites/UI/Misc/soul.png", S::Ghost},
+      {"Sprites/UI/Shop/gem_1.png", S::Gem},                 {"Sprites/UI/Misc/blood.png", S::Drop},
+      {"Sprites/UI/Misc/dragon_stone.png", S::Hexagon},      {"Sprites/Avatars/coins/coin_01b.png", S::Coin},
+      {"Sprites/UI/Misc/fire_tag.png", S::Flame},            {"Sprites/UI/Misc/water_tag.png", S::Drop},
+      {"Sprites/UI/Misc/light_tag.png", S::Sun},             {"Sprites/UI/Misc/dark_tag.png", S::Moon},
+      {"Sprites/UI/Deck/card_rare.png", S::Frame},           {"Sprites/Units/skills/mrfrog.png", S::Bolt},
+      {"Sprites/Units/light/light_0.png", S::Creature},      {"Sprites/Avatars/avatar (3).png", S::Bust},
+  };
+  for (const Case& c : shapes) EXPECT_EQ(table.look_for(c.path).shape, c.shape) << c.path;
+
+  // Rarities: four colours, on card frames, item slots and commander coins alike.
+  const char* rarity_sets[][4] = {
+      {"Sprites/UI/Deck/card_common.png", "Sprites/UI/Deck/card_uncommon.png", "Sprites/UI/Deck/card_rare.png",
+       "Sprites/UI/Deck/card_legendary.png"},
+      {"Sprites/UI/Misc/equipment_slot_common.png", "Sprites/UI/Misc/equipment_slot_uncommon.png",
+       "Sprites/UI/Misc/equipment_slot_rare.png", "Sprites/UI/Misc/equipment_slot_legendary.png"},
+      {"Sprites/Avatars/coins/coin_01c.png", "Sprites/Avatars/coins/coin_01e.png",
+       "Sprites/Avatars/coins/coin_01d.png", "Sprites/Avatars/coins/coin_01b.png"},
+  };
+  for (const auto& set : rarity_sets) {
+    std::set<std::uint32_t> colours;
+    for (const char* path : set) colours.insert(std::uint32_t{table.look_for(path).color.r} << 16 |
+                                                std::uint32_t{table.look_for(path).color.g} << 8 |
+                                                table.look_for(path).color.b);
+    EXPECT_EQ(colours.size(), 4u) << set[0];
+  }
+  EXPECT_EQ(table.look_for("Sprites/UI/Deck/card_rare.png").color, table.look_for("Sprites/Avatars/coins/coin_01d.png").color);
+  // A creature's seed comes from its file name, so the frames of one creep share it and two creeps differ.
+  EXPECT_EQ(table.look_for("Sprites/Units/goblin/goblin_0.png").seed, table.look_for("Sprites/Units/goblin/goblin_3.png").seed);
+  EXPECT_NE(table.look_for("Sprites/Units/goblin/goblin_0.png").seed, table.look_for("Sprites/Units/bat/bat_0.png").seed);
+}
+
 TEST(PlaceholderTable, PathWordsSplitAtSeparatorsDigitsAndCase) {
   EXPECT_EQ(path_words("Creeps/GoblinIdle_01.png"),
             (std::vector<std::string>{"creeps", "goblin", "idle", "png"}));
@@ -54,6 +98,10 @@ TEST(PlaceholderTable, MalformedTablesAreRefusedAndChangeNothing) {
       R"({"rules": "creep"})",
       R"({"styles": {"creep": {"color": "#12345"}}})",
       R"({"creep_palette": ["#zzzzzz"]})",
+      R"({"looks": [{"words": ["sword"], "shape": "spoon"}]})",
+      R"({"looks": [{"words": [], "shape": "sword"}]})",
+      R"({"looks": [{"words": ["sword"], "color": 12}]})",
+      R"({"looks": {"words": ["sword"]}})",
   };
   for (const char* text : bad) {
     std::string error;
@@ -84,7 +132,7 @@ TEST(PlaceholderArt, CreepSlotsTakeTheSwapsFromColoursAndShowItsToColours) {
     swap.add(slot, Color::rgb8(static_cast<std::uint8_t>(slot), 10, 10), Color::rgb8(static_cast<std::uint8_t>(slot), 200, 10));
   EXPECT_EQ(placeholder_palette(table.creep_palette(), swap).size(), 21u);
 
-  Image image = paint_placeholder(PlaceholderKind::Creep, table, swap, 96, 96);
+  Image image = paint_placeholder({PlaceholderShape::Creature}, table, swap, 96, 96);
   std::set<std::uint32_t> colours = colours_of(image);
   for (int slot = 1; slot <= 21; ++slot) {
     EXPECT_TRUE(colours.count(packed({static_cast<std::uint8_t>(slot), 200, 10, 255}))) << "slot " << slot;
@@ -96,27 +144,43 @@ TEST(PlaceholderArt, NeutralSwapPaintsTheDefaultPalette) {
   PlaceholderTable table = project_table();
   ColorSwap neutral;
   neutral.add(1, {1.0, 0.75, 0.8}, {1.0, 0.75, 0.8});
-  Image image = paint_placeholder(PlaceholderKind::Creep, table, neutral, 64, 64);
+  Image image = paint_placeholder({PlaceholderShape::Creature}, table, neutral, 64, 64);
   std::set<std::uint32_t> colours = colours_of(image);
   for (Rgba8 slot : table.creep_palette()) EXPECT_TRUE(colours.count(packed(slot)));
 }
 
-TEST(PlaceholderArt, KindsLookDifferent) {
+std::vector<std::uint32_t> pixels_of(const Image& image) {
+  std::vector<std::uint32_t> pixels;
+  for (Rgba8 p : image.pixels()) pixels.push_back(packed(p) << 8 | p.a);
+  return pixels;
+}
+
+TEST(PlaceholderArt, ShapesLookDifferentInOneColour) {
   PlaceholderTable table = project_table();
   std::set<std::vector<std::uint32_t>> looks;
-  for (PlaceholderKind kind : {PlaceholderKind::Creep, PlaceholderKind::Tower, PlaceholderKind::Boss,
-                               PlaceholderKind::Item, PlaceholderKind::Icon, PlaceholderKind::Other}) {
-    Image image = paint_placeholder(kind, table, {}, 48, 48);
-    std::vector<std::uint32_t> pixels;
-    for (Rgba8 p : image.pixels()) pixels.push_back(packed(p) << 8 | p.a);
-    looks.insert(pixels);
-  }
-  EXPECT_EQ(looks.size(), kPlaceholderKindCount);
+  constexpr int kShapes = static_cast<int>(PlaceholderShape::Chest) + 1;
+  for (int shape = 0; shape < kShapes; ++shape)
+    looks.insert(pixels_of(paint_placeholder({static_cast<PlaceholderShape>(shape), {90, 140, 200, 255}}, table, {}, 48, 48)));
+  EXPECT_EQ(looks.size(), static_cast<std::size_t>(kShapes));
+}
+
+TEST(PlaceholderArt, CreaturesDifferBySeedAndKeepTheirSwap) {
+  PlaceholderTable table = project_table();
+  std::set<std::vector<std::uint32_t>> looks;
+  for (const char* key : {"goblin", "slime", "bat", "stonfi", "cobra", "gnoll", "imp", "mrfrog"})
+    looks.insert(pixels_of(paint_placeholder(table.look_for(std::string("Sprites/Units/") + key + "/" + key + "_0.png"),
+                                             table, {}, 64, 64)));
+  EXPECT_EQ(looks.size(), 8u);
+  // A set pair still decides its slot's colour, whatever the creature's hue.
+  ColorSwap swap;
+  swap.add(1, Color::rgb8(1, 2, 3), Color::rgb8(250, 0, 250));
+  PlaceholderLook bat = table.look_for("Sprites/Units/bat/bat_0.png");
+  EXPECT_TRUE(colours_of(paint_placeholder(bat, table, swap, 64, 64)).count(packed({250, 0, 250, 255})));
 }
 
 TEST(PlaceholderArt, SizesAreBounded) {
   PlaceholderTable table = project_table();
-  Image huge = paint_placeholder(PlaceholderKind::Icon, table, {}, 100000, -5);
+  Image huge = paint_placeholder({PlaceholderShape::Badge}, table, {}, 100000, -5);
   EXPECT_EQ(huge.width(), 1024);
   EXPECT_EQ(huge.height(), 1);
 }

@@ -1,0 +1,253 @@
+#include "engine/render/placeholder_shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr Rgba8 kClear{0, 0, 0, 0};
+constexpr Rgba8 kSparkle{150, 235, 255, 255};
+
+// Drawing in unit coordinates: (0, 0) is the picture's top-left corner, (1, 1) its bottom-right.
+class Pen {
+ public:
+  explicit Pen(Image& img) : img_(img), w_(img.width()), h_(img.height()) {}
+
+  void polygon(std::initializer_list<Vector2> unit, Rgba8 c) { img_.fill_polygon(scaled(unit), c); }
+  // The polygon with a dark rim: drawn once a little larger in the outline colour.
+  void outlined(std::initializer_list<Vector2> unit, Rgba8 c) {
+    std::vector<Vector2> points = scaled(unit);
+    Vector2 centre;
+    for (const Vector2& p : points) centre = centre + p / static_cast<double>(points.size());
+    double grow = 1 + rim() / std::max(4.0, std::min(w_, h_) * 0.45);
+    std::vector<Vector2> rim_points;
+    for (const Vector2& p : points) rim_points.push_back(centre + (p - centre) * grow);
+    img_.fill_polygon(rim_points, kPlaceholderOutline);
+    img_.fill_polygon(points, c);
+  }
+  void ellipse(double x, double y, double w, double h, Rgba8 c) { img_.fill_ellipse(x * w_, y * h_, w * w_, h * h_, c); }
+  void outlined_ellipse(double x, double y, double w, double h, Rgba8 c) {
+    double r = rim();
+    img_.fill_ellipse(x * w_ - r, y * h_ - r, w * w_ + 2 * r, h * h_ + 2 * r, kPlaceholderOutline);
+    ellipse(x, y, w, h, c);
+  }
+  void rect(double x, double y, double w, double h, Rgba8 c) {
+    img_.fill_rect(static_cast<int>(std::lround(x * w_)), static_cast<int>(std::lround(y * h_)),
+                   static_cast<int>(std::lround(w * w_)), static_cast<int>(std::lround(h * h_)), c);
+  }
+  void outlined_rect(double x, double y, double w, double h, Rgba8 c) {
+    double r = rim();
+    img_.fill_rect(static_cast<int>(x * w_ - r), static_cast<int>(y * h_ - r), static_cast<int>(w * w_ + 2 * r),
+                   static_cast<int>(h * h_ + 2 * r), kPlaceholderOutline);
+    rect(x, y, w, h, c);
+  }
+  // A thick straight line between two unit points.
+  void line(Vector2 a, Vector2 b, double width, Rgba8 c) {
+    Vector2 pa{a.x * w_, a.y * h_}, pb{b.x * w_, b.y * h_};
+    Vector2 d = pb - pa;
+    double length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length <= 0) return;
+    Vector2 n = Vector2{-d.y, d.x} / length * (width * std::min(w_, h_) / 2);
+    std::vector<Vector2> quad{pa + n, pb + n, pb - n, pa - n};
+    img_.fill_polygon(quad, c);
+  }
+
+ private:
+  double rim() const { return std::max(1.0, std::min(w_, h_) * 0.04); }
+  std::vector<Vector2> scaled(std::initializer_list<Vector2> unit) const {
+    std::vector<Vector2> points;
+    for (const Vector2& p : unit) points.push_back({p.x * w_, p.y * h_});
+    return points;
+  }
+
+  Image& img_;
+  double w_, h_;
+};
+
+void paint_keep(Pen& pen, Rgba8 c) {
+  pen.outlined_rect(0.2, 0.2, 0.6, 0.8, c);
+  for (int i = 0; i < 3; ++i) pen.outlined_rect(0.2 + i * 0.24, 0.08, 0.12, 0.12, c);
+  pen.rect(0.4, 0.72, 0.2, 0.28, shade(c, 0.45));
+}
+
+void paint_gem(Pen& pen, Rgba8 c) {
+  pen.outlined({{0.5, 0.06}, {0.94, 0.4}, {0.5, 0.94}, {0.06, 0.4}}, c);
+  pen.polygon({{0.5, 0.12}, {0.86, 0.4}, {0.14, 0.4}}, shade(c, 1.3));
+}
+
+void paint_badge(Pen& pen, Rgba8 c) {
+  pen.outlined_ellipse(0.06, 0.06, 0.88, 0.88, c);
+  pen.ellipse(0.28, 0.28, 0.44, 0.44, shade(c, 1.35));
+}
+
+void paint_box(Pen& pen, Rgba8 c) {
+  pen.outlined_rect(0.03, 0.03, 0.94, 0.94, c);
+  pen.line({0.04, 0.04}, {0.96, 0.96}, 0.06, shade(c, 0.6));
+  pen.line({0.96, 0.04}, {0.04, 0.96}, 0.06, shade(c, 0.6));
+}
+
+void paint_sword(Pen& pen, Rgba8 c) {
+  pen.outlined({{0.5, 0.02}, {0.6, 0.14}, {0.6, 0.64}, {0.4, 0.64}, {0.4, 0.14}}, c);
+  pen.polygon({{0.5, 0.06}, {0.54, 0.14}, {0.54, 0.62}, {0.5, 0.62}}, shade(c, 1.3));
+  pen.outlined_rect(0.18, 0.63, 0.64, 0.08, {160, 110, 50, 255});
+  pen.rect(0.45, 0.71, 0.1, 0.18, {110, 70, 40, 255});
+  pen.outlined_ellipse(0.43, 0.87, 0.14, 0.11, {200, 160, 60, 255});
+}
+
+void paint_shield(Pen& pen, Rgba8 c) {
+  pen.outlined({{0.12, 0.08}, {0.88, 0.08}, {0.88, 0.46}, {0.5, 0.95}, {0.12, 0.46}}, c);
+  pen.polygon({{0.44, 0.1}, {0.56, 0.1}, {0.56, 0.82}, {0.5, 0.9}, {0.44, 0.82}}, shade(c, 1.35));
+  pen.rect(0.14, 0.3, 0.72, 0.1, shade(c, 1.35));
+}
+
+void paint_boot(Pen& pen, Rgba8 c) {
+  pen.outlined({{0.28, 0.06}, {0.62, 0.06}, {0.62, 0.6}, {0.92, 0.7}, {0.92, 0.92}, {0.28, 0.92}}, c);
+  pen.rect(0.28, 0.84, 0.64, 0.08, shade(c, 0.5));
+  pen.rect(0.26, 0.06, 0.38, 0.1, shade(c, 1.35));
+}
+
+void paint_ring(Pen& pen, Rgba8 c) {
+  pen.outlined_ellipse(0.14, 0.3, 0.72, 0.64, c);
+  pen.ellipse(0.28, 0.44, 0.44, 0.36, kPlaceholderOutline);
+  pen.ellipse(0.31, 0.47, 0.38, 0.3, kClear);
+  pen.outlined({{0.5, 0.06}, {0.66, 0.22}, {0.5, 0.38}, {0.34, 0.22}}, kSparkle);
+}
+
+void paint_amulet(Pen& pen, Rgba8 c) {
+  pen.line({0.14, 0.04}, {0.46, 0.46}, 0.06, shade(c, 0.8));
+  pen.line({0.86, 0.04}, {0.54, 0.46}, 0.06, shade(c, 0.8));
+  pen.outlined_ellipse(0.27, 0.42, 0.46, 0.52, c);
+  pen.outlined({{0.5, 0.52}, {0.62, 0.68}, {0.5, 0.84}, {0.38, 0.68}}, kSparkle);
+}
+
+void paint_rune(Pen& pen, Rgba8 c) {
+  pen.outlined({{0.26, 0.04}, {0.74, 0.04}, {0.86, 0.2}, {0.86, 0.84}, {0.74, 0.96}, {0.26, 0.96}, {0.14, 0.84}, {0.14, 0.2}}, c);
+  pen.line({0.44, 0.2}, {0.44, 0.82}, 0.09, kSparkle);
+  pen.line({0.44, 0.2}, {0.66, 0.36}, 0.09, kSparkle);
+  pen.line({0.66, 0.36}, {0.44, 0.5}, 0.09, kSparkle);
+  pen.line({0.46, 0.5}, {0.68, 0.82}, 0.09, kSparkle);
+}
+
+void paint_coin(Pen& pen, Rgba8 c) {
+  pen.outlined_ellipse(0.06, 0.06, 0.88, 0.88, c);
+  pen.ellipse(0.2, 0.2, 0.6, 0.6, shade(c, 0.75));
+  pen.ellipse(0.26, 0.26, 0.48, 0.48, c);
+  pen.rect(0.45, 0.32, 0.1, 0.36, shade(c, 1.35));
+}
+
+void paint_ghost(Pen& pen, Rgba8 c) {
+  pen.outlined_ellipse(0.16, 0.06, 0.68, 0.6, c);
+  pen.outlined({{0.16, 0.36}, {0.84, 0.36}, {0.84, 0.94}, {0.73, 0.82}, {0.61, 0.94}, {0.5, 0.82}, {0.39, 0.94},
+                {0.27, 0.82}, {0.16, 0.94}},
+               c);
+  pen.ellipse(0.16, 0.3, 0.68, 0.2, c);
+  pen.ellipse(0.32, 0.28, 0.12, 0.16, kPlaceholderOutline);
+  pen.ellipse(0.56, 0.28, 0.12, 0.16, kPlaceholderOutline);
+}
+
+void paint_drop(Pen& pen, Rgba8 c) {
+  pen.outlined({{0.5, 0.03}, {0.8, 0.58}, {0.2, 0.58}}, c);
+  pen.outlined_ellipse(0.2, 0.34, 0.6, 0.6, c);
+  pen.polygon({{0.5, 0.1}, {0.76, 0.58}, {0.24, 0.58}}, c);
+  pen.ellipse(0.32, 0.54, 0.14, 0.2, shade(c, 1.6));
+}
+
+void paint_flame(Pen& pen, Rgba8 c) {
+  pen.outlined({{0.5, 0.02}, {0.68, 0.3}, {0.86, 0.55}, {0.8, 0.82}, {0.5, 0.97}, {0.2, 0.82}, {0.14, 0.55}, {0.36, 0.38}}, c);
+  pen.polygon({{0.52, 0.38}, {0.66, 0.6}, {0.64, 0.82}, {0.5, 0.9}, {0.36, 0.82}, {0.36, 0.62}}, {255, 220, 80, 255});
+}
+
+void paint_sun(Pen& pen, Rgba8 c) {
+  for (int i = 0; i < 8; ++i) {
+    double a = i * std::numbers::pi / 4, s = 0.22;
+    Vector2 tip{0.5 + 0.48 * std::cos(a), 0.5 + 0.48 * std::sin(a)};
+    Vector2 l{0.5 + 0.3 * std::cos(a - s), 0.5 + 0.3 * std::sin(a - s)};
+    Vector2 r{0.5 + 0.3 * std::cos(a + s), 0.5 + 0.3 * std::sin(a + s)};
+    pen.outlined({tip, l, r}, shade(c, 0.9));
+  }
+  pen.outlined_ellipse(0.22, 0.22, 0.56, 0.56, c);
+  pen.ellipse(0.32, 0.32, 0.36, 0.36, shade(c, 1.2));
+}
+
+void paint_moon(Pen& pen, Rgba8 c) {
+  pen.outlined_ellipse(0.08, 0.08, 0.84, 0.84, c);
+  pen.ellipse(0.34, 0.0, 0.72, 0.72, kClear);
+}
+
+void paint_hexagon(Pen& pen, Rgba8 c) {
+  pen.outlined({{0.5, 0.04}, {0.9, 0.27}, {0.9, 0.73}, {0.5, 0.96}, {0.1, 0.73}, {0.1, 0.27}}, c);
+  pen.polygon({{0.5, 0.1}, {0.84, 0.3}, {0.5, 0.5}, {0.16, 0.3}}, shade(c, 1.3));
+  pen.polygon({{0.5, 0.5}, {0.84, 0.3}, {0.84, 0.7}, {0.5, 0.9}}, shade(c, 0.7));
+}
+
+// A card or slot frame: a broad border in the colour around a dark middle that the contents sit on.
+void paint_frame(Pen& pen, Rgba8 c) {
+  pen.rect(0, 0, 1, 1, kPlaceholderOutline);
+  pen.rect(0.03, 0.02, 0.94, 0.96, c);
+  pen.rect(0.1, 0.07, 0.8, 0.86, shade(c, 0.3));
+  pen.rect(0.03, 0.02, 0.94, 0.03, shade(c, 1.35));
+}
+
+void paint_bolt(Pen& pen, Rgba8 c) {
+  pen.outlined_ellipse(0.04, 0.04, 0.92, 0.92, {52, 48, 78, 255});
+  pen.outlined({{0.6, 0.1}, {0.28, 0.56}, {0.48, 0.56}, {0.4, 0.92}, {0.74, 0.42}, {0.54, 0.42}}, c);
+}
+
+void paint_bust(Pen& pen, Rgba8 c) {
+  pen.outlined_rect(0.04, 0.04, 0.92, 0.92, shade(c, 0.45));
+  pen.outlined_ellipse(0.14, 0.6, 0.72, 0.6, c);
+  pen.rect(0.04, 0.96, 0.92, 0.04, kClear);
+  pen.outlined_ellipse(0.32, 0.16, 0.36, 0.4, {232, 192, 150, 255});
+}
+
+void paint_chest(Pen& pen, Rgba8 c) {
+  pen.outlined_rect(0.08, 0.42, 0.84, 0.48, c);
+  pen.outlined_rect(0.08, 0.18, 0.84, 0.26, shade(c, 1.25));
+  pen.rect(0.08, 0.42, 0.84, 0.06, shade(c, 0.5));
+  pen.outlined_rect(0.44, 0.38, 0.12, 0.16, {230, 190, 60, 255});
+}
+
+}  // namespace
+
+Rgba8 shade(Rgba8 c, double factor) {
+  auto f = [&](std::uint8_t v) { return static_cast<std::uint8_t>(std::clamp(v * factor, 0.0, 255.0)); };
+  return {f(c.r), f(c.g), f(c.b), c.a};
+}
+
+void paint_plain_shape(Image& img, PlaceholderShape shape, Rgba8 color) {
+  Pen pen(img);
+  using S = PlaceholderShape;
+  switch (shape) {
+    case S::Creature:
+    case S::Crowned:
+      return;
+    case S::Keep: return paint_keep(pen, color);
+    case S::Gem: return paint_gem(pen, color);
+    case S::Badge: return paint_badge(pen, color);
+    case S::Box: return paint_box(pen, color);
+    case S::Sword: return paint_sword(pen, color);
+    case S::Shield: return paint_shield(pen, color);
+    case S::Boot: return paint_boot(pen, color);
+    case S::Ring: return paint_ring(pen, color);
+    case S::Amulet: return paint_amulet(pen, color);
+    case S::Rune: return paint_rune(pen, color);
+    case S::Coin: return paint_coin(pen, color);
+    case S::Ghost: return paint_ghost(pen, color);
+    case S::Drop: return paint_drop(pen, color);
+    case S::Flame: return paint_flame(pen, color);
+    case S::Sun: return paint_sun(pen, color);
+    case S::Moon: return paint_moon(pen, color);
+    case S::Hexagon: return paint_hexagon(pen, color);
+    case S::Frame: return paint_frame(pen, color);
+    case S::Bolt: return paint_bolt(pen, color);
+    case S::Bust: return paint_bust(pen, color);
+    case S::Chest: return paint_chest(pen, color);
+  }
+}
+
+}  // namespace engine
