@@ -102,6 +102,10 @@ class Control : public Node, public CanvasParent {
   Signal<> focus_exited;
 
   // Drag and drop: see the hooks below, or set callbacks here.
+  // Above 0: a press held this many real seconds on this control (or on a child whose drag data this
+  // control gives) starts a drag at the next move past the threshold, even along the axis of a list
+  // that would otherwise scroll. A quicker move scrolls as usual, so items can leave a vertical list.
+  double drag_hold_time = 0;
   void set_drag_forwarding(DragForwarding forwarding) { drag_forwarding_ = std::move(forwarding); }
   // Only while get_drag_data runs: the control drawn under the pointer for the drag's length. Its
   // position is taken as its offset from the pointer.

@@ -115,6 +115,7 @@ bool GuiRouter::pointer_down(const InputEvent& event) {
   gesture_.mode = Mode::Press;
   gesture_.pointer = event.pointer;
   gesture_.start = gesture_.last = event.position;
+  gesture_.start_time = tree_.real_time();
   gesture_.hit = hit;
   // A touch on a gliding list only stops it.
   if (ScrollContainer* gliding = gliding_scroller_above(hit)) {
@@ -198,6 +199,11 @@ void GuiRouter::abandon_gesture() {
 void GuiRouter::promote_press(Vector2 position) {
   Vector2 travel = position - gesture_.start;
   if (travel.length() < drag_threshold) return;
+  if (!gesture_.asked_for_drag && held_for_drag()) {
+    gesture_.asked_for_drag = true;
+    start_drag(position);
+    if (gesture_.mode == Mode::Drag) return;
+  }
   bool vertical = std::abs(travel.y) >= std::abs(travel.x);
   if (ScrollContainer* s = scroller_above(gesture_.hit.get(), vertical)) {
     if (gesture_.pressed.get() != s) cancel_press();
@@ -212,6 +218,13 @@ void GuiRouter::promote_press(Vector2 position) {
     gesture_.asked_for_drag = true;
     start_drag(position);
   }
+}
+
+bool GuiRouter::held_for_drag() const {
+  double held = tree_.real_time() - gesture_.start_time;
+  for (Node* n = gesture_.hit.get(); n; n = n->parent())
+    if (auto* c = dynamic_cast<Control*>(n); c && c->drag_hold_time > 0 && held >= c->drag_hold_time) return true;
+  return false;
 }
 
 void GuiRouter::start_drag(Vector2 position) {

@@ -9,7 +9,9 @@
 // press gets the moves and the release of that pointer, wherever they are. A press that travels past
 // `drag_threshold` becomes a scroll of the nearest ScrollContainer above it that can scroll along the
 // travel's main axis, or else a drag if the control under the press (or a control above it) returns
-// drag data; either way the pressed control is told its press was cancelled. A drag ends on release:
+// drag data; either way the pressed control is told its press was cancelled. A press held still for
+// the `drag_hold_time` of the control under it (or of one above it) tries the drag before the scroll.
+// A drag ends on release:
 // the control under the pointer, or a Pass control's parents, may take the data. A touch on a gliding
 // list stops it and presses nothing. One pointer is followed at a time; other pointers are ignored
 // while it is down. A press takes keyboard focus for a FocusMode::Click control and clears it otherwise.
@@ -70,6 +72,7 @@ class GuiRouter {
     int pointer = 0;
     Vector2 start;
     Vector2 last;
+    double start_time = 0;  // real seconds
     bool taken = false;  // a control took the press; else its moves and release go on to the nodes
     bool asked_for_drag = false;
     NodeRef<Control> hit;      // topmost control under the press
@@ -95,6 +98,8 @@ class GuiRouter {
   void set_hovered(Control* control);
   // Turns a press that travelled past the threshold into a scroll or a drag, when one applies.
   void promote_press(Vector2 position);
+  // The press was held long enough for a control under it that drags after a hold.
+  bool held_for_drag() const;
   void start_drag(Vector2 position);
   void show_preview(std::unique_ptr<Control> preview, Vector2 position);
   bool drop_at(Vector2 position);  // true when a target took the data

@@ -12,6 +12,7 @@
 #include "game/data/equipment_catalogues.h"
 #include "game/rewards/quests.h"
 #include "game/state/document_forms.h"
+#include "game/state/worn_items.h"
 #include "game/state/document_values.h"
 #include "game/state/global.h"
 #include "game/state/record_codec.h"
@@ -300,6 +301,8 @@ void Global::read_and_update_global_variables(const Variant& data, bool is_login
   read_bosses_by_name(at("bosses"), bosses);
   apply_by_id<CompressedRune>(runes, at("runes"));
   apply_by_id<CompressedUnit>(Units, at("units"));
+  // The saved marks are kept in the document but the slots decide (one item may sit on several creeps).
+  mark_worn_items(Units, available_equips);
 
   // Lucky-box counts stay within 0 to 5.
   for (AsciiNumber& count : player_resources.chests.values) {

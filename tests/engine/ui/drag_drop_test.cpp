@@ -162,5 +162,40 @@ TEST_F(UiTest, ItemInAScrollingListDragsAcrossAndScrollsAlong) {
   EXPECT_DOUBLE_EQ(scroll->scroll().y, 0);
 }
 
+// An item that drags after a hold leaves a vertical list upward; a quick move still scrolls.
+TEST_F(UiTest, HeldItemDragsAlongTheListAndAQuickMoveScrolls) {
+  auto* scroll = place<ScrollContainer>({{0, 200}, {200, 300}});
+  auto* column = place<VBoxContainer>({{0, 0}, {200, 0}}, scroll);
+  for (int i = 0; i < 6; ++i) {
+    auto* it = column->add_child_new<Item>("Item" + std::to_string(i), i);
+    it->custom_minimum_size = {200, 100};
+    it->drag_hold_time = 0.3;
+  }
+  auto* target = place<ColorRect>({{0, 0}, {200, 150}}, nullptr, "Target");
+  std::vector<std::int64_t> got;
+  Control::DragForwarding takes_all;
+  takes_all.can_drop_data = [](Vector2, const Variant&) { return true; };
+  takes_all.drop_data = [&](Vector2, const Variant& d) { got.push_back(d.as_int()); };
+  target->set_drag_forwarding(std::move(takes_all));
+
+  down({100, 350});
+  frames(12);  // 0.2 s: not yet a hold
+  move({100, 300});
+  EXPECT_FALSE(router.is_dragging());
+  EXPECT_GT(scroll->scroll().y, 0);
+  up({100, 300});
+  scroll->stop_gliding();
+  scroll->set_scroll({0, 0});
+
+  down({100, 350});
+  frames(20);
+  move({100, 300});
+  ASSERT_TRUE(router.is_dragging());
+  move({100, 50});
+  up({100, 50});
+  EXPECT_EQ(got, std::vector<std::int64_t>{1});
+  EXPECT_DOUBLE_EQ(scroll->scroll().y, 0);
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -1,0 +1,48 @@
+#pragma once
+// A fresh game state with helpers to own items, set a creep's slots and fill the wallet.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/services/test_services.h"
+#include "game/data/equipment_catalogues.h"
+#include "game/rewards/quests.h"
+#include "game/state/global.h"
+#include "game/state/singletons.h"
+
+namespace game {
+
+class EquipmentStateTest : public ::testing::Test {
+ protected:
+  EquipmentStateTest() {
+    install_singletons(services.tree);
+    state = &global(services.tree);
+  }
+
+  // Adds the catalogue item to the inventory (at its end) and returns the owned record.
+  EquipmentRecord& own(std::int64_t id, std::int64_t level = 1, std::int64_t reforged = 0) {
+    EquipmentTable table = *build_equipment_table(equipment_type_of_id(id));
+    EquipmentRecord item = *table.find(id);
+    item.level = encrypt(level);
+    item.reforged = encrypt(reforged);
+    state->available_equips.push_back(item);
+    return state->available_equips.back();
+  }
+  EquipmentRecord* owned(std::int64_t id) {
+    for (EquipmentRecord& item : state->available_equips)
+      if (item.id == id) return &item;
+    return nullptr;
+  }
+  void set_gold(std::int64_t gold) { state->player_resources.gold = encrypt(gold); }
+  void set_blood(std::int64_t blood) { state->player_resources.blood = encrypt(blood); }
+  CreepRecord& creep(std::int64_t id) { return *state->Units.find(id); }
+
+  void step(int frames = 1) { services.step(frames); }
+
+  engine::TestServices services;
+  Global* state = nullptr;
+};
+
+}  // namespace game
