@@ -135,23 +135,30 @@ TEST_F(DragDropTest, SourceFreedDuringTheDragStillDrops) {
   EXPECT_FALSE(router.is_dragging());
 }
 
-// In a vertical list, moving along the list scrolls it and moving across picks the item up.
-TEST_F(UiTest, ItemInAScrollingListDragsAcrossAndScrollsAlong) {
-  auto* scroll = place<ScrollContainer>({{0, 0}, {200, 300}});
-  auto* column = place<VBoxContainer>({{0, 0}, {200, 0}}, scroll);
-  std::vector<Item*> items;
-  for (int i = 0; i < 6; ++i) {
-    auto* it = column->add_child_new<Item>("Item" + std::to_string(i), i);
-    it->custom_minimum_size = {200, 100};
-    items.push_back(it);
+// A scrolling column of six items 100 high and a target that takes every drop.
+class ListDragTest : public UiTest {
+ protected:
+  void build(Rect2 list, Rect2 target_rect, double hold_time = 0) {
+    scroll = place<ScrollContainer>(list);
+    auto* column = place<VBoxContainer>({{0, 0}, {list.size.x, 0}}, scroll);
+    for (int i = 0; i < 6; ++i) {
+      auto* it = column->add_child_new<Item>("Item" + std::to_string(i), i);
+      it->custom_minimum_size = {list.size.x, 100};
+      it->drag_hold_time = hold_time;
+    }
+    auto* target = place<ColorRect>(target_rect, nullptr, "Target");
+    Control::DragForwarding takes_all;
+    takes_all.can_drop_data = [](Vector2, const Variant&) { return true; };
+    takes_all.drop_data = [this](Vector2, const Variant& d) { got.push_back(d.as_int()); };
+    target->set_drag_forwarding(std::move(takes_all));
   }
-  auto* target = place<ColorRect>({{300, 0}, {200, 300}}, nullptr, "Target");
+  ScrollContainer* scroll = nullptr;
   std::vector<std::int64_t> got;
-  Control::DragForwarding takes_all;
-  takes_all.can_drop_data = [](Vector2, const Variant&) { return true; };
-  takes_all.drop_data = [&](Vector2, const Variant& d) { got.push_back(d.as_int()); };
-  target->set_drag_forwarding(std::move(takes_all));
+};
 
+// In a vertical list, moving along the list scrolls it and moving across picks the item up.
+TEST_F(ListDragTest, ItemDragsAcrossAndScrollsAlong) {
+  build({{0, 0}, {200, 300}}, {{300, 0}, {200, 300}});
   ui_testing::drag(tree, {100, 250}, {100, 100});
   EXPECT_GT(scroll->scroll().y, 0);
   EXPECT_TRUE(got.empty());
@@ -163,21 +170,8 @@ TEST_F(UiTest, ItemInAScrollingListDragsAcrossAndScrollsAlong) {
 }
 
 // An item that drags after a hold leaves a vertical list upward; a quick move still scrolls.
-TEST_F(UiTest, HeldItemDragsAlongTheListAndAQuickMoveScrolls) {
-  auto* scroll = place<ScrollContainer>({{0, 200}, {200, 300}});
-  auto* column = place<VBoxContainer>({{0, 0}, {200, 0}}, scroll);
-  for (int i = 0; i < 6; ++i) {
-    auto* it = column->add_child_new<Item>("Item" + std::to_string(i), i);
-    it->custom_minimum_size = {200, 100};
-    it->drag_hold_time = 0.3;
-  }
-  auto* target = place<ColorRect>({{0, 0}, {200, 150}}, nullptr, "Target");
-  std::vector<std::int64_t> got;
-  Control::DragForwarding takes_all;
-  takes_all.can_drop_data = [](Vector2, const Variant&) { return true; };
-  takes_all.drop_data = [&](Vector2, const Variant& d) { got.push_back(d.as_int()); };
-  target->set_drag_forwarding(std::move(takes_all));
-
+TEST_F(ListDragTest, HeldItemDragsAlongTheListAndAQuickMoveScrolls) {
+  build({{0, 200}, {200, 300}}, {{0, 0}, {200, 150}}, 0.3);
   down({100, 350});
   frames(12);  // 0.2 s: not yet a hold
   move({100, 300});
