@@ -4,6 +4,11 @@
 
 namespace engine {
 
+void DesktopAds::load_rewarded_video(const std::string&) {
+  loaded_ = !no_fill_;
+  if (no_fill_) post({AdNotice::Kind::RewardedVideoFailedToLoad, {}, 0});
+}
+
 void DesktopAds::show_rewarded_video() {
   if (!loaded_ || playing_) return;
   loaded_ = false;

@@ -42,7 +42,8 @@ void install_default_services(SceneTree& tree, const Settings& settings) {
 
   tree.provide(std::make_unique<Audio>(std::make_unique<SilentAudio>()));
   tree.provide<Os>(std::make_unique<SystemOs>(*storage, [&tree] { tree.quit(); }));
-  tree.provide<Ads>(std::make_unique<DesktopAds>())->attach(tree);
+  constexpr double kVideoSeconds = 5.0;
+  tree.provide<Ads>(std::make_unique<DesktopAds>(kVideoSeconds, settings.get_bool(setting::kAdsNoFill)))->attach(tree);
 }
 
 }  // namespace engine

@@ -50,5 +50,19 @@ TEST_F(DesktopAdsTest, ClosedEarlyGivesNoReward) {
   EXPECT_EQ(kinds, std::vector<Kind>{Kind::RewardedVideoClosed});
 }
 
+TEST(DesktopAdsNoFill, EveryLoadFailsOnALaterFrameAndNothingPlays) {
+  SceneTree tree;
+  auto& ads = *static_cast<DesktopAds*>(tree.provide<Ads>(std::make_unique<DesktopAds>(1.0, true)));
+  ads.attach(tree);
+  std::vector<Kind> kinds;
+  ads.notice.connect([&kinds](const AdNotice& n) { kinds.push_back(n.kind); });
+  ads.load_rewarded_video("unit");
+  EXPECT_TRUE(kinds.empty());
+  tree.step(1.0 / 60);
+  EXPECT_EQ(kinds, std::vector<Kind>{Kind::RewardedVideoFailedToLoad});
+  ads.show_rewarded_video();
+  EXPECT_FALSE(ads.video_playing());
+}
+
 }  // namespace
 }  // namespace engine

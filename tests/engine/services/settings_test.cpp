@@ -80,8 +80,8 @@ TEST(SettingsTest, ProjectDefaultsHoldEveryKeyWithLiveAdsOff) {
   for (const char* key : {setting::kBackendUrl, setting::kIdentityUrl, setting::kIdentityKey, setting::kCaFile,
                           setting::kDataDir, setting::kStoreUrl, setting::kTermsUrl, setting::kCommunityUrl,
                           setting::kSupportMail, setting::kAdBannerId, setting::kAdInterstitialId,
-                          setting::kAdRewardedId, setting::kAdsLive, setting::kAdsBannerTop, setting::kHeadless,
-                          setting::kAssetsDir}) {
+                          setting::kAdRewardedId, setting::kAdsLive, setting::kAdsNoFill, setting::kAdsBannerTop,
+                          setting::kHeadless, setting::kAssetsDir}) {
     EXPECT_TRUE(load.settings.has(key)) << key;
   }
   EXPECT_FALSE(load.settings.get_bool(setting::kAdsLive, true));
