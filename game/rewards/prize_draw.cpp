@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/rewards/pools.h"
 #include "game/state/global.h"
 #include "game/state/number.h"
 #include "game/state/utils.h"
@@ -29,22 +30,6 @@ constexpr std::array<ResourcePrizeRow, 9> kResourcePrizes = {{
 
 constexpr std::array<std::pair<std::string_view, std::int64_t>, 4> kPrizeCounts = {{
     {"common", 3}, {"uncommon", 4}, {"rare", 5}, {"legendary", 6}}};
-
-std::vector<CreepRecord*>* card_pool(Global& state, std::string_view rarity) {
-  if (rarity == "common") return &state.card_common;
-  if (rarity == "uncommon") return &state.card_uncommon;
-  if (rarity == "rare") return &state.card_rare;
-  if (rarity == "legendary") return &state.card_legendary;
-  return nullptr;
-}
-
-EquipmentTable* item_catalogue(Global& state, std::string_view kind) {
-  if (kind == "sword") return &state.sword_equipments;
-  if (kind == "shield") return &state.shield_equipments;
-  if (kind == "accessory") return &state.accessory_equipments;
-  if (kind == "boots") return &state.boots_equipments;
-  return nullptr;
-}
 
 PrizeEntry card_prize(Global& state, std::string_view rarity) {
   PrizeEntry entry;
