@@ -5,8 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/services/settings.h"
-#include "game/shell/open_game.h"
-#include "game/welcome/open_welcome.h"
+#include "game/boot/first_scenes.h"
 
 namespace app {
 

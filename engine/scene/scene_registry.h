@@ -17,6 +17,11 @@ class SceneRegistry {
 
   // Registering a path again replaces its factory.
   void add(std::string path, Factory factory);
+  // A scene class that names its own path in `kScenePath`, built by its default constructor.
+  template <class Scene>
+  void add() {
+    add(std::string(Scene::kScenePath), [] { return std::make_unique<Scene>(); });
+  }
   bool has(std::string_view path) const { return factories_.find(path) != factories_.end(); }
   // A new instance, or nullptr for an unknown path.
   std::unique_ptr<Node> instance(std::string_view path) const;

@@ -2,10 +2,10 @@
 
 #include "engine/scene/scene_tree.h"
 #include "game/rewards/quests.h"
-#include "game/shell/services_access.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/services_access.h"
 
 namespace game {
 namespace {

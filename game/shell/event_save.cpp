@@ -7,12 +7,12 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/services/http_request.h"
 #include "engine/services/os.h"
-#include "game/shell/services_access.h"
 #include "game/state/backend.h"
 #include "game/state/document_values.h"
 #include "game/state/global.h"
 #include "game/state/save.h"
 #include "game/state/singletons.h"
+#include "game/ui/services_access.h"
 
 namespace game {
 

@@ -5,10 +5,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
-#include "game/shell/screen_text.h"
-#include "game/shell/ui_build.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/screen_text.h"
+#include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 
 namespace game {
 
@@ -27,10 +28,8 @@ void FAQItem::ready() {
   description_label_->text = texts.tr(description);
 }
 
-FAQ::FAQ(std::vector<Entry> items) : engine::Control("FAQ") {
-  ui_build::fill(*this);
-  z_index = 5;
-  auto* panel = ui_build::add<engine::Panel>(*this, shell_layout::kWindowPanel, "Panel");
+FAQ::FAQ(std::vector<Entry> items) : ui::Window("FAQ", z_layer::kWindow, ui::kWindowPanel, ui::Backdrop::None) {
+  engine::Panel* panel = this->panel();
   auto* list = ui_build::add<engine::VBoxContainer>(*panel, {30, 30, 420, 500}, "Items");
   for (Entry& entry : items) {
     auto* item = list->add_child_new<FAQItem>();
@@ -44,6 +43,9 @@ FAQ::FAQ(std::vector<Entry> items) : engine::Control("FAQ") {
   });
 }
 
-void FAQ::ready() { utils(*tree()).play_effect("WindowOpen"); }
+void FAQ::ready() {
+  Window::ready();
+  utils(*tree()).play_effect("WindowOpen");
+}
 
 }  // namespace game

@@ -3,10 +3,12 @@
 // help button; its Close button only hides it, so it can be shown again.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/ui/control.h"
+#include "game/ui/window.h"
 
 namespace engine {
 class Button;
@@ -18,6 +20,7 @@ namespace game {
 // One question and answer: translation keys shown in `Title` and `Description`.
 class FAQItem : public engine::Control {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/FAQItem";
   FAQItem();
   std::string title;
   std::string description;
@@ -33,8 +36,9 @@ class FAQItem : public engine::Control {
   engine::Label* description_label_;
 };
 
-class FAQ : public engine::Control {
+class FAQ : public ui::Window {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/FAQ";
   struct Entry {
     std::string title, description;
   };

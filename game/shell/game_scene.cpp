@@ -15,14 +15,13 @@
 #include "game/shell/document_post.h"
 #include "game/shell/event_save.h"
 #include "game/shell/gift.h"
-#include "game/shell/http_reply.h"
 #include "game/shell/idle_reward.h"
 #include "game/shell/menu_confirmation.h"
 #include "game/shell/menu_entries.h"
 #include "game/shell/message_window.h"
+#include "game/shell/options/options.h"
 #include "game/shell/player_ui.h"
 #include "game/shell/screen_factory.h"
-#include "game/shell/services_access.h"
 #include "game/shell/shell_layout.h"
 #include "game/state/backend.h"
 #include "game/state/constants.h"
@@ -30,6 +29,8 @@
 #include "game/state/save.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/http_reply.h"
+#include "game/ui/services_access.h"
 
 namespace game {
 namespace {
@@ -168,7 +169,7 @@ void Game::open_menu_entry(const MenuEntry& entry) {
   flash_button(player_ui_->menu_button(entry.button));
 }
 
-void Game::open_options() { scenes_->add_child(instance_screen(*tree(), scene_path::kOptions)); }
+void Game::open_options() { scenes_->add_child(instance_screen(*tree(), Options::kScenePath)); }
 
 void Game::open_change_name() {
   // Added after the idle reward window, so it lies above it; a new player also picks a commander.

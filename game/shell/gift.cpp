@@ -9,15 +9,17 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
 #include "game/shell/game_scene.h"
-#include "game/shell/http_reply.h"
 #include "game/shell/id_list.h"
-#include "game/shell/screen_text.h"
-#include "game/shell/ui_build.h"
+#include "game/shell/shell_layout.h"
 #include "game/state/backend.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/http_reply.h"
+#include "game/ui/owned_request.h"
+#include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 
 namespace game {
 
@@ -34,8 +36,7 @@ std::string gift_icon(std::int64_t type) {
 Gift::Gift() : engine::Control("Gift") {
   ui_build::fill(*this);
   mouse_filter = engine::MouseFilter::Ignore;
-  request_ = add_child_new<engine::HttpRequest>("CheckGiftHTTP");
-  request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_reply(r); });
+  request_ = ui::add_request(*this, "CheckGiftHTTP", [this](const engine::HttpResponse& r) { on_reply(r); });
   effects_ = ui_build::add<engine::ColorRect>(*this, shell_layout::kGiftIcon, "Effects", engine::Color{1, 0.85, 0.3, 0.35});
   effects_->mouse_filter = engine::MouseFilter::Ignore;
   effects_->visible = false;
@@ -86,15 +87,10 @@ void Gift::on_icon_pressed() {
   helpers.save();
 }
 
-GiftWindow::GiftWindow() : engine::Control("GiftWindow") {
-  namespace layout = shell_layout;
-  ui_build::fill(*this);
-  z_index = 5;
-  auto* dim = add_child_new<engine::ColorRect>("Black", engine::Color{0, 0, 0, 0.56});
-  ui_build::fill(*dim);
-  auto* panel = ui_build::add<engine::Panel>(*this, {88, 300, 400, 380}, "Panel");
-  description_label_ = ui_build::add_label(*panel, "Description", {20, 20, 360, 40});
-  description_label_->horizontal_alignment = engine::HAlign::Center;
+GiftWindow::GiftWindow() : ui::Window("GiftWindow", z_layer::kWindow, {88, 300, 400, 380}) {
+  engine::Panel* panel = this->panel();
+  auto* description = captions.bind("GIFT_YOU_RECEIVED_A_GIFT", ui_build::add_label(*panel, "Description", {20, 20, 360, 40}));
+  description->horizontal_alignment = engine::HAlign::Center;
   picture_ = ui_build::add<engine::TextureRect>(*panel, {168, 80, 64, 64}, "Gem");
   picture_->mouse_filter = engine::MouseFilter::Ignore;
   quantity_ = ui_build::add_label(*panel, "GemQuantity", {20, 150, 360, 40});
@@ -110,9 +106,9 @@ GiftWindow::GiftWindow() : engine::Control("GiftWindow") {
 }
 
 void GiftWindow::ready() {
+  Window::ready();
   Global& state = global(*tree());
   utils(*tree()).play_effect("ItemBuy");
-  description_label_->text = ScreenText(tree()).tr("GIFT_YOU_RECEIVED_A_GIFT");
   switch (type) {
     case 1: state.receive_gems(amount, false, true); break;
     case 2: state.receive_blood(amount, false); break;

@@ -3,10 +3,12 @@
 // icon whose press pays it once, through the gift window.
 
 #include <string>
+#include <string_view>
 
 #include "engine/services/http_transport.h"
 #include "engine/ui/control.h"
 #include "game/state/number.h"
+#include "game/ui/window.h"
 
 namespace engine {
 class HttpRequest;
@@ -41,8 +43,9 @@ class Gift : public engine::Control {
 };
 
 // Pays the gift when it starts and shows what was given.
-class GiftWindow : public engine::Control {
+class GiftWindow : public ui::Window {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/GiftWindow";
   GiftWindow();
 
   Number amount = 0;
@@ -53,7 +56,6 @@ class GiftWindow : public engine::Control {
   void ready() override;
 
  private:
-  engine::Label* description_label_;
   engine::Label* quantity_;
   engine::Label* custom_desc_;
   engine::TextureRect* picture_;

@@ -17,21 +17,22 @@
 #include "game/rewards/quests.h"
 #include "game/shell/daily_reset.h"
 #include "game/shell/document_post.h"
-#include "game/shell/http_reply.h"
 #include "game/shell/resources_labels.h"
-#include "game/shell/screen_text.h"
-#include "game/shell/services_access.h"
-#include "game/shell/ui_build.h"
 #include "game/state/backend.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/http_reply.h"
+#include "game/ui/owned_request.h"
+#include "game/ui/services_access.h"
+#include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 
 namespace game {
 namespace {
 
-using Box = shell_layout::Box;
+using Box = ui::Box;
 
 // The window's pieces, inside its panel.
 constexpr Box kIdleDesc{20, 16, 440, 30};
@@ -70,16 +71,12 @@ IdleAmounts idle_amounts(Number ms_away, std::int64_t level) {
   return {Number(10) * (t / Number(2500)) * l, Number(7) * (t / Number(2500)) * l, (t / Number(10000)) * l};
 }
 
-IdleReward::IdleReward() : engine::Control("IdleReward") {
-  ui_build::fill(*this);
-  z_index = 3;
-  auto* dim = add_child_new<engine::ColorRect>("Black", engine::Color{0, 0, 0, 0.56});
-  ui_build::fill(*dim);
-  auto* panel = ui_build::add<engine::Panel>(*this, shell_layout::kWindowPanel, "Panel");
-  idle_desc_ = ui_build::add_label(*panel, "IdleDesc", kIdleDesc);
-  idle_desc_->font_size = 22;
-  idle_desc_->horizontal_alignment = engine::HAlign::Center;
-  collect_res_ = ui_build::add_label(*panel, "CollectRes", kCollectRes);
+IdleReward::IdleReward() : ui::Window("IdleReward", z_layer::kIdleReward, ui::kWindowPanel) {
+  engine::Panel* panel = this->panel();
+  auto* idle_desc = captions.bind("IDLE_REVISIT_REWARD", ui_build::add_label(*panel, "IdleDesc", kIdleDesc));
+  idle_desc->font_size = 22;
+  idle_desc->horizontal_alignment = engine::HAlign::Center;
+  collect_res_ = captions.bind("IDLE_COLLECT_RESOURCE", ui_build::add_label(*panel, "CollectRes", kCollectRes));
   collect_res_->horizontal_alignment = engine::HAlign::Center;
   sprite_ = ui_build::add<engine::ColorRect>(*panel, kSprite, "Sprite", engine::Color::rgb8(90, 90, 140));
   sprite_->mouse_filter = engine::MouseFilter::Ignore;
@@ -100,15 +97,14 @@ IdleReward::IdleReward() : engine::Control("IdleReward") {
   confirm_->pressed.connect(this, [this] { on_confirm(); });
   double_button_->pressed.connect(this, [this] { on_double(); });
 
-  get_unix_time_ = add_child_new<engine::HttpRequest>("GetUnixTime");
-  get_unix_time_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_server_clock(r); });
+  get_unix_time_ = ui::add_request(*this, "GetUnixTime", [this](const engine::HttpResponse& r) { on_server_clock(r); });
   post_ = add_child_new<engine::HttpRequest>("UpdateUser");
 }
 
 void IdleReward::build_sections(engine::Control& panel) {
   dungeon_level_ = ui_build::add<engine::Control>(panel, kDungeonLevel, "DungeonLevel");
   dungeon_level_->visible = false;
-  dungeon_desc_ = ui_build::add_label(*dungeon_level_, "DungeonDesc", {0, 0, kDungeonLevel.width, 28});
+  captions.bind("MODES_ENDLESS_DUNGEON", ui_build::add_label(*dungeon_level_, "DungeonDesc", {0, 0, kDungeonLevel.width, 28}));
   from_ = ui_build::add_label(*dungeon_level_, "From", {60, 40, 120, 36});
   ui_build::add_label(*dungeon_level_, "Arrow", {180, 40, 80, 36}, "->")->font_size = 24;
   to_ = ui_build::add_label(*dungeon_level_, "To", {260, 40, 120, 36});
@@ -129,7 +125,7 @@ void IdleReward::build_sections(engine::Control& panel) {
 
   double_reward_ = ui_build::add<engine::Control>(panel, kDoubleReward, "DoubleReward");
   double_reward_->visible = false;
-  double_desc_ = ui_build::add_label(*double_reward_, "DoubleDesc", {0, 0, kDoubleReward.width, 28});
+  captions.bind("DOUBLE_IDLE", ui_build::add_label(*double_reward_, "DoubleDesc", {0, 0, kDoubleReward.width, 28}));
   amount_ = ui_build::add_label(*double_reward_, "Amount", {0, 40, 120, 36});
   double_button_ = ui_build::add_button(*double_reward_, "Double", {280, 36, 160, 52}, "x3");
 }
@@ -139,17 +135,13 @@ Number IdleReward::idle_reward(Number amount) const {
 }
 
 void IdleReward::ready() {
+  Window::ready();
   Global& state = global(*tree());
   // Too short a run: the window goes, and its request with it, so nothing is paid.
   if (state.time_played < kMinimumTimePlayed) queue_free();
   if (state.equipments_owned.empty()) {
     for (const EquipmentRecord& item : state.available_equips) state.equipments_owned.push_back({item.id, item.type});
   }
-  const ScreenText texts(tree());
-  idle_desc_->text = texts.tr("IDLE_REVISIT_REWARD");
-  collect_res_->text = texts.tr("IDLE_COLLECT_RESOURCE");
-  double_desc_->text = texts.tr("DOUBLE_IDLE");
-  dungeon_desc_->text = texts.tr("MODES_ENDLESS_DUNGEON");
   amount_->text = std::to_string(cost_to_triple);
   if (state.last_visit == Number(0)) {
     quests(*tree()).progressive.find(Constants::LOGIN_CONSECUTIVE)->last_login_day =

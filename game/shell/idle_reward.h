@@ -4,10 +4,11 @@
 // the daily-reset check on the server clock.
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/services/http_transport.h"
-#include "engine/ui/control.h"
 #include "game/state/number.h"
+#include "game/ui/window.h"
 
 namespace engine {
 class AnimationPlayer;
@@ -35,8 +36,9 @@ struct IdleAmounts {
 // Per level reached: 10 souls and 7 gold per full 250 s away, 1 blood per full 1000 s.
 IdleAmounts idle_amounts(Number ms_away, std::int64_t level);
 
-class IdleReward : public engine::Control {
+class IdleReward : public ui::Window {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/IdleReward";
   static constexpr std::int64_t kMinimumTimePlayed = 60;
   static constexpr std::int64_t kCostToTriple = 150;
 
@@ -67,7 +69,7 @@ class IdleReward : public engine::Control {
   void on_confirm();
   void close();
 
-  engine::Label *idle_desc_, *collect_res_, *double_desc_, *amount_, *dungeon_desc_, *from_, *to_, *xp_, *level_;
+  engine::Label *collect_res_, *amount_, *from_, *to_, *xp_, *level_;
   engine::Control* sprite_;
   Resources* resources_;
   engine::Control* double_reward_;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/ui/control.h"
+#include "game/ui/window.h"
 
 namespace engine {
 class Button;
@@ -15,7 +15,7 @@ namespace game {
 
 class Game;
 
-class MenuConfirmation : public engine::Control {
+class MenuConfirmation : public ui::Window {
  public:
   MenuConfirmation();
 
@@ -24,14 +24,10 @@ class MenuConfirmation : public engine::Control {
   engine::Button* yes() const { return yes_; }
   engine::Button* no() const { return no_; }
 
- protected:
-  void ready() override;
-
  private:
   void accept();
   void decline();
 
-  engine::Label* desc_;
   engine::Button* yes_;
   engine::Button* no_;
 };

@@ -1,8 +1,8 @@
 #include "game/shell/menu_entries.h"
 
 #include "game/shell/screen_factory.h"
-#include "game/shell/screen_text.h"
 #include "game/state/constants.h"
+#include "game/ui/screen_text.h"
 
 namespace game {
 

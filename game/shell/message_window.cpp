@@ -6,10 +6,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "game/shell/id_list.h"
-#include "game/shell/ui_build.h"
+#include "game/shell/shell_layout.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
+#include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 
 namespace game {
 
@@ -38,24 +40,24 @@ void apply_message(Global& global, const backend::ServerMessage& message) {
 
 Message::Message(backend::ServerMessage from)
     : engine::Control("Message"), message(from.message), id(from.id), data(std::move(from)) {
-  namespace layout = shell_layout;
+
   ui_build::fill(*this);
   mouse_filter = engine::MouseFilter::Ignore;
-  z_index = 4;
+  z_index = z_layer::kMessage;
   animation_ = add_child_new<engine::AnimationPlayer>("AnimationPlayer");
   // The icon pulses until it is pressed.
   engine::Animation pulse;
   pulse.length = 1.0;
   pulse.loop = true;
   animation_->add_animation("default", std::move(pulse));
-  icon_ = ui_build::add<engine::TextureButton>(*this, layout::kMessageIcon, "Icon");
+  icon_ = ui_build::add<engine::TextureButton>(*this, shell_layout::kMessageIcon, "Icon");
   icon_->texture_normal = "Sprites/UI/Misc/message.png";
   icon_->pressed.connect(this, [this] { open(); });
-  panel_ = ui_build::add<engine::Panel>(*this, layout::kWindowPanel, "Message");
+  panel_ = ui_build::add<engine::Panel>(*this, ui::kWindowPanel, "Message");
   panel_->visible = false;
-  text_ = ui_build::add_label(*panel_, "Message", {24, 24, layout::kWindowPanel.width - 48, 480});
+  text_ = ui_build::add_label(*panel_, "Message", {24, 24, ui::kWindowPanel.width - 48, 480});
   text_->autowrap = true;
-  auto* close = ui_build::add_button(*this, "Close", layout::kMessageClose, "x");
+  auto* close = ui_build::add_button(*this, "Close", shell_layout::kMessageClose, "x");
   close->pressed.connect(this, [this] { queue_free(); });
 }
 

@@ -9,10 +9,12 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
 #include "game/shell/menu_entries.h"
-#include "game/shell/screen_text.h"
-#include "game/shell/ui_build.h"
-#include "game/state/singletons.h"
+#include "game/shell/shell_layout.h"
 #include "game/state/global.h"
+#include "game/state/singletons.h"
+#include "game/ui/screen_text.h"
+#include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 
 namespace game {
 namespace {
@@ -63,8 +65,8 @@ PlayerUi::PlayerUi() : engine::Control("PlayerUi") {
 
   banned_ = ui_build::add<engine::Panel>(*this, layout::kBannedPanel, "BANNED");
   banned_->visible = false;
-  banned_->z_index = 20;
-  auto* reason = add_label(*banned_, "Reason", {20, 20, layout::kBannedPanel.width - 40, 160});
+  banned_->z_index = z_layer::kBlocker;
+  auto* reason = captions_.bind("BANNED", add_label(*banned_, "Reason", {20, 20, layout::kBannedPanel.width - 40, 160}));
   reason->font_size = 28;
   reason->horizontal_alignment = engine::HAlign::Center;
   reason->vertical_alignment = engine::VAlign::Center;
@@ -87,9 +89,9 @@ void PlayerUi::build_top(engine::Control& root) {
 
 void PlayerUi::build_menu(engine::Control& root) {
   auto* backing = root.add_child_new<engine::ColorRect>("MenuBackground", engine::Color::rgb8(22, 24, 36, 235));
-  ui_build::place_from_bottom(*backing, 0, layout::kMenuStripRise, layout::kViewportWidth, layout::kMenuStripRise);
+  ui_build::place_from_bottom(*backing, 0, layout::kMenuStripRise, ui::kViewportWidth, layout::kMenuStripRise);
   auto* sprite = root.add_child_new<engine::ColorRect>("Sprite", engine::Color::rgb8(34, 36, 54));
-  ui_build::place_from_bottom(*sprite, 0, layout::kSpriteRise, layout::kViewportWidth, layout::kSpriteRise);
+  ui_build::place_from_bottom(*sprite, 0, layout::kSpriteRise, ui::kViewportWidth, layout::kSpriteRise);
   for (engine::Control* strip : {static_cast<engine::Control*>(backing), static_cast<engine::Control*>(sprite)}) {
     strip->mouse_filter = engine::MouseFilter::Ignore;
   }
@@ -108,7 +110,7 @@ void PlayerUi::build_menu(engine::Control& root) {
     place(*menu_buttons_[i]);
     confirmation_buttons_[i] = bottom_confirmation_->add_child_new<engine::Button>(std::string(entries[i].confirmation_button));
     place(*confirmation_buttons_[i]);
-    auto* caption = descriptions_->add_child_new<engine::Label>(std::string(entries[i].caption));
+    auto* caption = captions_.bind(entries[i].caption_key, descriptions_->add_child_new<engine::Label>(std::string(entries[i].caption)));
     ui_build::place_from_bottom(*caption, x, layout::kCaptionRise, layout::kMenuButtonWidth, layout::kCaptionHeight);
     caption->mouse_filter = engine::MouseFilter::Ignore;
     caption->horizontal_alignment = engine::HAlign::Center;
@@ -140,11 +142,7 @@ engine::Button* PlayerUi::menu_button(std::string_view name) const {
 }
 
 void PlayerUi::ready() {
-  const ScreenText texts(tree());
-  for (const MenuEntry& entry : menu_entries()) {
-    if (auto* caption = descriptions_->get_node<engine::Label>(entry.caption)) caption->text = texts.tr(entry.caption_key);
-  }
-  banned_->get_node<engine::Label>("Reason")->text = texts.tr("BANNED");
+  captions_.apply(tree());
   write_soul();
 }
 

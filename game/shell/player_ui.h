@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/ui/control.h"
+#include "game/ui/captions.h"
 
 namespace engine {
 class BaseButton;
@@ -53,6 +54,7 @@ class PlayerUi : public engine::Control {
   void process(double delta) override;
 
  private:
+  Captions captions_;
   void build_top(engine::Control& root);
   void build_menu(engine::Control& root);
   Badge add_badge(std::string_view icon, std::string_view label, std::size_t entry);

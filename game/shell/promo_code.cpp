@@ -7,17 +7,18 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/services/http_request.h"
 #include "engine/ui/button.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
-#include "game/shell/http_reply.h"
-#include "game/shell/screen_text.h"
-#include "game/shell/ui_build.h"
 #include "game/state/backend.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/http_reply.h"
+#include "game/ui/owned_request.h"
+#include "game/ui/screen_text.h"
+#include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 
 namespace game {
 namespace {
@@ -29,25 +30,21 @@ std::string upper_case(std::string text) {
 
 }  // namespace
 
-PromoCode::PromoCode() : engine::Control("PromoCode") {
-  ui_build::fill(*this);
-  z_index = 6;
-  auto* dim = add_child_new<engine::ColorRect>("Black", engine::Color{0, 0, 0, 0.56});
-  ui_build::fill(*dim);
-  auto* panel = ui_build::add<engine::Panel>(*this, {58, 300, 460, 400}, "Panel");
-  desc_ = ui_build::add_label(*panel, "Desc", {20, 20, 420, 30});
+PromoCode::PromoCode() : ui::Window("PromoCode", z_layer::kPromoCode, {58, 300, 460, 400}) {
+  engine::Panel* panel = this->panel();
+  captions.bind("PROMO_CODE", ui_build::add_label(*panel, "Desc", {20, 20, 420, 30}));
   field_ = ui_build::add<engine::LineEdit>(*panel, {40, 70, 380, 48}, "Code");
   redeem_ = ui_build::add_button(*panel, "Redeen", {150, 140, 160, 52});
   redeem_->disabled = true;
-  button_desc_ = ui_build::add_label(*redeem_, "ButtonDesc", {0, 12, 160, 28});
-  button_desc_->horizontal_alignment = engine::HAlign::Center;
-  invalid_ = ui_build::add_label(*panel, "Invalid", {20, 210, 420, 30});
-  taken_ = ui_build::add_label(*panel, "Taken", {20, 210, 420, 30});
+  auto* button_desc = captions.bind("REDEEM", ui_build::add_label(*redeem_, "ButtonDesc", {0, 12, 160, 28}));
+  button_desc->horizontal_alignment = engine::HAlign::Center;
+  invalid_ = captions.bind("PROMO_CODE_INVALID", ui_build::add_label(*panel, "Invalid", {20, 210, 420, 30}));
+  taken_ = captions.bind("PROMO_CODE_TAKEN", ui_build::add_label(*panel, "Taken", {20, 210, 420, 30}));
   invalid_->visible = taken_->visible = false;
   loading_ = ui_build::add<engine::Control>(*panel, {20, 250, 420, 30}, "Loading");
   loading_->mouse_filter = engine::MouseFilter::Ignore;
   loading_->visible = false;
-  loading_label_ = ui_build::add_label(*loading_, "Loading", {0, 0, 420, 30});
+  captions.bind("VALIDATING", ui_build::add_label(*loading_, "Loading", {0, 0, 420, 30}));
   auto* close_button = ui_build::add_button(*panel, "Close", {150, 330, 160, 52}, "X");
   close_button->pressed.connect(this, [this] { close(); });
 
@@ -59,20 +56,14 @@ PromoCode::PromoCode() : engine::Control("PromoCode") {
   auto* gift_close = ui_build::add_button(*gift_, "Close", {110, 180, 140, 52}, "OK");
   gift_close->pressed.connect(this, [this] { close(); });
 
-  request_ = add_child_new<engine::HttpRequest>("HTTPRequest");
-  request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_reply(r); });
+  request_ = ui::add_request(*this, "HTTPRequest", [this](const engine::HttpResponse& r) { on_reply(r); });
   field_->text_changed.connect(this, [this](const std::string&) { on_text_changed(); });
   redeem_->pressed.connect(this, [this] { on_redeem(); });
 }
 
 void PromoCode::ready() {
+  Window::ready();
   utils(*tree()).play_effect("WindowOpen");
-  const ScreenText texts(tree());
-  desc_->text = texts.tr("PROMO_CODE");
-  button_desc_->text = texts.tr("REDEEM");
-  invalid_->text = texts.tr("PROMO_CODE_INVALID");
-  taken_->text = texts.tr("PROMO_CODE_TAKEN");
-  loading_label_->text = texts.tr("VALIDATING");
 }
 
 void PromoCode::process(double) {

@@ -2,9 +2,10 @@
 // The promo-code window (opened by the options window): redeems a code for gems, once per code.
 
 #include <string>
+#include <string_view>
 
 #include "engine/services/http_transport.h"
-#include "engine/ui/control.h"
+#include "game/ui/window.h"
 
 namespace engine {
 class Button;
@@ -15,8 +16,9 @@ class LineEdit;
 
 namespace game {
 
-class PromoCode : public engine::Control {
+class PromoCode : public ui::Window {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/PromoCode";
   // Presses of Redeem after which the window closes.
   static constexpr int kMaxPresses = 10;
 
@@ -39,12 +41,9 @@ class PromoCode : public engine::Control {
 
   engine::LineEdit* field_;
   engine::Button* redeem_;
-  engine::Label* desc_;
-  engine::Label* button_desc_;
   engine::Label* invalid_;
   engine::Label* taken_;
   engine::Control* loading_;
-  engine::Label* loading_label_;
   engine::Control* gift_;
   engine::Label* gift_quantity_;
   engine::HttpRequest* request_;

@@ -5,9 +5,9 @@
 #include "engine/scene/timer.h"
 #include "engine/ui/label.h"
 #include "game/shell/daily_reset.h"
-#include "game/shell/screen_text.h"
-#include "game/shell/services_access.h"
-#include "game/shell/ui_build.h"
+#include "game/ui/screen_text.h"
+#include "game/ui/services_access.h"
+#include "game/ui/ui_build.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/control.h"
 
@@ -16,6 +17,7 @@ namespace game {
 
 class ResetCountDown : public engine::Control {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/ResetCountDown";
   ResetCountDown();
 
   std::int64_t hour = 0, minutes = 0, seconds = 0;

@@ -2,8 +2,8 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
-#include "game/shell/ui_build.h"
 #include "game/state/utils.h"
+#include "game/ui/ui_build.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 // `Resources`: a gold, souls and blood label trio that a reward window shows its amounts in.
 
+#include <string_view>
+
 #include "engine/core/math.h"
 #include "engine/ui/control.h"
 #include "game/state/number.h"
@@ -13,6 +15,7 @@ namespace game {
 
 class Resources : public engine::Control {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/Resources";
   Resources();
 
   // Each amount in its short form.

@@ -3,10 +3,10 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
-#include "game/shell/ui_build.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
+#include "game/ui/ui_build.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ PlaceholderScreen::PlaceholderScreen(std::string name, std::string state_on_star
   auto* backdrop = add_child_new<engine::ColorRect>("Background", engine::Color::rgb8(28, 30, 44));
   ui_build::fill(*backdrop);
   backdrop->mouse_filter = engine::MouseFilter::Ignore;
-  auto* title = ui_build::add_label(*this, "Title", {0, 440, shell_layout::kViewportWidth, 60}, std::move(name));
+  auto* title = ui_build::add_label(*this, "Title", {0, 440, ui::kViewportWidth, 60}, std::move(name));
   title->font_size = 32;
   title->horizontal_alignment = engine::HAlign::Center;
   title->vertical_alignment = engine::VAlign::Center;

@@ -7,29 +7,13 @@
 #include <string_view>
 
 #include "engine/ui/control.h"
+#include "game/ui/scene_paths.h"
 
 namespace engine {
 class SceneTree;
 }
 
 namespace game {
-
-// Scene paths the shell opens.
-namespace scene_path {
-inline constexpr std::string_view kGameModes = "Scenes/GameModes";
-inline constexpr std::string_view kDeck = "Scenes/Controls";
-inline constexpr std::string_view kShop = "Scenes/Shop";
-inline constexpr std::string_view kCreepInfo = "Scenes/CreepInfo";
-inline constexpr std::string_view kRunes = "Scenes/Runes";
-inline constexpr std::string_view kChests = "Scenes/Chests";
-inline constexpr std::string_view kQuests = "Scenes/Quests";
-inline constexpr std::string_view kCampaign = "Scenes/Main";
-inline constexpr std::string_view kBullet = "Scenes/Bullet";
-inline constexpr std::string_view kChangeName = "Scenes/ChangeName";
-inline constexpr std::string_view kOptions = "Scenes/Options";
-inline constexpr std::string_view kPromoCode = "Scenes/PromoCode";
-inline constexpr std::string_view kFaqItem = "Scenes/FAQItem";
-}  // namespace scene_path
 
 // The last part of a scene path: "Scenes/Shop" gives "Shop".
 std::string scene_name(std::string_view path);

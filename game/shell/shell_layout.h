@@ -1,18 +1,15 @@
 #pragma once
-// Where the shell's pieces sit in the 576 x 1024 portrait viewport and how long its timers run.
-// Heights grow downward; bottom-anchored pieces are given as their rise above the bottom edge.
+// Where the shell's pieces sit in the portrait viewport and how long its timers run.
+// Bottom-anchored pieces are given as their rise above the bottom edge.
+
+#include "game/ui/layout.h"
 
 namespace game::shell_layout {
 
-struct Box {
-  double x = 0, y = 0, width = 0, height = 0;
-};
-
-inline constexpr double kViewportWidth = 576;
-inline constexpr double kViewportHeight = 1024;
+using ui::Box;
 
 // Top bar: the four balances and the options button.
-inline constexpr Box kTopBar{0, 0, kViewportWidth, 64};
+inline constexpr Box kTopBar{0, 0, ui::kViewportWidth, 64};
 inline constexpr Box kGem{8, 12, 128, 40};
 inline constexpr Box kSoul{144, 12, 128, 40};
 inline constexpr Box kGold{280, 12, 128, 40};
@@ -22,7 +19,7 @@ inline constexpr Box kCountryFlagNotify{556, 6, 14, 14};
 
 // Bottom menu: seven equal buttons across the width.
 inline constexpr int kMenuButtons = 7;
-inline constexpr double kMenuButtonWidth = kViewportWidth / kMenuButtons;
+inline constexpr double kMenuButtonWidth = ui::kViewportWidth / kMenuButtons;
 inline constexpr double kMenuButtonHeight = 64;
 inline constexpr double kMenuButtonRise = 94;
 inline constexpr double kBadgeCountRise = 94;
@@ -34,12 +31,10 @@ inline constexpr double kBadgeSize = 22;
 inline constexpr double kMenuStripRise = 96;  // the strip drawn behind the menu
 
 // Windows in the middle of the screen.
-inline constexpr Box kConfirmationPanel{88, 372, 400, 220};
 inline constexpr Box kBannedPanel{48, 360, 480, 200};
 inline constexpr Box kGiftIcon{20, 80, 64, 64};
 inline constexpr Box kMessageIcon{500, 80, 64, 64};
 inline constexpr Box kMessageClose{464, 80, 32, 32};
-inline constexpr Box kWindowPanel{48, 180, 480, 620};
 
 // Timer lengths in seconds (the save, autosave, time-played and experience timers run on real
 // time, so a fast-forwarded battle neither multiplies experience nor floods the back end).

@@ -5,7 +5,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
 #include "engine/scene/tween.h"
-#include "game/shell/ui_build.h"
+#include "game/ui/ui_build.h"
 
 namespace game {
 namespace {
@@ -22,7 +22,7 @@ engine::Timer* add_end_timer(engine::Control& wipe) {
 }  // namespace
 
 BlackCover::BlackCover() : engine::ColorRect("effect", kBlack) {
-  ui_build::place(*this, {0, 0, shell_layout::kViewportWidth, shell_layout::kViewportHeight});
+  ui_build::place(*this, {0, 0, ui::kViewportWidth, ui::kViewportHeight});
   mouse_filter = engine::MouseFilter::Ignore;
 }
 
@@ -48,7 +48,7 @@ void FullBlackToTransition::ready() {
 }
 
 StretchBand::StretchBand() : engine::ColorRect("effect", kBand) {
-  ui_build::place(*this, {0, 0, 0, shell_layout::kViewportHeight});
+  ui_build::place(*this, {0, 0, 0, ui::kViewportHeight});
   mouse_filter = engine::MouseFilter::Ignore;
 }
 

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/color_rect.h"
 
@@ -26,6 +27,7 @@ class BlackCover : public engine::ColorRect {
 
 class FullBlackToTransition : public engine::Control {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/FullBlackToTransition";
   static constexpr double kDuration = 0.5;
   static constexpr double kDistance = 575;
 
@@ -57,6 +59,7 @@ class StretchBand : public engine::ColorRect {
 
 class TrasitionEffect : public engine::Control {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/TrasitionEffect";
   static constexpr double kDuration = 2;
   static constexpr double kTargetScale = 4.8;
   static constexpr double kLeftStart = -160;
@@ -78,6 +81,7 @@ class TrasitionEffect : public engine::Control {
 // Hands `cutoff` to the parameters of the shader drawn over its rectangle.
 class TrasitionShader : public engine::ColorRect {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/TrasitionShader";
   static inline double cutoff = 0.0;
 
   TrasitionShader();

@@ -17,19 +17,21 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
-#include "game/shell/account/account_scenes.h"
+#include "game/shell/account/login.h"
 #include "game/shell/account/mail_link.h"
+#include "game/shell/account/register.h"
 #include "game/shell/document_post.h"
-#include "game/shell/http_reply.h"
-#include "game/shell/open_game.h"
-#include "game/shell/screen_text.h"
-#include "game/shell/services_access.h"
-#include "game/shell/ui_build.h"
+#include "game/shell/game_scene.h"
 #include "game/state/backend.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/http_reply.h"
+#include "game/ui/screen_text.h"
+#include "game/ui/services_access.h"
+#include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 #include "game/welcome/retry_backoff.h"
 #include "game/welcome/welcome_walkers.h"
 
@@ -42,14 +44,14 @@ constexpr int kEffectsBus = 2;
 const engine::Color kNoticeText = engine::Color::rgb8(255, 236, 160);
 
 // A notice panel, opaque so that nothing under it shows through.
-engine::Panel* notice_at(engine::Node& parent, const char* name, shell_layout::Box box, int z_index) {
+engine::Panel* notice_at(engine::Node& parent, const char* name, ui::Box box, int z_index) {
   auto* panel = ui_build::add<engine::Panel>(parent, box, name);
   panel->background.a = 1;
   panel->z_index = z_index;
   return panel;
 }
 
-engine::Label* label_at(engine::Node& parent, const char* name, shell_layout::Box box, int font_size = 18) {
+engine::Label* label_at(engine::Node& parent, const char* name, ui::Box box, int font_size = 18) {
   auto* label = ui_build::add_label(parent, name, box);
   label->horizontal_alignment = engine::HAlign::Center;
   label->font_size = font_size;
@@ -96,24 +98,24 @@ WelcomeScreen::WelcomeScreen() : engine::Control("WelcomeScreen") {
   auto* touch = ui_build::add<engine::TextureButton>(*this, {0, 0, 576, 1024}, "TouchToStartButton");
   touch->hide();
   touch->pressed.connect(this, [this] { open_game(); });
-  auto* prompt = label_at(*this, "TouchToStart", {0, 700, 576, 40}, 28);
+  auto* prompt = captions_.bind("WELCOME_TOUCH_TO_START", label_at(*this, "TouchToStart", {0, 700, 576, 40}, 28));
   prompt->hide();
 
   build_bottom_menu();
   build_notices();
 
-  auto* version = ui_build::add_label(*this, "Version", {});
-  ui_build::place_from_bottom(*version, 16, 40, 200, 24);
-  auto* internet = ui_build::add_label(*this, "Internet", {});
+  version_ = ui_build::add_label(*this, "Version", {});
+  ui_build::place_from_bottom(*version_, 16, 40, 200, 24);
+  auto* internet = captions_.bind("WELCOME_INTERNET_MESSAGE", ui_build::add_label(*this, "Internet", {}));
   ui_build::place_from_bottom(*internet, 216, 40, 344, 24);
   internet->horizontal_alignment = engine::HAlign::Right;
-  auto* user_id = ui_build::add_label(*this, "UserId", {});
-  ui_build::place_from_bottom(*user_id, 16, 60, 544, 20);
-  user_id->font_size = 12;
+  user_id_ = ui_build::add_label(*this, "UserId", {});
+  ui_build::place_from_bottom(*user_id_, 16, 60, 544, 20);
+  user_id_->font_size = 12;
 
   auto* splash = add_child_new<engine::ColorRect>("Splash", engine::Color::rgb8(12, 10, 20));
   ui_build::fill(*splash);
-  splash->z_index = 20;
+  splash->z_index = z_layer::kBlocker;
   splash->mouse_filter = engine::MouseFilter::Ignore;
   auto* animation = splash->add_child_new<engine::AnimationPlayer>("AnimationPlayer");
   animation->add_animation("default", kSplashLength, false);
@@ -134,79 +136,69 @@ void WelcomeScreen::build_bottom_menu() {
   auto* menu = ui_build::add<engine::Control>(*this, {88, 560, 400, 260}, "BottomMenu");
   menu->mouse_filter = engine::MouseFilter::Ignore;
   menu->hide();  // the choices need the play-data file, made once the version check has passed
-  auto add_choice = [this, menu](const char* name, const char* caption, double y) {
+  auto add_choice = [this, menu](const char* name, const char* caption, std::string_view key, double y) {
     auto* button = ui_build::add_button(*menu, name, {50, y, 300, 64});
-    label_at(*button, caption, {0, 18, 300, 30}, 20)->autowrap = false;
+    captions_.bind(key, label_at(*button, caption, {0, 18, 300, 30}, 20))->autowrap = false;
     return button;
   };
-  add_choice("Guest", "GuestDesc", 0)->pressed.connect(this, [this] { play_as_guest(); });
-  add_choice("Login", "LoginDesc", 84)->pressed.connect(this, [this] { open_window(scene_path::kLogin); });
-  add_choice("Register", "RegisterDesc", 168)->pressed.connect(this, [this] { open_window(scene_path::kRegister); });
+  add_choice("Guest", "GuestDesc", translation_key("WELCOME_GUEST"), 0)->pressed.connect(this, [this] { play_as_guest(); });
+  add_choice("Login", "LoginDesc", translation_key("WELCOME_LOGIN"), 84)->pressed.connect(this, [this] { open_window(Login::kScenePath); });
+  add_choice("Register", "RegisterDesc", translation_key("WELCOME_REGISTER"), 168)->pressed.connect(this, [this] {
+    open_window(Register::kScenePath);
+  });
 }
 
 void WelcomeScreen::build_notices() {
-  auto* checking = notice_at(*this, "CheckingVersion", {88, 560, 400, 120}, 1);
-  label_at(*checking, "VersionDesc", {10, 40, 380, 40});
+  auto* checking = notice_at(*this, "CheckingVersion", {88, 560, 400, 120}, z_layer::kCheckingVersion);
+  captions_.bind("CHECKING_VERSION", label_at(*checking, "VersionDesc", {10, 40, 380, 40}));
 
-  auto* blocker = notice_at(*this, "VersionBlocker", {48, 380, 480, 300}, 3);
+  auto* blocker = notice_at(*this, "VersionBlocker", {48, 380, 480, 300}, z_layer::kVersionBlocker);
   blocker->hide();
-  label_at(*blocker, "Message", {20, 30, 440, 140});
-  auto* update = ui_build::add_button(*blocker, "Update", {140, 200, 200, 64}, "Update");
+  captions_.bind("VALIDATE_VERSION", label_at(*blocker, "Message", {20, 30, 440, 140}));
+  auto* update = captions_.bind("UPDATE_BUTTON", ui_build::add_button(*blocker, "Update", {140, 200, 200, 64}));
   update->pressed.connect(this, [this] { open_setting_link(*tree(), engine::setting::kStoreUrl); });
 
   auto* terms = ui_build::add<engine::Panel>(*this, {0, 0, 576, 1024}, "Disclaimer");
-  terms->z_index = 2;
+  terms->z_index = z_layer::kTermsDisclaimer;
   terms->background.a = 1;
   terms->hide();
-  label_at(*terms, "Description", {48, 300, 480, 200}, 20);
-  auto* link = ui_build::add_button(*terms, "ServiceTerms", {88, 540, 400, 56});
+  captions_.bind("SERVICE_TERM_DESC", label_at(*terms, "Description", {48, 300, 480, 200}, 20));
+  auto* link = captions_.bind("SERVICE_TERM_LINK", ui_build::add_button(*terms, "ServiceTerms", {88, 540, 400, 56}));
   link->pressed.connect(this, [this] { open_setting_link(*tree(), engine::setting::kTermsUrl); });
   auto* accept = ui_build::add_button(*terms, "Accept", {138, 640, 300, 64});
-  label_at(*accept, "OkDesc", {0, 18, 300, 30}, 20)->autowrap = false;
+  captions_.bind("SERVICE_TERM_BUTTON_ACCEPT", label_at(*accept, "OkDesc", {0, 18, 300, 30}, 20))->autowrap = false;
   accept->pressed.connect(this, [this] { accept_terms(); });
 
   auto* loading = ui_build::add<engine::Control>(*this, {88, 600, 400, 60}, "Loading");
   loading->mouse_filter = engine::MouseFilter::Ignore;
   loading->hide();
-  label_at(*loading, "Loading", {0, 10, 400, 40}, 24);
+  captions_.bind("DEFAULT_LOADING", label_at(*loading, "Loading", {0, 10, 400, 40}, 24));
 
-  auto* closed = notice_at(*this, "ServerClosed", {48, 360, 480, 300}, 4);
+  auto* closed = notice_at(*this, "ServerClosed", {48, 360, 480, 300}, z_layer::kStartRefused);
   closed->hide();
-  label_at(*closed, "Description", {20, 30, 440, 180})->font_color = kNoticeText;
+  closed_reason_ = label_at(*closed, "Description", {20, 30, 440, 180});
+  closed_reason_->font_color = kNoticeText;
   ui_build::add_button(*closed, "Close", {190, 220, 100, 56}, "X")->pressed.connect(closed, [closed] { closed->hide(); });
 
-  auto* data_error = notice_at(*this, "DataError", {48, 360, 480, 300}, 5);
+  auto* data_error = notice_at(*this, "DataError", {48, 360, 480, 300}, z_layer::kDataError);
   data_error->hide();
-  label_at(*data_error, "Description", {20, 30, 440, 160})->font_color = kNoticeText;
-  ui_build::add_button(*data_error, "Continue", {140, 210, 200, 56})->pressed.connect(this, [this] {
-    get_node<engine::Control>("DataError")->hide();
+  captions_.bind("PLAY_DATA_UNREADABLE", label_at(*data_error, "Description", {20, 30, 440, 160}))->font_color = kNoticeText;
+  auto* start_anew = captions_.bind("PLAY_DATA_NEW_PLAYER", ui_build::add_button(*data_error, "Continue", {140, 210, 200, 56}));
+  start_anew->pressed.connect(this, [this, data_error] {
+    data_error->hide();
     go_on(new_play_data());
   });
 
-  auto* blocked = notice_at(*this, "AccountBlocked", {48, 360, 480, 300}, 4);
+  auto* blocked = notice_at(*this, "AccountBlocked", {48, 360, 480, 300}, z_layer::kStartRefused);
   blocked->hide();
-  label_at(*blocked, "Description", {20, 30, 440, 160})->font_color = kNoticeText;
-  ui_build::add_button(*blocked, "Contact", {140, 210, 200, 56})->pressed.connect(this, [this] { contact_support(); });
+  blocked_reason_ = label_at(*blocked, "Description", {20, 30, 440, 160});
+  blocked_reason_->font_color = kNoticeText;
+  auto* contact = captions_.bind("CONTACT_SUPPORT", ui_build::add_button(*blocked, "Contact", {140, 210, 200, 56}));
+  contact->pressed.connect(this, [this] { contact_support(); });
 }
 
 void WelcomeScreen::ready() {
-  const ScreenText texts(tree());
-  auto text = [this](const char* path) { return get_node<engine::Label>(path); };
-  text("Internet")->text = texts.tr("WELCOME_INTERNET_MESSAGE");
-  text("CheckingVersion/VersionDesc")->text = texts.tr("CHECKING_VERSION");
-  text("VersionBlocker/Message")->text = texts.tr("VALIDATE_VERSION");
-  get_node<engine::Button>("VersionBlocker/Update")->text = texts.tr("UPDATE_BUTTON");
-  text("Disclaimer/Description")->text = texts.tr("SERVICE_TERM_DESC");
-  get_node<engine::Button>("Disclaimer/ServiceTerms")->text = texts.tr("SERVICE_TERM_LINK");
-  text("Disclaimer/Accept/OkDesc")->text = texts.tr("SERVICE_TERM_BUTTON_ACCEPT");
-  text("BottomMenu/Guest/GuestDesc")->text = texts.tr("WELCOME_GUEST");
-  text("BottomMenu/Login/LoginDesc")->text = texts.tr("WELCOME_LOGIN");
-  text("BottomMenu/Register/RegisterDesc")->text = texts.tr("WELCOME_REGISTER");
-  text("Loading/Loading")->text = texts.tr("DEFAULT_LOADING");
-  text("TouchToStart")->text = texts.tr("WELCOME_TOUCH_TO_START");
-  get_node<engine::Button>("AccountBlocked/Contact")->text = texts.tr("CONTACT_SUPPORT");
-  text("DataError/Description")->text = texts.tr("PLAY_DATA_UNREADABLE");
-  get_node<engine::Button>("DataError/Continue")->text = texts.tr("PLAY_DATA_NEW_PLAYER");
+  captions_.apply(tree());
   get_node<engine::AnimationPlayer>("Splash/AnimationPlayer")->play("default");
   version_request_->request(global(*tree()).get_server_version_url(), backend::request_headers("getCurrentVersion"));
 }
@@ -251,8 +243,8 @@ void WelcomeScreen::go_on(const PlayData& record) {
   if (const int* picture = state.get_random(pictures)) {
     get_node<engine::TextureRect>("bg")->texture = "Sprites/bgs/battleback" + std::to_string(*picture) + ".png";
   }
-  get_node<engine::Label>("Version")->text = "Ver. " + state.current_version.text();
-  get_node<engine::Label>("UserId")->text = record.id;
+  version_->text = "Ver. " + state.current_version.text();
+  user_id_->text = record.id;
   if (!record.email.empty() || record.logged) {
     auto_login = true;
     remove_bottom_menu();
@@ -284,7 +276,7 @@ void WelcomeScreen::on_status_reply(const engine::HttpResponse& response) {
   // A notice without a text in the player's language falls back to the English one.
   std::string text = status->notice(language);
   if (text.empty()) text = status->notice(engine::Translation::kFallbackLocale);
-  get_node<engine::Label>("ServerClosed/Description")->text = text;
+  closed_reason_->text = text;
   get_node<engine::Control>("ServerClosed")->show();
 }
 
@@ -305,7 +297,7 @@ void WelcomeScreen::play_as_guest() {
   request_user_info(true);
 }
 
-void WelcomeScreen::open_window(const char* path) {
+void WelcomeScreen::open_window(std::string_view path) {
   std::unique_ptr<engine::Node> window = tree()->scenes().instance(path);
   // A second press while the window is open opens no second one.
   if (window && !get_node(window->name())) add_child(std::move(window));
@@ -317,7 +309,7 @@ void WelcomeScreen::ask_to_sign_in_again() {
   auto_login = false;
   get_node<engine::Control>("Loading")->hide();
   get_node<engine::Control>("BottomMenu")->show();
-  if (!get_node("Login")) open_window(scene_path::kLogin);
+  if (!get_node("Login")) open_window(Login::kScenePath);
   std::optional<PlayData> record = save(*tree()).load_play_data();
   if (auto* email = get_node<engine::LineEdit>("Login/Panel/Username"); email && record) email->set_text(record->email);
   if (auto* notice = get_node<engine::Label>("Login/Panel/Notification")) notice->text = ScreenText(tree()).tr("AUTH_SIGN_IN_AGAIN");
@@ -371,7 +363,7 @@ void WelcomeScreen::read_reply(const engine::Variant& reply) {
   Global& state = global(*tree());
   std::string reason;
   if (reply_blocked(info.document, reason)) {
-    get_node<engine::Label>("AccountBlocked/Description")->text = reason;
+    blocked_reason_->text = reason;
     get_node<engine::Control>("AccountBlocked")->show();
   }
   state.read_and_update_global_variables(info.data, is_login);
@@ -416,7 +408,7 @@ void WelcomeScreen::open_game() {
   engine::SceneTree& scene_tree = *tree();
   global(scene_tree).game_state = std::string(Constants::GAME_MODE_SELECTION);
   queue_free();
-  open_game_scene(scene_tree);
+  scene_tree.root()->add_child_new<Game>();
 }
 
 }  // namespace game

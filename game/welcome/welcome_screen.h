@@ -5,11 +5,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/services/http_transport.h"
 #include "engine/ui/control.h"
 #include "game/shell/account/account_hosts.h"
 #include "game/state/save.h"
+#include "game/ui/captions.h"
 
 namespace engine {
 class HttpRequest;
@@ -53,7 +55,7 @@ class WelcomeScreen : public engine::Control, public SignInHost {
   void on_status_reply(const engine::HttpResponse& response);
   void accept_terms();
   void play_as_guest();
-  void open_window(const char* path);
+  void open_window(std::string_view path);
   void remove_bottom_menu();
   // An e-mail account's document was refused without its sign-in: the login window opens.
   void ask_to_sign_in_again();
@@ -65,6 +67,11 @@ class WelcomeScreen : public engine::Control, public SignInHost {
   void contact_support();
   void open_game();
 
+  Captions captions_;
+  engine::Label* version_;
+  engine::Label* user_id_;
+  engine::Label* closed_reason_;
+  engine::Label* blocked_reason_;
   engine::HttpRequest* version_request_;
   engine::HttpRequest* status_request_;
   engine::HttpRequest* user_info_request_;

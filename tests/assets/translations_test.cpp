@@ -30,9 +30,10 @@ std::vector<engine::CsvRow> table_rows() {
   return parsed ? *parsed.value : std::vector<engine::CsvRow>{};
 }
 
-// Keys are looked up through tr("KEY"), tr_format("KEY", ...) or named with translation_key("KEY").
+// Keys are looked up through tr("KEY"), tr_format("KEY", ...), bound as captions with bind("KEY", ...)
+// or named with translation_key("KEY").
 std::set<std::string> keys_used_in_code() {
-  static const std::regex lookup(R"re(\b(?:tr|tr_format|translation_key)\(\s*"([A-Za-z0-9_]+)")re");
+  static const std::regex lookup(R"re(\b(?:tr|tr_format|translation_key|bind)\(\s*"([A-Za-z0-9_]+)")re");
   std::set<std::string> keys;
   for (const char* folder : {"game", "app"}) {
     if (!fs::exists(kRoot / folder)) continue;

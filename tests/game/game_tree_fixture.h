@@ -11,6 +11,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/services/test_services.h"
 #include "engine/ui/gui_router.h"
+#include "game/boot/install_game.h"
 #include "game/state/global.h"
 #include "game/state/save.h"
 #include "game/state/singletons.h"
@@ -20,7 +21,7 @@ namespace game {
 class GameTreeTest : public ::testing::Test {
  protected:
   GameTreeTest() {
-    install_singletons(tree);
+    install_game(tree);
     engine::GuiRouter::install(tree);
     state = &global(tree);
   }

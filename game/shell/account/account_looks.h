@@ -9,6 +9,5 @@ inline const engine::Color kSuccess = engine::Color::rgb8(120, 230, 120);
 inline const engine::Color kError = engine::Color::rgb8(255, 110, 110);
 inline const engine::Color kCaption = engine::Color::rgb8(255, 255, 255);
 inline const engine::Color kCaptionBusy = engine::Color::rgb8(140, 140, 140);
-inline const engine::Color kDim{0, 0, 0, 0.6};
 
 }  // namespace game::account_looks

@@ -9,22 +9,22 @@
 #include "engine/services/http_request.h"
 #include "engine/services/storage.h"
 #include "engine/ui/button.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
 #include "game/rewards/quests.h"
 #include "game/shell/account/account_looks.h"
 #include "game/shell/document_post.h"
-#include "game/shell/http_reply.h"
-#include "game/shell/screen_text.h"
-#include "game/shell/services_access.h"
-#include "game/shell/ui_build.h"
 #include "game/state/backend.h"
 #include "game/state/global.h"
 #include "game/state/save.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/http_reply.h"
+#include "game/ui/owned_request.h"
+#include "game/ui/services_access.h"
+#include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 
 namespace game {
 namespace {
@@ -59,24 +59,21 @@ std::string ChangeName::without_spaces(std::string_view text) {
   return out;
 }
 
-ChangeName::ChangeName() : engine::Control("ChangeName") {
-  ui_build::fill(*this);
-  z_index = 12;
-  ui_build::fill(*add_child_new<engine::ColorRect>("Black", account_looks::kDim));
-  auto* panel = ui_build::add<engine::Panel>(*this, {48, 220, 480, 560}, "Panel");
-  description_ = ui_build::add_label(*panel, "Description", {20, 20, 440, 32});
-  description_->horizontal_alignment = engine::HAlign::Center;
+ChangeName::ChangeName() : ui::Window("ChangeName", z_layer::kChangeName, {48, 220, 480, 560}, ui::Backdrop::Deeper) {
+  engine::Panel* panel = this->panel();
+  auto* description = captions.bind("CHANGE_YOUR_NAME", ui_build::add_label(*panel, "Description", {20, 20, 440, 32}));
+  description->horizontal_alignment = engine::HAlign::Center;
   field_ = ui_build::add<engine::LineEdit>(*panel, {40, 70, 400, 52}, "Name");
-  save_ = ui_build::add_button(*panel, "Save", {140, 140, 200, 56});
-  checking_ = ui_build::add_label(*panel, "CheckingName", {40, 205, 400, 30});
-  saving_ = ui_build::add_label(*panel, "Saving", {40, 205, 400, 30});
-  in_use_ = ui_build::add_label(*panel, "userInUse", {40, 205, 400, 30});
+  save_ = captions.bind("SAVE", ui_build::add_button(*panel, "Save", {140, 140, 200, 56}));
+  checking_ = captions.bind("CHECKING_NAME", ui_build::add_label(*panel, "CheckingName", {40, 205, 400, 30}));
+  saving_ = captions.bind("SAVING_NAME", ui_build::add_label(*panel, "Saving", {40, 205, 400, 30}));
+  in_use_ = captions.bind("NAME_IN_USE", ui_build::add_label(*panel, "userInUse", {40, 205, 400, 30}));
   in_use_->font_color = account_looks::kError;
   checking_->hide();
   saving_->hide();
   in_use_->hide();
   commander_ = ui_build::add<engine::Control>(*panel, {20, 250, 440, 200}, "Commander");
-  ui_build::add_label(*commander_, "SelectYourCommander", {0, 0, 440, 30});
+  captions.bind("COMMANDER_SELECT", ui_build::add_label(*commander_, "SelectYourCommander", {0, 0, 440, 30}));
   columns_ = ui_build::add<engine::Control>(*commander_, {0, 40, 440, 150}, "columns");
   columns_->mouse_filter = engine::MouseFilter::Ignore;
   auto* close_button = ui_build::add_button(*panel, "Close", {190, 480, 100, 52}, "X");
@@ -85,25 +82,17 @@ ChangeName::ChangeName() : engine::Control("ChangeName") {
     close();
   });
 
-  check_request_ = add_child_new<engine::HttpRequest>("HTTPCheckUserName");
-  save_request_ = add_child_new<engine::HttpRequest>("HTTPRequest");
+  check_request_ = ui::add_request(*this, "HTTPCheckUserName", [this](const engine::HttpResponse& r) { on_check_reply(r); });
+  save_request_ = ui::add_request(*this, "HTTPRequest", [this](const engine::HttpResponse& r) { on_save_reply(r); });
   save_->pressed.connect(this, [this] { on_save_pressed(); });
-  check_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_check_reply(r); });
-  save_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_save_reply(r); });
 }
 
 void ChangeName::ready() {
-  const ScreenText texts(tree());
-  get_node<engine::Label>("Panel/Commander/SelectYourCommander")->text = texts.tr("COMMANDER_SELECT");
-  checking_->text = texts.tr("CHECKING_NAME");
-  saving_->text = texts.tr("SAVING_NAME");
-  in_use_->text = texts.tr("NAME_IN_USE");
-  save_->text = texts.tr("SAVE");
+  Window::ready();
   build_commander_row();
   pay_first_account_gift();
   if (!select_commander) commander_->hide();
   field_->grab_focus();
-  description_->text = texts.tr("CHANGE_YOUR_NAME");
 }
 
 void ChangeName::build_commander_row() {

@@ -9,6 +9,7 @@
 
 #include "engine/services/http_transport.h"
 #include "engine/ui/control.h"
+#include "game/ui/window.h"
 
 namespace engine {
 class Button;
@@ -21,8 +22,9 @@ class Timer;
 
 namespace game {
 
-class ChangeName : public engine::Control {
+class ChangeName : public ui::Window {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/ChangeName";
   static constexpr int kMinLength = 3;
   static constexpr int kMaxLength = 14;
   static constexpr int kFirstAccountGift = 200;
@@ -59,7 +61,6 @@ class ChangeName : public engine::Control {
 
   engine::LineEdit* field_;
   engine::Button* save_;
-  engine::Label* description_;
   engine::Label* checking_;
   engine::Label* saving_;
   engine::Label* in_use_;
@@ -73,6 +74,7 @@ class ChangeName : public engine::Control {
 // opens the change-name window without the commander row.
 class WelcomePlayerFirstTime : public engine::Node {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/WelcomePlayerFirstTime";
   static constexpr double kWaitTime = 1.5;
 
   WelcomePlayerFirstTime();

@@ -1,25 +1,24 @@
 #include "game/shell/account/credential_form.h"
 
 #include "engine/ui/button.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
 #include "game/shell/account/account_looks.h"
-#include "game/shell/ui_build.h"
+#include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 
 namespace game {
 
-CredentialFields add_credential_fields(engine::Control& window, shell_layout::Box panel_box) {
-  ui_build::fill(window);
-  window.z_index = 10;
-  ui_build::fill(*window.add_child_new<engine::ColorRect>("Black", account_looks::kDim));
-  auto* panel = ui_build::add<engine::Panel>(window, panel_box, "Panel");
-  ui_build::add_label(*panel, "Title", {20, 16, 440, 32});
-  auto* username = ui_build::add<engine::LineEdit>(*panel, {40, 70, 400, 52}, "Username");
-  auto* password = ui_build::add<engine::LineEdit>(*panel, {40, 140, 400, 52}, "Password");
-  password->secret = true;
-  return {panel, username, password};
+CredentialForm::CredentialForm(std::string name, ui::Box panel_box, std::string_view title_key)
+    : ui::Window(std::move(name), z_layer::kForm, panel_box, ui::Backdrop::Deeper) {
+  engine::Panel& form = *panel();
+  captions.bind(title_key, ui_build::add_label(form, "Title", {20, 16, 440, 32}));
+  username_ = ui_build::add<engine::LineEdit>(form, {40, 70, 400, 52}, "Username");
+  password_ = ui_build::add<engine::LineEdit>(form, {40, 140, 400, 52}, "Password");
+  password_->secret = true;
+  captions.bind("REGISTRATION_USERNAME", username_, &engine::LineEdit::placeholder);
+  captions.bind("REGISTRATION_PASSWORD", password_, &engine::LineEdit::placeholder);
 }
 
 ActionButton add_action_button(engine::Control& panel, std::string name, double top) {

@@ -1,30 +1,33 @@
 #pragma once
-// What the sign-in and sign-up windows share: a window over a dimmed backdrop whose panel holds a
-// "Title", the e-mail field "Username" and the secret "Password" field, and an action button whose
-// "ButtonDesc" caption greys while its request runs.
+// What the sign-in and sign-up windows share: a window over the deeper backdrop whose panel holds
+// a "Title", the e-mail field "Username" and the secret "Password" field, and an action button
+// whose "ButtonDesc" caption greys while its request runs.
 
 #include <string>
+#include <string_view>
 
-#include "game/shell/shell_layout.h"
+#include "game/ui/window.h"
 
 namespace engine {
 class Button;
 class Control;
 class Label;
 class LineEdit;
-class Panel;
 }  // namespace engine
 
 namespace game {
 
-struct CredentialFields {
-  engine::Panel* panel;
-  engine::LineEdit* username;
-  engine::LineEdit* password;
-};
+class CredentialForm : public ui::Window {
+ protected:
+  CredentialForm(std::string name, ui::Box panel_box, std::string_view title_key);
 
-// Makes `window` cover the screen over the dimmed backdrop and adds the panel at `panel_box`.
-CredentialFields add_credential_fields(engine::Control& window, shell_layout::Box panel_box);
+  engine::LineEdit* username() const { return username_; }
+  engine::LineEdit* password() const { return password_; }
+
+ private:
+  engine::LineEdit* username_;
+  engine::LineEdit* password_;
+};
 
 struct ActionButton {
   engine::Button* button;

@@ -9,10 +9,10 @@
 #include "engine/services/settings.h"
 #include "engine/services/url.h"
 #include "game/shell/document_post.h"
-#include "game/shell/screen_text.h"
 #include "game/state/global.h"
 #include "game/state/save.h"
 #include "game/state/singletons.h"
+#include "game/ui/screen_text.h"
 
 namespace game {
 namespace {

@@ -10,65 +10,52 @@
 #include "game/shell/account/account_hosts.h"
 #include "game/shell/account/account_looks.h"
 #include "game/shell/account/identity_client.h"
-#include "game/shell/http_reply.h"
-#include "game/shell/screen_text.h"
-#include "game/shell/ui_build.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
+#include "game/ui/http_reply.h"
+#include "game/ui/owned_request.h"
+#include "game/ui/screen_text.h"
+#include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 
 namespace game {
 
-Login::Login() : engine::Control("Login") {
-  CredentialFields form = add_credential_fields(*this, {48, 220, 480, 520});
-  engine::Panel* panel = form.panel;
-  username_ = form.username;
-  password_ = form.password;
+Login::Login() : CredentialForm("Login", {48, 220, 480, 520}, "WELCOME_LOGIN") {
+  engine::Panel* panel = this->panel();
   notification_ = ui_build::add_label(*panel, "Notification", {40, 205, 400, 30});
   notification_->font_color = account_looks::kError;
   login_ = add_action_button(*panel, "LoginButton", 250);
-  auto* show_reset = ui_build::add_button(*panel, "Reset", {40, 330, 400, 44});
+  captions.bind("WELCOME_LOGIN", login_.caption);
+  auto* show_reset = captions.bind("RESET_PASSWORD", ui_build::add_button(*panel, "Reset", {40, 330, 400, 44}));
   show_reset->pressed.connect(this, [this] { reset_panel_->show(); });
   auto* close = ui_build::add_button(*panel, "Close", {190, 440, 100, 52}, "X");
   close->pressed.connect(this, [this] { queue_free(); });
 
   reset_panel_ = ui_build::add<engine::Panel>(*this, {48, 300, 480, 340}, "PasswordReset");
-  reset_panel_->z_index = 1;
+  reset_panel_->z_index = z_layer::kOverPanel;
   reset_panel_->hide();
-  ui_build::add_label(*reset_panel_, "Title", {20, 16, 440, 32});
+  captions.bind("RESET_PASSWORD", ui_build::add_label(*reset_panel_, "Title", {20, 16, 440, 32}));
   reset_email_ = ui_build::add<engine::LineEdit>(*reset_panel_, {40, 70, 400, 52}, "Email");
+  captions.bind("REGISTRATION_USERNAME", reset_email_, &engine::LineEdit::placeholder);
   reset_notification_ = ui_build::add_label(*reset_panel_, "Notification", {40, 135, 400, 30});
   reset_notification_->font_color = account_looks::kError;
-  reset_button_ = ui_build::add_button(*reset_panel_, "ResetPassword", {120, 180, 240, 56});
+  reset_button_ = captions.bind("RESET_BUTTON", ui_build::add_button(*reset_panel_, "ResetPassword", {120, 180, 240, 56}));
   auto* hide = ui_build::add_button(*reset_panel_, "Hide", {190, 260, 100, 52}, "X");
   hide->pressed.connect(this, [this] { reset_panel_->hide(); });
-  reset_request_ = reset_panel_->add_child_new<engine::HttpRequest>("HTTPRequest");
+  reset_request_ = ui::add_request(*reset_panel_, "HTTPRequest", [this](const engine::HttpResponse& r) { on_reset_reply(r); });
 
-  request_ = add_child_new<engine::HttpRequest>("HTTPRequest");
+  request_ = ui::add_request(*this, "HTTPRequest", [this](const engine::HttpResponse& r) { on_login_reply(r); });
   login_.button->pressed.connect(this, [this] { on_login_pressed(); });
   reset_button_->pressed.connect(this, [this] { on_reset_pressed(); });
-  request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_login_reply(r); });
-  reset_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_reset_reply(r); });
-}
-
-void Login::ready() {
-  const ScreenText texts(tree());
-  get_node<engine::Label>("Panel/Title")->text = texts.tr("WELCOME_LOGIN");
-  username_->placeholder = texts.tr("REGISTRATION_USERNAME");
-  password_->placeholder = texts.tr("REGISTRATION_PASSWORD");
-  login_.caption->text = texts.tr("WELCOME_LOGIN");
-  get_node<engine::Button>("Panel/Reset")->text = texts.tr("RESET_PASSWORD");
-  get_node<engine::Label>("PasswordReset/Title")->text = texts.tr("RESET_PASSWORD");
-  reset_email_->placeholder = texts.tr("REGISTRATION_USERNAME");
-  reset_button_->text = texts.tr("RESET_BUTTON");
 }
 
 void Login::on_login_pressed() {
-  if (username_->text().empty() || password_->text().empty()) {
+  if (username()->text().empty() || password()->text().empty()) {
     notification_->font_color = account_looks::kError;
     notification_->text = ScreenText(tree()).tr("AUTH_ENTER_PASS_AND_USER");
     return;
   }
-  if (identity_client(*tree()).login(username_->text(), password_->text(), *request_) == engine::HttpRequestError::Ok) login_.set_busy(true);
+  if (identity_client(*tree()).login(username()->text(), password()->text(), *request_) == engine::HttpRequestError::Ok) login_.set_busy(true);
 }
 
 void Login::on_login_reply(const engine::HttpResponse& response) {

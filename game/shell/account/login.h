@@ -2,8 +2,9 @@
 // The login window: e-mail and password sign-in, and the password-reset panel. Opened by the
 // welcome screen, to which it hands over after a successful sign-in.
 
+#include <string_view>
+
 #include "engine/services/http_transport.h"
-#include "engine/ui/control.h"
 #include "game/shell/account/credential_form.h"
 
 namespace engine {
@@ -15,15 +16,13 @@ class LineEdit;
 
 namespace game {
 
-class Login : public engine::Control {
+class Login : public CredentialForm {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/Identity/login/Login";
   // How long the success notice shows before the window hands over.
   static constexpr double kHandOverDelay = 0.5;
 
   Login();
-
- protected:
-  void ready() override;
 
  private:
   void on_login_pressed();
@@ -32,8 +31,6 @@ class Login : public engine::Control {
   void on_reset_reply(const engine::HttpResponse& response);
   void hand_over();
 
-  engine::LineEdit* username_;
-  engine::LineEdit* password_;
   engine::Label* notification_;
   ActionButton login_;
   engine::Control* reset_panel_;

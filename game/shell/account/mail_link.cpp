@@ -3,7 +3,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/services/settings.h"
 #include "engine/services/url.h"
-#include "game/shell/screen_text.h"
+#include "game/ui/screen_text.h"
 
 namespace game {
 

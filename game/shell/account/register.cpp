@@ -13,64 +13,54 @@
 #include "game/shell/account/account_looks.h"
 #include "game/shell/account/identity_client.h"
 #include "game/shell/document_post.h"
-#include "game/shell/http_reply.h"
-#include "game/shell/screen_text.h"
-#include "game/shell/ui_build.h"
 #include "game/state/global.h"
 #include "game/state/save.h"
 #include "game/state/singletons.h"
+#include "game/ui/http_reply.h"
+#include "game/ui/owned_request.h"
+#include "game/ui/screen_text.h"
+#include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 
 namespace game {
 
-Register::Register() : engine::Control("Register") {
-  CredentialFields form = add_credential_fields(*this, {48, 200, 480, 560});
-  engine::Panel* panel = form.panel;
-  username_ = form.username;
-  password_ = form.password;
+Register::Register() : CredentialForm("Register", {48, 200, 480, 560}, "WELCOME_REGISTER") {
+  engine::Panel* panel = this->panel();
   confirm_ = ui_build::add<engine::LineEdit>(*panel, {40, 210, 400, 52}, "Confirm");
+  captions.bind("REGISTRATION_CONFIRM", confirm_, &engine::LineEdit::placeholder);
   confirm_->secret = true;
   notification_ = ui_build::add_label(*panel, "Notification", {40, 275, 400, 30});
   register_ = add_action_button(*panel, "RegisterButton", 320);
+  captions.bind("REGISTRATION_BUTTON_CONFIRM", register_.caption);
   auto* close = ui_build::add_button(*panel, "Close", {190, 480, 100, 52}, "X");
   close->pressed.connect(this, [this] { queue_free(); });
 
   // The linking notice covers the form; its own close button lets the player leave a failed link.
   linking_ = ui_build::add<engine::Panel>(*this, {48, 380, 480, 220}, "Linking");
-  linking_->z_index = 1;
+  linking_->z_index = z_layer::kOverPanel;
   linking_->hide();
-  auto* message = ui_build::add_label(*linking_, "Message", {20, 40, 440, 60});
+  auto* message = captions.bind("LINKING_ACCOUNT", ui_build::add_label(*linking_, "Message", {20, 40, 440, 60}));
   message->horizontal_alignment = engine::HAlign::Center;
   auto* leave = ui_build::add_button(*linking_, "Close", {190, 140, 100, 52}, "X");
   leave->pressed.connect(this, [this] { queue_free(); });
 
-  sign_up_request_ = add_child_new<engine::HttpRequest>("HTTPRequestSignUp");
-  create_request_ = add_child_new<engine::HttpRequest>("HTTPRequestCreate");
-  link_request_ = add_child_new<engine::HttpRequest>("HTTPRequestLink");
-  delete_request_ = add_child_new<engine::HttpRequest>("HTTPRequestDelete");
+  sign_up_request_ = ui::add_request(*this, "HTTPRequestSignUp", [this](const engine::HttpResponse& r) { on_sign_up_reply(r); });
+  auto link_step = [this](const char* name, LinkStep step) {
+    return ui::add_request(*this, name, [this, step](const engine::HttpResponse& r) { on_link_reply(step, r); });
+  };
+  create_request_ = link_step("HTTPRequestCreate", LinkStep::Create);
+  link_request_ = link_step("HTTPRequestLink", LinkStep::Link);
+  delete_request_ = link_step("HTTPRequestDelete", LinkStep::Delete);
   register_.button->pressed.connect(this, [this] { on_register_pressed(); });
-  sign_up_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_sign_up_reply(r); });
-  create_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_link_reply(LinkStep::Create, r); });
-  link_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_link_reply(LinkStep::Link, r); });
-  delete_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_link_reply(LinkStep::Delete, r); });
-}
-
-void Register::ready() {
-  const ScreenText texts(tree());
-  get_node<engine::Label>("Panel/Title")->text = texts.tr("WELCOME_REGISTER");
-  username_->placeholder = texts.tr("REGISTRATION_USERNAME");
-  password_->placeholder = texts.tr("REGISTRATION_PASSWORD");
-  confirm_->placeholder = texts.tr("REGISTRATION_CONFIRM");
-  register_.caption->text = texts.tr("REGISTRATION_BUTTON_CONFIRM");
-  get_node<engine::Label>("Linking/Message")->text = texts.tr("LINKING_ACCOUNT");
 }
 
 void Register::on_register_pressed() {
-  if (username_->text().empty() || password_->text().empty() || password_->text() != confirm_->text()) {
+  if (username()->text().empty() || password()->text().empty() || password()->text() != confirm_->text()) {
     notification_->font_color = account_looks::kError;
     notification_->text = ScreenText(tree()).tr("AUTH_INVALID_USER_OR_PASS");
     return;
   }
-  if (identity_client(*tree()).register_user(username_->text(), password_->text(), *sign_up_request_) != engine::HttpRequestError::Ok) return;
+  if (identity_client(*tree()).register_user(username()->text(), password()->text(), *sign_up_request_) != engine::HttpRequestError::Ok) return;
   register_.set_busy(true);
   if (email_link) linking_->show();
 }

@@ -5,9 +5,9 @@
 // old id's document is deleted, each step only after the one before answered 200.
 
 #include <string>
+#include <string_view>
 
 #include "engine/services/http_transport.h"
-#include "engine/ui/control.h"
 #include "game/shell/account/credential_form.h"
 
 namespace engine {
@@ -19,8 +19,9 @@ class LineEdit;
 
 namespace game {
 
-class Register : public engine::Control {
+class Register : public CredentialForm {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/Identity/register/Register";
   // How long the success notice shows before the window goes on.
   static constexpr double kAfterSignUpDelay = 1.0;
 
@@ -29,9 +30,6 @@ class Register : public engine::Control {
   bool email_link = false;
   std::string account_id;
   std::string old_id;
-
- protected:
-  void ready() override;
 
  private:
   enum class LinkStep { Create, Link, Delete };
@@ -42,8 +40,6 @@ class Register : public engine::Control {
   void post_link_step(LinkStep step);
   void on_link_reply(LinkStep step, const engine::HttpResponse& response);
 
-  engine::LineEdit* username_;
-  engine::LineEdit* password_;
   engine::LineEdit* confirm_;
   engine::Label* notification_;
   ActionButton register_;

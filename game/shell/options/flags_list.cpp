@@ -1,17 +1,16 @@
 #include "game/shell/options/flags_list.h"
 
 #include "engine/scene/scene_tree.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/grid_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_container.h"
 #include "game/shell/options/country_codes.h"
 #include "game/shell/options/options.h"
-#include "game/shell/screen_text.h"
-#include "game/shell/ui_build.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
+#include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 
 namespace game {
 namespace {
@@ -40,25 +39,18 @@ void SetFlag::ready() {
   if (list) list->update();
 }
 
-FlagsList::FlagsList() : engine::Control("FlagsList") {
-  ui_build::fill(*this);
-  z_index = 8;
+FlagsList::FlagsList() : ui::Window("FlagsList", z_layer::kOverOptions, {24, 100, 528, 820}, ui::Backdrop::Deeper) {
   add_to_group("flag_list");
-  ui_build::fill(*add_child_new<engine::ColorRect>("Black", engine::Color{0, 0, 0, 0.6}));
-  auto* panel = ui_build::add<engine::Panel>(*this, {24, 100, 528, 820}, "Panel");
-  ui_build::add_label(*panel, "Title", {20, 16, 488, 32})->horizontal_alignment = engine::HAlign::Center;
-  auto* desc = ui_build::add_label(*panel, "Description", {20, 56, 488, 48});
+  engine::Panel* panel = this->panel();
+  auto* title = captions.bind("SELECT_COUNTRY_CODE", ui_build::add_label(*panel, "Title", {20, 16, 488, 32}));
+  title->horizontal_alignment = engine::HAlign::Center;
+  auto* desc = captions.bind("FLAG_DESC", ui_build::add_label(*panel, "Description", {20, 56, 488, 48}));
   desc->autowrap = true;
   auto* scroll = ui_build::add<engine::ScrollContainer>(*panel, {20, 110, 488, 640}, "Scroll");
   grid_ = scroll->add_child_new<engine::GridContainer>("Flags");
   grid_->columns = kColumns;
   for (std::string_view code : kCountryCodes) grid_->add_child_new<SetFlag>(std::string(code));
   ui_build::add_button(*panel, "Close", {214, 760, 100, 48}, "X")->pressed.connect(this, [this] { close(); });
-}
-
-void FlagsList::ready() {
-  get_node<engine::Label>("Panel/Title")->text = ScreenText(tree()).tr("SELECT_COUNTRY_CODE");
-  get_node<engine::Label>("Panel/Description")->text = ScreenText(tree()).tr("FLAG_DESC");
 }
 
 void FlagsList::update() {

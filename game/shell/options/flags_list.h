@@ -4,9 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
+#include "game/ui/window.h"
 
 namespace engine {
 class GridContainer;
@@ -27,17 +29,15 @@ class SetFlag : public engine::TextureButton {
   void ready() override;
 };
 
-class FlagsList : public engine::Control {
+class FlagsList : public ui::Window {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/FlagsList";
   FlagsList();
 
   // Counts one flag as ready; the last one hides the options window's loading indicator.
   void update();
   void close() { queue_free(); }
   int ready_flags() const { return ready_flags_; }
-
- protected:
-  void ready() override;
 
  private:
   engine::GridContainer* grid_;

@@ -10,7 +10,6 @@
 #include "engine/services/settings.h"
 #include "engine/services/translation.h"
 #include "engine/ui/button.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
@@ -22,17 +21,20 @@
 #include "game/shell/daily_reset.h"
 #include "game/shell/document_post.h"
 #include "game/shell/event_save.h"
-#include "game/shell/http_reply.h"
 #include "game/shell/options/flags_list.h"
+#include "game/shell/promo_code.h"
 #include "game/shell/screen_factory.h"
-#include "game/shell/screen_text.h"
-#include "game/shell/services_access.h"
-#include "game/shell/ui_build.h"
 #include "game/state/backend.h"
 #include "game/state/global.h"
 #include "game/state/save.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/http_reply.h"
+#include "game/ui/owned_request.h"
+#include "game/ui/screen_text.h"
+#include "game/ui/services_access.h"
+#include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 
 namespace game {
 namespace {
@@ -65,56 +67,56 @@ void apply_bus(const Utils& helpers, int bus, bool on) {
 
 }  // namespace
 
-Options::Options() : engine::Control("Options") {
-  ui_build::fill(*this);
-  z_index = 5;
+Options::Options() : ui::Window("Options", z_layer::kWindow, {24, 80, 528, 880}, ui::Backdrop::Deeper) {
   add_to_group(kGroup);
   // The window runs while it holds the game paused, and so does everything opened from it.
   set_process_mode(engine::ProcessMode::Always);
-  ui_build::fill(*add_child_new<engine::ColorRect>("Black", account_looks::kDim));
-  panel_ = ui_build::add<engine::Panel>(*this, {24, 80, 528, 880}, "Panel");
-  engine::Control& p = *panel_;
-  auto* title = ui_build::add_label(p, "Title", {20, 14, 488, 36});
+  engine::Control& p = *panel();
+  auto* title = captions.bind("OPTION_TITLE", ui_build::add_label(p, "Title", {20, 14, 488, 36}));
   title->horizontal_alignment = engine::HAlign::Center;
   title->font_size = 24;
 
-  ui_build::add_label(p, "LanguageTitle", {24, 64, 480, 28});
-  auto* languages = ui_build::add<engine::Control>(p, {24, 96, 480, 52}, "Languages");
+  captions.bind("OPTION_LANGUAGE", ui_build::add_label(p, "LanguageTitle", {24, 64, 480, 28}));
+  languages_ = ui_build::add<engine::Control>(p, {24, 96, 480, 52}, "Languages");
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     std::string code(kLanguages[i]);
-    auto* entry = ui_build::add_button(*languages, code, {i * 164.0, 0, 150, 52}, std::string(kLanguageNames[i]));
+    auto* entry = ui_build::add_button(*languages_, code, {i * 164.0, 0, 150, 52}, std::string(kLanguageNames[i]));
     entry->pressed.connect(this, [this, code] { set_language(code); });
   }
 
   music_ = ui_build::add<engine::TextureButton>(p, {24, 166, 56, 56}, "Bgm");
-  ui_build::add_label(p, "BgmDesc", {90, 180, 160, 28});
+  captions.bind("OPTION_BGM", ui_build::add_label(p, "BgmDesc", {90, 180, 160, 28}));
   effects_ = ui_build::add<engine::TextureButton>(p, {272, 166, 56, 56}, "Sfx");
-  ui_build::add_label(p, "SfxDesc", {338, 180, 160, 28});
+  captions.bind("OPTION_SFX", ui_build::add_label(p, "SfxDesc", {338, 180, 160, 28}));
   music_->pressed.connect(this, [this] { toggle_music(); });
   effects_->pressed.connect(this, [this] { toggle_effects(); });
 
-  change_name_ = ui_build::add_button(p, "ChangeName", {24, 240, 230, 56});
+  change_name_ = captions.bind("OPTION_CHANGE_NAME", ui_build::add_button(p, "ChangeName", {24, 240, 230, 56}));
   change_name_cost_ = ui_build::add_label(*change_name_, "Cost", {170, 34, 56, 20}, std::to_string(kNameChangeCost));
   change_name_->pressed.connect(this, [this] { change_name(); });
-  link_email_ = ui_build::add_button(p, "LinkEmail", {274, 240, 230, 56});
+  link_email_ = captions.bind("OPTION_LINK_EMAIL", ui_build::add_button(p, "LinkEmail", {274, 240, 230, 56}));
   link_email_->pressed.connect(this, [this] { link_email(); });
   linked_email_ = ui_build::add<engine::Panel>(p, {24, 306, 480, 64}, "LinkedEmail");
-  ui_build::add_label(*linked_email_, "Title", {12, 4, 456, 26});
-  ui_build::add_label(*linked_email_, "Email", {12, 32, 456, 26});
+  captions.bind("OPTION_LINKED_EMAIL", ui_build::add_label(*linked_email_, "Title", {12, 4, 456, 26}));
+  linked_email_address_ = ui_build::add_label(*linked_email_, "Email", {12, 32, 456, 26});
   linked_email_->hide();
 
-  ui_build::add_button(p, "ReportButton", {24, 384, 230, 56})->pressed.connect(this, [this] { report_->show(); });
-  ui_build::add_button(p, "Contact", {274, 384, 230, 56})->pressed.connect(this, [this] { open_support_mail(); });
-  auto* community = ui_build::add_button(p, "Community", {24, 454, 480, 56});
+  auto* report = captions.bind("OPTION_REPORT", ui_build::add_button(p, "ReportButton", {24, 384, 230, 56}));
+  report->pressed.connect(this, [this] { report_->show(); });
+  auto* contact = captions.bind("FORM_CONTACT", ui_build::add_button(p, "Contact", {274, 384, 230, 56}));
+  contact->pressed.connect(this, [this] { open_support_mail(); });
+  auto* community = captions.bind("DISCORD_MESSAGE", ui_build::add_button(p, "Community", {24, 454, 480, 56}));
   community->pressed.connect(this, [this] { open_community(); });
   free_totem_ = ui_build::add<engine::TextureRect>(*community, {440, 8, 40, 40}, "FreeTotem", "Sprites/UI/totem_icon.png");
   free_totem_->mouse_filter = engine::MouseFilter::Ignore;
-  ui_build::add_button(p, "Backup", {24, 524, 230, 56})->pressed.connect(this, [this] { backup_->show(); });
-  ui_build::add_button(p, "PromoCode", {274, 524, 230, 56})->pressed.connect(this, [this] { open_promo_code(); });
+  auto* backup = captions.bind("BACKUP_BUTTON", ui_build::add_button(p, "Backup", {24, 524, 230, 56}));
+  backup->pressed.connect(this, [this] { backup_->show(); });
+  auto* promo_code = captions.bind("OPTION_PROMO_CODE", ui_build::add_button(p, "PromoCode", {274, 524, 230, 56}));
+  promo_code->pressed.connect(this, [this] { open_promo_code(); });
 
-  flag_panel_ = ui_build::add_button(p, "Flag", {24, 594, 480, 56});
+  flag_panel_ = captions.bind("FLAG_BUTTON", ui_build::add_button(p, "Flag", {24, 594, 480, 56}));
   flag_panel_->pressed.connect(this, [this] { open_flags(); });
-  flag_loading_ = ui_build::add_label(*flag_panel_, "Loading", {380, 16, 96, 24});
+  flag_loading_ = captions.bind("DEFAULT_LOADING", ui_build::add_label(*flag_panel_, "Loading", {380, 16, 96, 24}));
   flag_loading_->hide();
 
   ui_build::add_button(p, "Close", {214, 800, 100, 56}, "X")->pressed.connect(this, [this] {
@@ -125,45 +127,45 @@ Options::Options() : engine::Control("Options") {
   build_report_form(*this);
   build_backup_panel(*this);
   request_ = add_child_new<engine::HttpRequest>("HTTPRequest");
-  report_request_ = add_child_new<engine::HttpRequest>("HTTPReport");
-  report_request_->request_completed.connect(this, [this](const engine::HttpResponse& r) { on_report_reply(r); });
+  report_request_ = ui::add_request(*this, "HTTPReport", [this](const engine::HttpResponse& r) { on_report_reply(r); });
 }
 
 void Options::build_report_form(engine::Control& parent) {
   report_ = ui_build::add<engine::Panel>(parent, {36, 260, 504, 440}, "Report");
-  report_->z_index = 2;
+  report_->z_index = z_layer::kOverPanelTop;
   report_->hide();
-  auto* header = ui_build::add_label(*report_, "Header", {20, 16, 464, 60});
+  auto* header = captions.bind("FORM_DROP_SOMETHING", ui_build::add_label(*report_, "Header", {20, 16, 464, 60}));
   header->autowrap = true;
   report_text_ = ui_build::add<engine::LineEdit>(*report_, {20, 90, 464, 120}, "Text");
   report_text_->font_color = kFormText;
   report_counter_ = ui_build::add_label(*report_, "Counter", {20, 220, 464, 26});
-  report_send_ = ui_build::add_button(*report_, "Send", {152, 270, 200, 56});
+  report_send_ = captions.bind("FORM_SEND", ui_build::add_button(*report_, "Send", {152, 270, 200, 56}));
   report_send_->pressed.connect(this, [this] { send_report(); });
-  report_sending_ = ui_build::add_label(*report_, "Sending", {20, 336, 464, 26});
+  report_sending_ = captions.bind("FORM_SENDING", ui_build::add_label(*report_, "Sending", {20, 336, 464, 26}));
   report_sending_->hide();
   ui_build::add_button(*report_, "Close", {202, 372, 100, 52}, "X")->pressed.connect(this, [this] { report_->hide(); });
 }
 
 void Options::build_backup_panel(engine::Control& parent) {
   backup_ = ui_build::add<engine::Panel>(parent, {36, 330, 504, 300}, "BackupPanel");
-  backup_->z_index = 2;
+  backup_->z_index = z_layer::kOverPanelTop;
   backup_->hide();
   backup_description_ = ui_build::add_label(*backup_, "Description", {20, 20, 464, 140});
   backup_description_->autowrap = true;
-  backup_yes_ = ui_build::add_button(*backup_, "Yes", {60, 200, 160, 56});
+  backup_yes_ = captions.bind("YES", ui_build::add_button(*backup_, "Yes", {60, 200, 160, 56}));
   backup_yes_->pressed.connect(this, [this] { restore_backup(); });
   ui_build::add_button(*backup_, "Close", {284, 200, 160, 56}, "X")->pressed.connect(this, [this] { backup_->hide(); });
 }
 
 void Options::ready() {
+  Window::ready();
   tree()->set_paused(true);
   Save& files = game::save(*tree());
   std::optional<PlayData> record = files.load_play_data();
   if (record && !record->email.empty()) {
     link_email_->disabled = true;
     linked_email_->show();
-    get_node<engine::Label>("Panel/LinkedEmail/Email")->text = record->email;
+    linked_email_address_->text = record->email;
   }
   if (global(*tree()).get_gems() < kNameChangeCost) {
     change_name_->disabled = true;
@@ -172,39 +174,19 @@ void Options::ready() {
   std::optional<PlayData> backup = files.load_play_data_backup();
   if (backup) backup_time_ = saved_time(backup->data);
   backup_yes_->disabled = !backup;
-  set_captions();
+  show_backup_description();
   mark_language();
   show_sound_switches();
 }
 
-void Options::set_captions() {
+void Options::show_backup_description() {
   const ScreenText texts(tree());
-  auto label = [this](const char* path) { return get_node<engine::Label>(path); };
-  auto button = [this](const char* path) { return get_node<engine::Button>(path); };
-  label("Panel/Title")->text = texts.tr("OPTION_TITLE");
-  label("Panel/BgmDesc")->text = texts.tr("OPTION_BGM");
-  label("Panel/SfxDesc")->text = texts.tr("OPTION_SFX");
-  label("Panel/LanguageTitle")->text = texts.tr("OPTION_LANGUAGE");
-  change_name_->text = texts.tr("OPTION_CHANGE_NAME");
-  link_email_->text = texts.tr("OPTION_LINK_EMAIL");
-  label("Panel/LinkedEmail/Title")->text = texts.tr("OPTION_LINKED_EMAIL");
-  report_send_->text = texts.tr("FORM_SEND");
-  report_sending_->text = texts.tr("FORM_SENDING");
-  label("Report/Header")->text = texts.tr("FORM_DROP_SOMETHING");
-  button("Panel/ReportButton")->text = texts.tr("OPTION_REPORT");
-  button("Panel/Contact")->text = texts.tr("FORM_CONTACT");
-  button("Panel/Community")->text = texts.tr("DISCORD_MESSAGE");
-  flag_panel_->text = texts.tr("FLAG_BUTTON");
-  flag_loading_->text = texts.tr("DEFAULT_LOADING");
-  button("Panel/Backup")->text = texts.tr("BACKUP_BUTTON");
-  button("Panel/PromoCode")->text = texts.tr("OPTION_PROMO_CODE");
-  backup_yes_->text = texts.tr("YES");
   backup_description_->text = backup_yes_->disabled ? texts.tr("BACKUP_NONE") : texts.tr("BACKUP_DESCRIPTION") + backup_time_;
 }
 
 void Options::mark_language() {
   const std::string& current = global(*tree()).options.language;
-  for (engine::Node* entry : get_node<engine::Node>("Panel/Languages")->children()) {
+  for (engine::Node* entry : languages_->children()) {
     if (auto* control = dynamic_cast<engine::Control*>(entry)) control->modulate.a = entry->name() == current ? 1.0 : kOtherLanguageOpacity;
   }
 }
@@ -243,7 +225,8 @@ void Options::set_language(std::string_view code) {
   global(*tree()).options.language = std::string(code);
   mark_language();
   if (auto* table = tree()->service<engine::Translation>()) table->set_locale(std::string(code));
-  set_captions();
+  captions.apply(tree());
+  show_backup_description();
   save();
 }
 
@@ -327,7 +310,7 @@ void Options::open_flags() {
 }
 
 void Options::open_promo_code() {
-  if (std::unique_ptr<engine::Node> window = tree()->scenes().instance(scene_path::kPromoCode)) add_child(std::move(window));
+  if (std::unique_ptr<engine::Node> window = tree()->scenes().instance(PromoCode::kScenePath)) add_child(std::move(window));
 }
 
 void Options::restore_backup() { utils(*tree()).restore_backup(); }

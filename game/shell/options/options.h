@@ -12,6 +12,7 @@
 #include "engine/services/http_transport.h"
 #include "engine/ui/control.h"
 #include "game/shell/account/account_hosts.h"
+#include "game/ui/window.h"
 
 namespace engine {
 class BaseButton;
@@ -24,8 +25,9 @@ class TextureButton;
 
 namespace game {
 
-class Options : public engine::Control, public LinkHost {
+class Options : public ui::Window, public LinkHost {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/Options";
   static constexpr const char* kGroup = "options";
   static constexpr int kNameChangeCost = 50;
   static constexpr int kMaxReportLength = 254;
@@ -63,16 +65,17 @@ class Options : public engine::Control, public LinkHost {
  private:
   void build_report_form(engine::Control& parent);
   void build_backup_panel(engine::Control& parent);
-  void set_captions();
+  void show_backup_description();
   void mark_language();
   void show_sound_switches();
   void on_report_reply(const engine::HttpResponse& response);
 
-  engine::Control* panel_;
+  engine::Control* languages_;
   engine::Button* change_name_;
   engine::Label* change_name_cost_;
   engine::Button* link_email_;
   engine::Control* linked_email_;
+  engine::Label* linked_email_address_;
   engine::TextureButton* music_;
   engine::TextureButton* effects_;
   engine::Control* report_;

@@ -2,38 +2,35 @@
 
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
-#include "game/shell/screen_text.h"
-#include "game/shell/ui_build.h"
 #include "game/state/global.h"
 #include "game/state/resource_popups.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/screen_text.h"
+#include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 
 namespace game {
 
-SoftReset::SoftReset() : engine::Control("SoftReset") {
-  ui_build::fill(*this);
-  z_index = 8;
-  ui_build::fill(*add_child_new<engine::ColorRect>("Black", engine::Color{0, 0, 0, 0.6}));
-  auto* panel = ui_build::add<engine::Panel>(*this, {48, 300, 480, 400}, "Panel");
-  ui_build::add_label(*panel, "Description", {20, 20, 440, 120})->autowrap = true;
-  ui_build::add_label(*panel, "Warning", {20, 150, 440, 100})->autowrap = true;
-  ui_build::add_button(*panel, "Yes", {60, 300, 160, 56})->pressed.connect(this, [this] { accept(); });
-  ui_build::add_button(*panel, "No", {260, 300, 160, 56})->pressed.connect(this, [this] { decline(); });
+SoftReset::SoftReset() : ui::Window("SoftReset", z_layer::kOverOptions, {48, 300, 480, 400}, ui::Backdrop::Deeper) {
+  engine::Panel* panel = this->panel();
+  description_ = ui_build::add_label(*panel, "Description", {20, 20, 440, 120});
+  description_->autowrap = true;
+  captions.bind("SOFT_RESET_WARNING", ui_build::add_label(*panel, "Warning", {20, 150, 440, 100}))->autowrap = true;
+  auto* yes = captions.bind("YES", ui_build::add_button(*panel, "Yes", {60, 300, 160, 56}));
+  auto* no = captions.bind("NO", ui_build::add_button(*panel, "No", {260, 300, 160, 56}));
+  yes->pressed.connect(this, [this] { accept(); });
+  no->pressed.connect(this, [this] { decline(); });
 }
 
 void SoftReset::ready() {
-  const ScreenText texts(tree());
+  Window::ready();
   Global& state = global(*tree());
   state.soft_reset_soul_spent = 0;
   std::string spent = Utils::format_number(state.track.find("soul")->spent);
-  get_node<engine::Label>("Panel/Description")->text = texts.tr_format("SOFT_RESET", {spent});
-  get_node<engine::Label>("Panel/Warning")->text = texts.tr("SOFT_RESET_WARNING");
-  get_node<engine::Button>("Panel/Yes")->text = texts.tr("YES");
-  get_node<engine::Button>("Panel/No")->text = texts.tr("NO");
+  description_->text = ScreenText(tree()).tr_format("SOFT_RESET", {spent});
 }
 
 void SoftReset::accept() {

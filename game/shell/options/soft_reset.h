@@ -2,12 +2,19 @@
 // The soft-reset offer: every creep back to level 1 for the souls spent so far. Quest progress
 // then pauses until as many souls are spent again.
 
-#include "engine/ui/control.h"
+#include <string_view>
+
+#include "game/ui/window.h"
+
+namespace engine {
+class Label;
+}
 
 namespace game {
 
-class SoftReset : public engine::Control {
+class SoftReset : public ui::Window {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/SoftReset";
   SoftReset();
 
   void accept();
@@ -15,6 +22,9 @@ class SoftReset : public engine::Control {
 
  protected:
   void ready() override;
+
+ private:
+  engine::Label* description_;
 };
 
 }  // namespace game

@@ -17,6 +17,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/ui_testing.h"
+#include "game/boot/first_scenes.h"
+#include "game/boot/install_game.h"
 #include "game/shell/account/register.h"
 #include "game/shell/document_post.h"
 #include "game/shell/game_scene.h"
@@ -25,7 +27,6 @@
 #include "game/state/global.h"
 #include "game/state/save.h"
 #include "game/state/singletons.h"
-#include "game/welcome/open_welcome.h"
 #include "game/welcome/welcome_screen.h"
 #include "tests/e2e/support/backend_process.h"
 
@@ -127,7 +128,7 @@ TEST(AccountAgainstBackend, FirstRunAsGuestReachesTheShell) {
 TEST(AccountAgainstBackend, FirstLoginKeepsTheLocalProgress) {
   e2e::BackendProcess backend;
   GameRun run(backend);
-  install_singletons(run.tree);
+  install_game(run.tree);
   Global& state = global(run.tree);
   state.currentLevel = 9;
   PlayData record;

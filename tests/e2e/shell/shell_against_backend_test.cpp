@@ -9,15 +9,16 @@
 
 #include "engine/services/curl_transport.h"
 #include "engine/services/test_services.h"
-#include "engine/ui/gui_router.h"
 #include "engine/ui/button.h"
+#include "engine/ui/gui_router.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/ui_testing.h"
+#include "game/boot/first_scenes.h"
+#include "game/boot/install_game.h"
 #include "game/rewards/quests.h"
 #include "game/shell/event_save.h"
 #include "game/shell/game_scene.h"
 #include "game/shell/message_window.h"
-#include "game/shell/open_game.h"
 #include "game/shell/promo_code.h"
 #include "game/state/global.h"
 #include "game/state/save.h"
@@ -39,7 +40,7 @@ class ShellAgainstBackend : public ::testing::Test {
     engine::CurlOptions options;
     options.ca_file = backend.ca_file();
     tree.provide<engine::HttpTransport>(std::make_unique<engine::CurlTransport>(options));
-    install_singletons(tree);
+    install_game(tree);
     engine::GuiRouter::install(tree);
     PlayData record;
     record.id = kPlayer;

@@ -3,11 +3,11 @@
 // naming a guest player.
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/label.h"
 #include "engine/ui/ui_testing.h"
-#include "game/shell/account/account_scenes.h"
-#include "game/shell/open_game.h"
+#include "game/boot/first_scenes.h"
 #include "tests/game/game_tree_fixture.h"
 
 namespace game {
@@ -17,14 +17,12 @@ inline constexpr const char* kGuestId = "guest-1";
 class AccountTest : public GameTreeTest {
  protected:
   AccountTest() {
-    register_shell_scenes(tree.scenes());
-    register_account_scenes(tree.scenes());
     write_play_data(kGuestId, "");
   }
 
   // Adds a window by its scene path under `parent` (the root when null) and runs a frame.
   template <class T>
-  T* open(const std::string& path, engine::Node* parent = nullptr) {
+  T* open(std::string_view path, engine::Node* parent = nullptr) {
     auto window = tree.scenes().instance_as<T>(path);
     EXPECT_TRUE(window);
     T* added = (parent ? parent : tree.root())->add_child(std::move(window));

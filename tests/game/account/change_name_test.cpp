@@ -126,8 +126,7 @@ TEST_F(ChangeNameTest, FirstAccountGiftIsPaidOncePerAccount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.email);
     engine::TestServices local;
-    install_singletons(local.tree);
-    register_account_scenes(local.tree.scenes());
+    install_game(local.tree);
     PlayData record;
     record.id = "acct-9";
     record.email = c.email;
@@ -159,7 +158,7 @@ TEST_F(ChangeNameTest, GiftIsPaidAgainForAnotherAccount) {
 
 TEST_F(ChangeNameTest, FirstVisitGreetingDatesTheLoginQuestAndOpensTheWindow) {
   services.clock().set(1'700'000'000.0);  // the 14th, UTC
-  auto* greeting = open<WelcomePlayerFirstTime>(scene_path::kWelcomePlayerFirstTime);
+  auto* greeting = open<WelcomePlayerFirstTime>(WelcomePlayerFirstTime::kScenePath);
   EXPECT_EQ(quests(tree).progressive.find("login_consecutive")->last_login_day, 14);
   EXPECT_FALSE(greeting->get_node("ChangeName"));
   run_for(WelcomePlayerFirstTime::kWaitTime + 0.2);

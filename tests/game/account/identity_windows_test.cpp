@@ -100,7 +100,7 @@ TEST_F(IdentityTest, ClientPostsTheThreeCallsWithTheKey) {
 
 TEST_F(IdentityTest, LoginRefusesEmptyFieldsBeforeSending) {
   for (const auto& [email, password] : {std::pair{"", "pw"}, std::pair{"a@b.c", ""}, std::pair{"", ""}}) {
-    auto* login = open<Login>(scene_path::kLogin, host);
+    auto* login = open<Login>(Login::kScenePath, host);
     fill(login, {{"Panel/Username", email}, {"Panel/Password", password}});
     ASSERT_TRUE(press(login, "Panel/LoginButton"));
     EXPECT_EQ(label_text(login, "Panel/Notification"), tr("AUTH_ENTER_PASS_AND_USER"));
@@ -113,7 +113,7 @@ TEST_F(IdentityTest, LoginRefusesEmptyFieldsBeforeSending) {
 TEST_F(IdentityTest, FailedLoginShowsTheServiceMessageAndMayBeTriedAgain) {
   services.http().on("verifyPassword", ScriptedTransport::reply(400, error_reply("EMAIL_NOT_FOUND")));
   services.http().hold();
-  auto* login = open<Login>(scene_path::kLogin, host);
+  auto* login = open<Login>(Login::kScenePath, host);
   fill(login, {{"Panel/Username", "ann@example.org"}, {"Panel/Password", "pw"}});
   ASSERT_TRUE(press(login, "Panel/LoginButton"));
   auto* button = login->get_node<engine::Button>("Panel/LoginButton");
@@ -128,7 +128,7 @@ TEST_F(IdentityTest, FailedLoginShowsTheServiceMessageAndMayBeTriedAgain) {
 TEST_F(IdentityTest, LoginKeepsTheTokensOutOfThePlayDataFile) {
   services.http().on("verifyPassword", ScriptedTransport::reply(200, kAccountReply));
   state->first_login = true;
-  auto* login = open<Login>(scene_path::kLogin, host);
+  auto* login = open<Login>(Login::kScenePath, host);
   fill(login, {{"Panel/Username", "ann@example.org"}, {"Panel/Password", "pw"}});
   ASSERT_TRUE(press(login, "Panel/LoginButton"));
   step(2);
@@ -166,7 +166,7 @@ TEST_F(IdentityTest, PasswordResetReplies) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     services.http().on_once("sendOobCode", ScriptedTransport::reply(c.code, c.code == 200 ? "{}" : error_reply(c.message)));
-    auto* login = open<Login>(scene_path::kLogin, host);
+    auto* login = open<Login>(Login::kScenePath, host);
     ASSERT_TRUE(press(login, "Panel/Reset"));
     auto* reset = login->get_node<engine::Button>("PasswordReset/ResetPassword");
     ASSERT_TRUE(engine::ui_testing::press(reset));
@@ -191,7 +191,7 @@ TEST_F(IdentityTest, RegistrationRefusesMismatchedOrEmptyFields) {
   for (const Case& c : {Case{"a@b.c", "Secret", "secret"}, Case{"", "pw", "pw"}, Case{"a@b.c", "", ""},
                         Case{"a@b.c", "pw", "pw2"}}) {
     SCOPED_TRACE(std::string(c.email) + "/" + c.password + "/" + c.confirm);
-    auto* window = open<Register>(scene_path::kRegister, host);
+    auto* window = open<Register>(Register::kScenePath, host);
     fill(window, {{"Panel/Username", c.email}, {"Panel/Password", c.password}, {"Panel/Confirm", c.confirm}});
     ASSERT_TRUE(press(window, "Panel/RegisterButton"));
     EXPECT_EQ(label_text(window, "Panel/Notification"), tr("AUTH_INVALID_USER_OR_PASS"));
@@ -203,7 +203,7 @@ TEST_F(IdentityTest, RegistrationRefusesMismatchedOrEmptyFields) {
 
 TEST_F(IdentityTest, SignUpFromTheWelcomeScreenHandsOverWithoutLogin) {
   services.http().on("signupNewUser", ScriptedTransport::reply(200, kAccountReply));
-  auto* window = open<Register>(scene_path::kRegister, host);
+  auto* window = open<Register>(Register::kScenePath, host);
   fill(window, {{"Panel/Username", "ann@example.org"}, {"Panel/Password", "pw"}, {"Panel/Confirm", "pw"}});
   ASSERT_TRUE(press(window, "Panel/RegisterButton"));
   step(2);
@@ -217,7 +217,7 @@ TEST_F(IdentityTest, SignUpFromTheWelcomeScreenHandsOverWithoutLogin) {
 
 TEST_F(IdentityTest, FailedSignUpShowsTheServiceMessage) {
   services.http().on("signupNewUser", ScriptedTransport::reply(400, error_reply("EMAIL_EXISTS")));
-  auto* window = open<Register>(scene_path::kRegister, host);
+  auto* window = open<Register>(Register::kScenePath, host);
   window->email_link = true;
   fill(window, {{"Panel/Username", "ann@example.org"}, {"Panel/Password", "pw"}, {"Panel/Confirm", "pw"}});
   services.http().hold();
@@ -238,8 +238,7 @@ TEST_F(IdentityTest, LinkChainRunsInOrderAndStopsAtARefusal) {
   for (int failing = 0; failing <= 3; ++failing) {
     SCOPED_TRACE(failing);
     engine::TestServices local;
-    install_singletons(local.tree);
-    register_account_scenes(local.tree.scenes());
+    install_game(local.tree);
     PlayData record;
     record.id = kGuestId;
     record.logged = true;
@@ -247,7 +246,7 @@ TEST_F(IdentityTest, LinkChainRunsInOrderAndStopsAtARefusal) {
     auto* parent = local.tree.root()->add_child_new<Host>();
     local.http().on("signupNewUser", ScriptedTransport::reply(200, kAccountReply));
     for (int i = 0; i < 3; ++i) local.http().on(steps[i], ScriptedTransport::reply(i == failing ? 401 : 200, R"({"status":1})"));
-    auto window = local.tree.scenes().instance_as<Register>(scene_path::kRegister);
+    auto window = local.tree.scenes().instance_as<Register>(Register::kScenePath);
     window->email_link = true;
     Register* added = parent->add_child(std::move(window));
     local.step();
@@ -288,7 +287,7 @@ namespace game {
 namespace {
 
 TEST_F(IdentityTest, SignInWithoutAConnectionSaysSo) {
-  auto* login = open<Login>(scene_path::kLogin, host);
+  auto* login = open<Login>(Login::kScenePath, host);
   login->get_node<engine::LineEdit>("Panel/Username")->set_text("ann@example.org");
   login->get_node<engine::LineEdit>("Panel/Password")->set_text("pw");
   ASSERT_TRUE(press(login, "Panel/LoginButton"));  // nothing answers: the request fails

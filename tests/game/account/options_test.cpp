@@ -274,7 +274,7 @@ TEST_F(OptionsTest, SoftResetRefundsSpentSoulsOrOnlyNotesTheOffer) {
   for (bool accept : {true, false}) {
     SCOPED_TRACE(accept);
     engine::TestServices local;
-    install_singletons(local.tree);
+    install_game(local.tree);
     Global& g = global(local.tree);
     g.receive_souls(1000, false);
     g.spend_player_souls(700);

@@ -135,7 +135,7 @@ TEST_F(IdleRewardTest, LoginDayCountsAnyChangeOfTheDayOfTheMonth) {
   const Case cases[] = {{13, 2}, {14, 1}, {20, 2}};  // the 14th a month later counts nothing
   for (const Case& c : cases) {
     engine::TestServices fresh;
-    install_singletons(fresh.tree);
+    install_game(fresh.tree);
     Global& player = global(fresh.tree);
     player.time_played = 600;
     player.last_visit = kNowMs - 1000;
@@ -150,7 +150,7 @@ TEST_F(IdleRewardTest, LoginDayCountsAnyChangeOfTheDayOfTheMonth) {
 TEST_F(IdleRewardTest, TripleOfferNeedsMoreThanItsPrice) {
   for (std::int64_t gems : {150, 151}) {
     engine::TestServices fresh;
-    install_singletons(fresh.tree);
+    install_game(fresh.tree);
     Global& player = global(fresh.tree);
     player.time_played = 600;
     player.last_visit = kNowMs - 7'200'000;
@@ -182,7 +182,7 @@ TEST_F(IdleRewardTest, TripleEndsWithFourTimesTheAmounts) {
 
 TEST_F(IdleRewardTest, IdleRuneRaisesEachAmountByWholeHundreds) {
   engine::TestServices fresh;
-  install_singletons(fresh.tree);
+  install_game(fresh.tree);
   RuneRecord& rune = *global(fresh.tree).runes.find(RuneId::IDLE_REWARD);
   auto* idle = fresh.tree.root()->add_child_new<IdleReward>();
   EXPECT_EQ(idle->idle_reward(2345), Number(2345));
@@ -199,7 +199,7 @@ TEST_F(IdleRewardTest, ServerDateBehindTheDeviceStillPaysButHidesTheWindow) {
   const Case cases[] = {{"2023-11-13T23:59:00.000Z", false}, {"2023-12-01T00:10:00.000Z", true}};
   for (const Case& c : cases) {
     engine::TestServices fresh;
-    install_singletons(fresh.tree);
+    install_game(fresh.tree);
     Global& player = global(fresh.tree);
     player.time_played = 600;
     player.last_visit = kNowMs - 7'200'000;

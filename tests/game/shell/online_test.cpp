@@ -139,7 +139,7 @@ TEST_F(OnlineTest, MessageAdjustments) {
   };
   for (const Case& c : cases) {
     engine::TestServices fresh;
-    install_singletons(fresh.tree);
+    install_game(fresh.tree);
     Global& player = global(fresh.tree);
     player.player_resources.gold = encrypt(100);
     backend::ServerMessage message = message_to("m1", c.to);

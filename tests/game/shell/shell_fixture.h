@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "game/boot/first_scenes.h"
 #include "game/rewards/quests.h"
 #include "game/shell/game_scene.h"
-#include "game/shell/open_game.h"
 #include "game/state/utils.h"
 #include "tests/game/game_tree_fixture.h"
 
@@ -23,8 +23,7 @@ inline std::string unix_time_body(std::int64_t ms, const std::string& formated_d
 // Sets up a second tree for a case that needs a fresh start: the singletons, the shell's scenes
 // and a named player. Gives that player.
 inline Global& set_up_shell_tree(engine::TestServices& fresh) {
-  install_singletons(fresh.tree);
-  register_shell_scenes(fresh.tree.scenes());
+  install_game(fresh.tree);
   Global& player = global(fresh.tree);
   player.player_name = "Tester";
   return player;
@@ -33,7 +32,6 @@ inline Global& set_up_shell_tree(engine::TestServices& fresh) {
 class ShellTest : public GameTreeTest {
  protected:
   ShellTest() {
-    register_shell_scenes(tree.scenes());
     PlayData record;
     record.id = kPlayerId;
     record.terms = true;

@@ -7,8 +7,8 @@
 
 #include "engine/core/json.h"
 #include "engine/ui/label.h"
+#include "game/boot/first_scenes.h"
 #include "game/shell/game_scene.h"
-#include "game/welcome/open_welcome.h"
 #include "game/welcome/welcome_screen.h"
 #include "tests/game/game_tree_fixture.h"
 

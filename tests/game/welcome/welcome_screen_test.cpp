@@ -29,7 +29,7 @@ TEST_F(WelcomeTest, VersionCheckLetsEqualOrNewerClientsThrough) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.server) + " code " + std::to_string(c.code));
     engine::TestServices local;
-    install_singletons(local.tree);
+    install_game(local.tree);
     local.http().on("getCurrentVersion", ScriptedTransport::reply(c.code, version_body(c.server)));
     WelcomeScreen& welcome = open_welcome_scene(local.tree);
     local.step(3);
@@ -79,7 +79,7 @@ TEST_F(WelcomeTest, OnlyTheAutomaticSignInLeavesOutIsLogin) {
                         Case{Path::AfterLogin, true}}) {
     SCOPED_TRACE(static_cast<int>(c.path));
     engine::TestServices local;
-    install_singletons(local.tree);
+    install_game(local.tree);
     local.http().on("getCurrentVersion", ScriptedTransport::reply(200, version_body("1.75")));
     local.http().hold();  // the document request stays open: only what was sent matters here
     PlayData record;
@@ -181,7 +181,7 @@ TEST_F(WelcomeTest, MergeRuleAndLocale) {
   for (const Case& c : {Case{true, 3}, Case{false, 50}}) {
     SCOPED_TRACE(c.from_login);
     engine::TestServices local;
-    install_singletons(local.tree);
+    install_game(local.tree);
     Global& g = global(local.tree);
     g.currentLevel = 50;
     g.options.bgm = false;
@@ -216,7 +216,7 @@ TEST_F(WelcomeTest, NoStoredDocumentKeepsTheLocalOne) {
   for (const std::string& body : {std::string("{\"status\":0}"), user_info_body(engine::Variant(), 1, true, 0)}) {
     SCOPED_TRACE(body);
     engine::TestServices local;
-    install_singletons(local.tree);
+    install_game(local.tree);
     Global& g = global(local.tree);
     g.currentLevel = 42;
     g.options.language = "it";

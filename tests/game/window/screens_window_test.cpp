@@ -14,18 +14,18 @@
 #include "engine/render/sdl/sdl_renderer.h"
 #include "engine/render/sdl/sdl_window.h"
 #include "engine/services/test_services.h"
+#include "engine/ui/button.h"
 #include "engine/ui/gui_router.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_testing.h"
-#include "engine/ui/button.h"
+#include "game/boot/first_scenes.h"
+#include "game/boot/install_game.h"
 #include "game/shell/game_scene.h"
 #include "game/shell/menu_entries.h"
 #include "game/state/constants.h"
-#include "game/shell/open_game.h"
 #include "game/state/global.h"
 #include "game/state/save.h"
 #include "game/state/singletons.h"
-#include "game/welcome/open_welcome.h"
 
 namespace game {
 namespace {
@@ -72,7 +72,7 @@ class ScreensWindow : public ::testing::Test {
     ASSERT_TRUE(window_) << error;
     assets_ = std::make_unique<engine::RenderAssets>(engine::test_assets_folder());
     renderer_ = std::make_unique<engine::SdlRenderer>(*window_, *assets_);
-    install_singletons(tree);
+    install_game(tree);
     engine::GuiRouter::install(tree);
   }
 

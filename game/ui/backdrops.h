@@ -4,6 +4,7 @@
 // decoration that runs along a path.
 
 #include <string>
+#include <string_view>
 
 #include "engine/2d/path_follow2d.h"
 #include "engine/ui/color_rect.h"
@@ -14,15 +15,22 @@ class Label;
 
 namespace game {
 
+// Dims what is behind it. It covers the viewport less the bottom menu's strip, the whole viewport
+// when `full`, or its parent's whole area after `cover_parent`.
 class Black : public engine::ColorRect {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/Black";
+  static constexpr double kDimAlpha = 0.56;
+  static constexpr double kDeeperAlpha = 0.6;
   static constexpr double kVeryDarkAlpha = 0.9;
   static constexpr double kHeightBelowViewport = 60;
 
   Black();
-  double alpha = 0.56;
+  double alpha = kDimAlpha;
   bool very_dark = false;
   bool full = false;
+
+  void cover_parent();
 
  protected:
   void ready() override;
@@ -31,6 +39,7 @@ class Black : public engine::ColorRect {
 // Keeps its child `Bottom` at the viewport height less 300, at the physics rate.
 class DefaultBackGround : public engine::Control {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/DefaultBackGround";
   static constexpr double kBottomRise = 300;
   DefaultBackGround();
   engine::Control* bottom() const { return bottom_; }
@@ -46,6 +55,7 @@ class DefaultBackGround : public engine::Control {
 // while `use_process` is set.
 class backgroundResponsive : public engine::Control {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/backgroundResponsive";
   backgroundResponsive();
   bool use_process = false;
   double value = 540;
@@ -63,6 +73,7 @@ class backgroundResponsive : public engine::Control {
 // Shows the translation of `title` in its `Title` label.
 class Header : public engine::Control {
  public:
+  static constexpr std::string_view kScenePath = "Scenes/Header";
   Header();
   std::string title;
   engine::Label* title_label() const { return title_label_; }

@@ -1,9 +1,9 @@
-#include "game/shell/backdrops.h"
+#include "game/ui/backdrops.h"
 
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/label.h"
-#include "game/shell/screen_text.h"
-#include "game/shell/ui_build.h"
+#include "game/ui/screen_text.h"
+#include "game/ui/ui_build.h"
 
 namespace game {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 engine::Control* add_bottom(engine::Control& background) {
   auto* bottom = background.add_child_new<engine::Control>("Bottom");
   bottom->mouse_filter = engine::MouseFilter::Ignore;
-  ui_build::place(*bottom, {0, 0, shell_layout::kViewportWidth, 300});
+  ui_build::place(*bottom, {0, 0, ui::kViewportWidth, 300});
   return bottom;
 }
 
@@ -25,7 +25,12 @@ void move_top_to(engine::Control& control, double y) {
 }  // namespace
 
 Black::Black() : engine::ColorRect("Black") {
-  ui_build::place(*this, {0, 0, shell_layout::kViewportWidth, shell_layout::kViewportHeight});
+  ui_build::place(*this, {0, 0, ui::kViewportWidth, ui::kViewportHeight});
+}
+
+void Black::cover_parent() {
+  full = true;
+  ui_build::fill(*this);
 }
 
 void Black::ready() {
@@ -57,8 +62,8 @@ void backgroundResponsive::place_bottom() { move_top_to(*bottom_, tree()->viewpo
 
 Header::Header() : engine::Control("Header") {
   mouse_filter = engine::MouseFilter::Ignore;
-  ui_build::place(*this, {0, 70, shell_layout::kViewportWidth, 48});
-  title_label_ = ui_build::add_label(*this, "Title", {0, 0, shell_layout::kViewportWidth, 48});
+  ui_build::place(*this, {0, 70, ui::kViewportWidth, 48});
+  title_label_ = ui_build::add_label(*this, "Title", {0, 0, ui::kViewportWidth, 48});
   title_label_->font_size = 26;
   title_label_->horizontal_alignment = engine::HAlign::Center;
   title_label_->vertical_alignment = engine::VAlign::Center;

@@ -1,12 +1,12 @@
 #pragma once
-// Small helpers that build the shell's controls from the layout table.
+// Small helpers that build a screen's controls at boxes of the layout.
 
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/ui/control.h"
-#include "game/shell/shell_layout.h"
+#include "game/ui/layout.h"
 
 namespace engine {
 class Label;
@@ -16,20 +16,20 @@ class Button;
 namespace game::ui_build {
 
 // Places a control at a box measured from its parent's top-left corner.
-void place(engine::Control& control, shell_layout::Box box);
+void place(engine::Control& control, ui::Box box);
 // Places a control `rise` above the bottom edge of its parent's area, whatever that height is.
 void place_from_bottom(engine::Control& control, double x, double rise, double width, double height);
 // Covers the whole parent area.
 void fill(engine::Control& control);
 
 template <class T, class... A>
-T* add(engine::Node& parent, shell_layout::Box box, A&&... args) {
+T* add(engine::Node& parent, ui::Box box, A&&... args) {
   T* control = parent.add_child(std::make_unique<T>(std::forward<A>(args)...));
   place(*control, box);
   return control;
 }
 
-engine::Label* add_label(engine::Node& parent, std::string name, shell_layout::Box box, std::string text = {});
-engine::Button* add_button(engine::Node& parent, std::string name, shell_layout::Box box, std::string text = {});
+engine::Label* add_label(engine::Node& parent, std::string name, ui::Box box, std::string text = {});
+engine::Button* add_button(engine::Node& parent, std::string name, ui::Box box, std::string text = {});
 
 }  // namespace game::ui_build

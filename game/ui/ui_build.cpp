@@ -1,11 +1,11 @@
-#include "game/shell/ui_build.h"
+#include "game/ui/ui_build.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 
 namespace game::ui_build {
 
-void place(engine::Control& control, shell_layout::Box box) {
+void place(engine::Control& control, ui::Box box) {
   control.anchors = engine::anchors::kTopLeft;
   control.offsets = {box.x, box.y, box.x + box.width, box.y + box.height};
 }
@@ -20,13 +20,13 @@ void fill(engine::Control& control) {
   control.offsets = {};
 }
 
-engine::Label* add_label(engine::Node& parent, std::string name, shell_layout::Box box, std::string text) {
+engine::Label* add_label(engine::Node& parent, std::string name, ui::Box box, std::string text) {
   auto* label = add<engine::Label>(parent, box, std::move(name), std::move(text));
   label->mouse_filter = engine::MouseFilter::Ignore;
   return label;
 }
 
-engine::Button* add_button(engine::Node& parent, std::string name, shell_layout::Box box, std::string text) {
+engine::Button* add_button(engine::Node& parent, std::string name, ui::Box box, std::string text) {
   return add<engine::Button>(parent, box, std::move(name), std::move(text));
 }
 

@@ -1,19 +1,21 @@
-#include "game/welcome/open_welcome.h"
+#include "game/boot/first_scenes.h"
 
 #include "engine/scene/scene_tree.h"
-#include "game/shell/account/account_scenes.h"
+#include "game/boot/install_game.h"
 #include "game/shell/account/identity_client.h"
-#include "game/shell/open_game.h"
-#include "game/state/singletons.h"
+#include "game/shell/game_scene.h"
 #include "game/welcome/welcome_screen.h"
 
 namespace game {
 
+Game& open_game_scene(engine::SceneTree& tree) {
+  install_game(tree);
+  return *tree.root()->add_child_new<Game>();
+}
+
 WelcomeScreen& open_welcome_scene(engine::SceneTree& tree) {
-  if (!tree.root()->get_node("Global")) install_singletons(tree);
+  install_game(tree);
   identity_client(tree);
-  register_shell_scenes(tree.scenes());
-  register_account_scenes(tree.scenes());
   return *tree.root()->add_child_new<WelcomeScreen>();
 }
 

@@ -1,0 +1,26 @@
+#include "game/boot/install_game.h"
+
+#include "engine/scene/scene_tree.h"
+#include "game/shell/scenes.h"
+#include "game/state/singletons.h"
+#include "game/ui/scenes.h"
+
+namespace game {
+namespace {
+
+// Each subsystem's scene registration. A new subsystem folder adds its `register_*_scenes`
+// here; nothing below this folder needs to know it.
+using RegisterScenes = void (*)(engine::SceneRegistry&);
+constexpr RegisterScenes kSubsystemScenes[] = {
+    register_ui_scenes,
+    register_shell_scenes,
+};
+
+}  // namespace
+
+void install_game(engine::SceneTree& tree) {
+  if (!tree.root()->get_node("Global")) install_singletons(tree);
+  for (RegisterScenes register_scenes : kSubsystemScenes) register_scenes(tree.scenes());
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// Paths of the scenes that one subsystem opens and another builds, so both name the same path:
+// the shell's menu opens "Scenes/Shop" and the rewards screens register their Shop class with
+// `static constexpr std::string_view kScenePath = scene_path::kShop;`. A path one folder both
+// opens and builds stays in its class alone.
+
+#include <string_view>
+
+namespace game::scene_path {
+
+inline constexpr std::string_view kGameModes = "Scenes/GameModes";
+inline constexpr std::string_view kDeck = "Scenes/Controls";
+inline constexpr std::string_view kShop = "Scenes/Shop";
+inline constexpr std::string_view kCreepInfo = "Scenes/CreepInfo";
+inline constexpr std::string_view kRunes = "Scenes/Runes";
+inline constexpr std::string_view kChests = "Scenes/Chests";
+inline constexpr std::string_view kQuests = "Scenes/Quests";
+inline constexpr std::string_view kCampaign = "Scenes/Main";
+inline constexpr std::string_view kBullet = "Scenes/Bullet";
+
+}  // namespace game::scene_path

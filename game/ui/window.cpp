@@ -1,0 +1,22 @@
+#include "game/ui/window.h"
+
+#include "engine/ui/panel.h"
+#include "game/ui/backdrops.h"
+#include "game/ui/ui_build.h"
+
+namespace game::ui {
+
+Window::Window(std::string name, int z_layer, Box panel_box, Backdrop backdrop) : engine::Control(std::move(name)) {
+  ui_build::fill(*this);
+  z_index = z_layer;
+  if (backdrop != Backdrop::None) {
+    auto* black = add_child_new<Black>();
+    black->alpha = backdrop == Backdrop::Deeper ? Black::kDeeperAlpha : Black::kDimAlpha;
+    black->cover_parent();
+  }
+  panel_ = ui_build::add<engine::Panel>(*this, panel_box, "Panel");
+}
+
+void Window::ready() { captions.apply(tree()); }
+
+}  // namespace game::ui
