@@ -3,13 +3,13 @@
 #include <array>
 
 #include "engine/scene/scene_tree.h"
+#include "game/rewards/pools.h"
 #include "game/shell/daily_reset.h"
 #include "game/shell/event_save.h"
-#include "game/shell/services_access.h"
-#include "game/rewards/pools.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/services_access.h"
 
 namespace game {
 namespace {
