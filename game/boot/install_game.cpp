@@ -1,6 +1,7 @@
 #include "game/boot/install_game.h"
 
 #include "engine/scene/scene_tree.h"
+#include "game/creeps/scenes.h"
 #include "game/shell/scenes.h"
 #include "game/state/singletons.h"
 #include "game/ui/scenes.h"
@@ -14,6 +15,7 @@ using RegisterScenes = void (*)(engine::SceneRegistry&);
 constexpr RegisterScenes kSubsystemScenes[] = {
     register_ui_scenes,
     register_shell_scenes,
+    register_creeps_scenes,
 };
 
 }  // namespace

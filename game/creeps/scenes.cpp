@@ -1,0 +1,15 @@
+#include "game/creeps/scenes.h"
+
+#include "game/creeps/card.h"
+#include "game/creeps/card_prize_random.h"
+#include "game/creeps/effects.h"
+
+namespace game {
+
+void register_creeps_scenes(engine::SceneRegistry& registry) {
+  registry.add<Card>();
+  registry.add<Effects>();
+  registry.add<CardPrizeRandom>();
+}
+
+}  // namespace game
