@@ -1,15 +1,18 @@
 #pragma once
 // A region that reports other areas starting and ending to overlap it. Its shapes are its
 // CollisionShape2D children. This area sees another when its mask shares a bit with the other's layer.
+// Overlaps are checked over the whole way an area moved during a physics step, so a fast one cannot
+// pass through another between two checks.
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/2d/node2d.h"
-#include "engine/scene/node_ref.h"
 #include "engine/scene/signal.h"
 
 namespace engine {
+
+class CollisionShape2D;
 
 class Area2D : public Node2D {
  public:
@@ -21,7 +24,11 @@ class Area2D : public Node2D {
   bool monitoring = true;   // this area reports others
   bool monitorable = true;  // others may report this area
 
-  // The areas overlapping this one, in the order they started to.
+  void set_collision_layer_bit(int bit, bool on);
+  bool collision_layer_bit(int bit) const { return bit >= 0 && bit < 32 && (collision_layer >> bit) & 1u; }
+
+  // The areas overlapping this one, in the order they started to; areas on their way to being freed
+  // are left out.
   std::vector<Area2D*> get_overlapping_areas() const;
   bool overlaps_area(const Area2D* other) const;
 
@@ -35,9 +42,12 @@ class Area2D : public Node2D {
 
  private:
   friend class AreaWorld;
+  friend class CollisionShape2D;
 
-  std::vector<NodeRef<Area2D>> overlapping_;  // as announced, in the order the overlaps began
-  int world_slot_ = -1;                        // index during the world's check
+  std::vector<Area2D*> overlapping_;  // as announced, in the order the overlaps began
+  std::vector<Area2D*> seen_by_;      // the areas whose overlapping_ holds this one
+  std::vector<const CollisionShape2D*> shapes_;  // the shape children in the tree
+  int world_slot_ = -1;                          // index in the world's list
 };
 
 }  // namespace engine

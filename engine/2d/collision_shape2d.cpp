@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/2d/area2d.h"
+
 namespace engine {
 
 std::unique_ptr<CollisionShape2D> CollisionShape2D::circle(double radius) {
@@ -19,8 +21,21 @@ std::unique_ptr<CollisionShape2D> CollisionShape2D::rectangle(Vector2 size) {
   return shape;
 }
 
+void CollisionShape2D::engine_entered_tree() {
+  Node2D::engine_entered_tree();
+  area_ = dynamic_cast<Area2D*>(parent());
+  if (area_) area_->shapes_.push_back(this);
+}
+
+void CollisionShape2D::engine_exiting_tree() {
+  if (area_) std::erase(area_->shapes_, this);
+  area_ = nullptr;
+  Node2D::engine_exiting_tree();
+}
+
 WorldShape WorldShape::of(const CollisionShape2D& shape, const Transform2D& parent_global) {
-  Transform2D t = parent_global * shape.transform();
+  const bool untransformed = shape.position == Vector2{} && shape.rotation == 0 && shape.scale == Vector2{1, 1};
+  Transform2D t = untransformed ? parent_global : parent_global * shape.transform();
   Vector2 s = t.scale();
   WorldShape out;
   out.kind = shape.kind;

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Area2D;
+
 class CollisionShape2D : public Node2D {
  public:
   enum class Kind { Circle, Rectangle };
@@ -19,6 +21,14 @@ class CollisionShape2D : public Node2D {
   double radius = 10;
   Vector2 size{20, 20};
   bool disabled = false;
+
+ protected:
+  // A shape counts for the Area2D it is a direct child of, while both are in the tree.
+  void engine_entered_tree() override;
+  void engine_exiting_tree() override;
+
+ private:
+  Area2D* area_ = nullptr;
 };
 
 // A shape placed in the world, for overlap tests. Rotation is not applied to rectangles.

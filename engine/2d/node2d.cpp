@@ -4,29 +4,30 @@
 
 namespace engine {
 
-namespace {
-
-// The nearest ancestor that places 2D nodes: a Node2D or a CanvasParent. Plain nodes are passed over.
-struct Placer {
-  const Node2D* node2d = nullptr;
-  const CanvasParent* canvas = nullptr;
-};
-
-Placer placer_above(const Node* n) {
-  for (const Node* p = n->parent(); p; p = p->parent()) {
+Node2D::Placer Node2D::placer() const {
+  if (placer_cached_) return placer_in_tree_;
+  for (const Node* p = parent(); p; p = p->parent()) {
     if (auto* n2d = dynamic_cast<const Node2D*>(p)) return {n2d, nullptr};
     if (auto* canvas = dynamic_cast<const CanvasParent*>(p)) return {nullptr, canvas};
   }
   return {};
 }
 
-}  // namespace
+void Node2D::engine_entered_tree() {
+  placer_in_tree_ = placer();
+  placer_cached_ = true;
+}
+
+void Node2D::engine_exiting_tree() {
+  placer_cached_ = false;
+  placer_in_tree_ = {};
+}
 
 bool Node2D::is_visible_in_tree() const {
   const Node2D* n = this;
   while (n) {
     if (!n->visible) return false;
-    Placer above = placer_above(n);
+    Placer above = n->placer();
     if (above.canvas) return above.canvas->canvas_visible_in_tree();
     n = above.node2d;
   }
@@ -34,7 +35,7 @@ bool Node2D::is_visible_in_tree() const {
 }
 
 Transform2D Node2D::parent_transform() const {
-  Placer above = placer_above(this);
+  Placer above = placer();
   if (above.node2d) return above.node2d->global_transform();
   if (above.canvas) return Transform2D{{1, 0}, {0, 1}, above.canvas->canvas_origin()};
   return Transform2D{};

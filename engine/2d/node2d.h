@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class CanvasParent;
+
 class Node2D : public Node {
  public:
   Node2D() : Node("Node2D") {}
@@ -35,8 +37,23 @@ class Node2D : public Node {
   Vector2 to_global(Vector2 local) const { return global_transform().xform(local); }
   Vector2 to_local(Vector2 global) const { return global_transform().affine_inverse().xform(global); }
 
+ protected:
+  // Subclasses that override these call them first.
+  void engine_entered_tree() override;
+  void engine_exiting_tree() override;
+
  private:
+  // The nearest ancestor that places this node: a Node2D or a CanvasParent; plain nodes are passed over.
+  struct Placer {
+    const Node2D* node2d = nullptr;
+    const CanvasParent* canvas = nullptr;
+  };
+  Placer placer() const;
   Transform2D parent_transform() const;
+
+  // Looked up once while in the tree: a node's ancestors only change by leaving the tree.
+  Placer placer_in_tree_;
+  bool placer_cached_ = false;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ const Path2D* PathFollow2D::path() const {
 }
 
 void PathFollow2D::engine_entered_tree() {
+  Node2D::engine_entered_tree();
   path_in_tree_ = dynamic_cast<const Path2D*>(parent());
   set_offset(offset_);
 }

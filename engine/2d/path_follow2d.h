@@ -26,7 +26,10 @@ class PathFollow2D : public Node2D {
 
  protected:
   void engine_entered_tree() override;
-  void engine_exiting_tree() override { path_in_tree_ = nullptr; }
+  void engine_exiting_tree() override {
+    Node2D::engine_exiting_tree();
+    path_in_tree_ = nullptr;
+  }
 
  private:
   const Path2D* path() const;

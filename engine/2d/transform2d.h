@@ -14,6 +14,7 @@ struct Transform2D {
 
   // Scale first, then rotate (radians, clockwise on screen as y grows downward), then move.
   static Transform2D from(Vector2 position, double rotation, Vector2 scale) {
+    if (rotation == 0) return {{scale.x, 0}, {0, scale.y}, position};  // most nodes: no trigonometry
     double c = std::cos(rotation), s = std::sin(rotation);
     return {{c * scale.x, s * scale.x}, {-s * scale.y, c * scale.y}, position};
   }
@@ -24,6 +25,7 @@ struct Transform2D {
 
   double rotation() const { return std::atan2(x.y, x.x); }
   Vector2 scale() const {
+    if (x.y == 0 && y.x == 0) return {std::abs(x.x), x.x * y.y < 0 ? -std::abs(y.y) : std::abs(y.y)};
     double det = x.x * y.y - x.y * y.x;
     return {x.length(), det < 0 ? -y.length() : y.length()};
   }

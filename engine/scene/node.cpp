@@ -85,6 +85,12 @@ void Node::queue_free() {
   if (tree_) tree_->queue_delete(this);
 }
 
+bool Node::is_leaving_tree() const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (n->queued_for_deletion_) return true;
+  return false;
+}
+
 Node* Node::get_node_or_null(std::string_view path) const {
   const Node* at = this;
   if (!path.empty() && path.front() == '/') {
@@ -128,7 +134,7 @@ Node* Node::find_child(std::string_view name, bool recursive) const {
 void Node::add_to_group(std::string_view group) {
   if (is_in_group(group)) return;
   groups_.emplace_back(group);
-  if (tree_) tree_->group_add(this, group);
+  if (tree_ && !is_leaving_tree()) tree_->group_add(this, group);
 }
 
 void Node::remove_from_group(std::string_view group) {

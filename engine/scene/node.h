@@ -58,9 +58,12 @@ class Node {
   std::unique_ptr<Node> remove_child(Node* child);
   void move_child(Node* child, int index);
 
-  // Frees the node (and its children) at the end of the current frame.
+  // Frees the node (and its children) at the end of the current physics step, or of the frame when
+  // queued outside one. Until then it stays in the tree but has left its groups and its overlaps.
   void queue_free();
   bool is_queued_for_deletion() const { return queued_for_deletion_; }
+  // Queued for freeing, itself or through a node above it.
+  bool is_leaving_tree() const;
 
   // Path of child names separated by '/'; ".." is the parent, a leading '/' starts at the tree's root.
   Node* get_node_or_null(std::string_view path) const;

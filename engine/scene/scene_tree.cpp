@@ -44,7 +44,7 @@ void SceneTree::step(double real_delta) {
   run_physics(real_delta);
   process_frame.emit();
   run_process(game_delta);
-  run_timers(real_delta);
+  run_real_time_timers(real_delta);
   run_frees();
 
   real_time_ += real_delta;
@@ -66,13 +66,13 @@ void SceneTree::walk(bool reverse, Visit&& visit) {
     }
   }
   // Every node of the list is alive unless it left the tree meanwhile: nodes are destroyed only after
-  // leaving. So one set of the nodes that left is all the walk needs to check.
-  const std::vector<Node*> order = walk_;
+  // leaving. So one set of the nodes that left is all the walk needs to check. The list itself is only
+  // rebuilt at the start of a walk, never during one.
   walking_ = true;
   left_during_walk_.clear();
-  const std::size_t count = order.size();
+  const std::size_t count = walk_.size();
   for (std::size_t k = 0; k < count; ++k) {
-    Node* n = order[reverse ? count - 1 - k : k];
+    Node* n = walk_[reverse ? count - 1 - k : k];
     if (!left_during_walk_.empty() && left_during_walk_.count(n)) continue;
     if (!visit(n)) break;
   }
@@ -100,13 +100,22 @@ void SceneTree::run_physics(double real_delta) {
     physics_backlog_ = std::max(0.0, physics_backlog_ - steps);
   }
   physics_steps_last_frame_ = steps;
-  for (int s = 0; s < steps; ++s) {
-    walk(false, [](Node* n) {
-      if (n->can_process()) n->physics_process(kPhysicsStep);
-      return true;
-    });
-    physics_step_done.emit();
-  }
+  for (int s = 0; s < steps; ++s) run_physics_step();
+}
+
+void SceneTree::run_physics_step() {
+  // Frees are flushed after each part of the step, so a node freed by a hook, a timer or an overlap
+  // is gone before anything else of the step can meet it.
+  physics_step_started.emit();
+  walk(false, [](Node* n) {
+    if (n->can_process()) n->physics_process(kPhysicsStep);
+    return true;
+  });
+  run_frees();
+  advance_timers(kPhysicsStep, false);
+  run_frees();
+  physics_step_done.emit();
+  run_frees();
 }
 
 void SceneTree::run_process(double delta) {
@@ -116,12 +125,13 @@ void SceneTree::run_process(double delta) {
   });
 }
 
-void SceneTree::run_timers(double real_delta) {
-  const double game_delta = real_delta * time_scale_;
+void SceneTree::run_real_time_timers(double real_delta) { advance_timers(real_delta, true); }
+
+void SceneTree::advance_timers(double delta, bool real_time) {
   const std::size_t count = timer_nodes_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Timer* t = timer_nodes_[i].get();
-    if (t && t->tree_ == this && t->can_process()) t->advance(game_delta, real_delta);
+    if (t && t->tree_ == this && t->real_time() == real_time && t->can_process()) t->advance(delta);
   }
   std::erase_if(timer_nodes_, [this](const NodeRef<Timer>& ref) {
     Timer* t = ref.get();
@@ -133,8 +143,8 @@ void SceneTree::run_timers(double real_delta) {
   std::size_t pending = tree_timers_.size();
   for (auto it = tree_timers_.begin(); pending > 0; ++it, --pending) {
     SceneTreeTimer& timer = **it;
-    if (paused_ && !timer.during_pause_) continue;
-    timer.time_left_ -= timer.real_time_ ? real_delta : game_delta;
+    if (timer.real_time_ != real_time || (paused_ && !timer.during_pause_)) continue;
+    timer.time_left_ -= delta;
     if (timer.time_left_ > kTimeEpsilon) continue;
     timer.time_left_ = 0;
     timer.fired_ = true;
@@ -177,13 +187,14 @@ void SceneTree::call_group(std::string_view group, const std::function<void(Node
   std::vector<NodeRef<Node>> members(it->second.begin(), it->second.end());
   for (const auto& ref : members) {
     Node* n = ref.get();
-    if (n && n->tree_ == this && n->is_in_group(group)) fn(n);
+    if (n && n->tree_ == this && n->is_in_group(group) && !n->is_leaving_tree()) fn(n);
   }
 }
 
 void SceneTree::node_entered(Node* node) {
   structure_changed();
-  for (const std::string& g : node->groups_) group_add(node, g);
+  if (!node->is_leaving_tree())
+    for (const std::string& g : node->groups_) group_add(node, g);
   node_added.emit(node);
   if (node->queued_for_deletion_) queue_delete(node);
 }
@@ -209,6 +220,15 @@ void SceneTree::group_remove(Node* node, std::string_view group) {
   if (at != members.end()) members.erase(at);
 }
 
-void SceneTree::queue_delete(Node* node) { free_queue_.emplace_back(node); }
+void SceneTree::queue_delete(Node* node) {
+  free_queue_.emplace_back(node);
+  withdraw_from_groups(node);
+}
+
+void SceneTree::withdraw_from_groups(Node* node) {
+  for (const std::string& g : node->groups_) group_remove(node, g);
+  for (const auto& child : node->children_)
+    if (child->tree_ == this) withdraw_from_groups(child.get());
+}
 
 }  // namespace engine

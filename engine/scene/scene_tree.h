@@ -40,8 +40,10 @@ class SceneTree {
 
   Node* root() const { return root_.get(); }
 
-  // One frame: queued input, fixed physics steps, process_frame, process, timers, then deferred frees.
-  // A negative or non-finite frame time counts as 0.
+  // One frame: queued input, fixed physics steps, process_frame, process, real-time timers, then
+  // deferred frees. Each physics step runs the physics hooks, then the game-time timers, then
+  // physics_step_done (the overlap check), flushing frees after each. A negative or non-finite frame
+  // time counts as 0.
   void step(double real_delta);
   void push_input(InputEvent event);
   // Sees every input event first; returning true keeps it from the nodes.
@@ -59,7 +61,8 @@ class SceneTree {
   void quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
 
-  // Members in the order they joined the group; nodes queued for deletion stay until they are freed.
+  // Members in the order they joined the group. A node queued for freeing (or below one) leaves its
+  // groups at once.
   std::vector<Node*> nodes_in_group(std::string_view group) const;
   Node* first_node_in_group(std::string_view group) const;
   template <class T>
@@ -75,7 +78,8 @@ class SceneTree {
     });
   }
 
-  // Valid until it has fired. Game-time timers follow the time scale; real-time ones do not.
+  // Valid until it has fired. Game-time timers count physics steps, so they follow the time scale and
+  // fire at the step they end in; real-time ones count frame time.
   SceneTreeTimer& create_timer(double seconds, bool real_time = false, bool during_pause = true);
 
   Vector2 viewport_size() const { return kViewportSize; }
@@ -109,6 +113,7 @@ class SceneTree {
 
   Signal<Node*> node_added;
   Signal<Node*> node_removed;
+  Signal<> physics_step_started;
   Signal<> physics_step_done;
   // Once per frame, after input and physics and before the nodes' process hooks.
   Signal<> process_frame;
@@ -136,9 +141,14 @@ class SceneTree {
   void walk(bool reverse, Visit&& visit);
   void dispatch_input(const InputEvent& event);
   void run_physics(double real_delta);
+  void run_physics_step();
   void run_process(double delta);
-  void run_timers(double real_delta);
+  void run_real_time_timers(double real_delta);
+  // Advances the timers of one clock (game time in physics steps, real time per frame).
+  void advance_timers(double delta, bool real_time);
   void run_frees();
+  // Takes a node queued for freeing, and everything below it, out of their groups.
+  void withdraw_from_groups(Node* node);
 
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
   SceneRegistry scenes_;

@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace {
-// A repeating timer much shorter than a frame fires at most this often per frame.
+// A repeating timer much shorter than a frame or step fires at most this often per advance.
 constexpr int kMaxFiresPerFrame = 64;
 }  // namespace
 
@@ -27,9 +27,9 @@ void Timer::engine_entered_tree() {
   }
 }
 
-void Timer::advance(double game_delta, double real_delta) {
+void Timer::advance(double delta) {
   if (!running_) return;
-  time_left_ -= real_time_ ? real_delta : game_delta;
+  time_left_ -= delta;
   NodeRef<Timer> self(this);
   int fires = 0;
   // A handler may stop, restart or free the timer; each pass looks again.

@@ -1,5 +1,6 @@
 #pragma once
-// A countdown node: one-shot or repeating, on game time (follows the time scale) or real time.
+// A countdown node: one-shot or repeating, on game time (counted in physics steps, so it follows the
+// time scale and fires at the step it ends in) or real time (counted per frame).
 
 #include "engine/scene/node.h"
 #include "engine/scene/signal.h"
@@ -35,8 +36,9 @@ class Timer : public Node {
 
  private:
   friend class SceneTree;
-  // Advances by one frame; may fire several times when the frame spans several periods.
-  void advance(double game_delta, double real_delta);
+  // Advances by one physics step (game time) or one frame (real time); a repeating timer may fire
+  // several times when that spans several periods, and keeps the overshoot of each.
+  void advance(double delta);
 
   double wait_time_ = 1.0;
   double time_left_ = 0;

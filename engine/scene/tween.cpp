@@ -67,6 +67,11 @@ Tween& Tween::chain() {
   return *this;
 }
 
+Tween& Tween::set_physics_steps(bool physics) {
+  physics_steps_ = physics;
+  return *this;
+}
+
 void Tween::stop() {
   tracks_.clear();
   step_ = 0;
@@ -97,6 +102,14 @@ bool Tween::apply_step() {
 }
 
 void Tween::process(double delta) {
+  if (!physics_steps_) advance(delta);
+}
+
+void Tween::physics_process(double delta) {
+  if (physics_steps_) advance(delta);
+}
+
+void Tween::advance(double delta) {
   if (tracks_.empty()) return;
   elapsed_ += delta;
   while (!tracks_.empty()) {

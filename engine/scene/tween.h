@@ -31,6 +31,9 @@ class Tween : public Node {
   Tween& set_parallel(bool parallel = true);
   // The next track starts a new step, even while parallel.
   Tween& chain();
+  // Advances inside each physics step instead of once a frame, so that what it drives happens at the
+  // same game time at every time scale.
+  Tween& set_physics_steps(bool physics = true);
 
   // Drops every track without emitting `finished`.
   void stop();
@@ -40,8 +43,10 @@ class Tween : public Node {
   Signal<> finished;
 
  protected:
-  // Advances the running step (and the ones after it when the frame is long).
+  // Advance the running step (and the ones after it when the frame is long), once a frame or once a
+  // physics step.
   void process(double delta) override;
+  void physics_process(double delta) override;
 
  private:
   struct Track {
@@ -57,12 +62,14 @@ class Tween : public Node {
   };
 
   Tween& add_track(Node* target, std::function<void(double)> apply, double duration, Ease ease, Trans trans);
+  void advance(double delta);
   double step_length(int step) const;
   // Applies the tracks of `step_` at `elapsed_`; false when a target is gone.
   bool apply_step();
 
   std::vector<Track> tracks_;
   bool parallel_ = false;
+  bool physics_steps_ = false;
   bool chain_next_ = false;
   int step_ = 0;
   double elapsed_ = 0;

@@ -13,6 +13,14 @@ using ::testing::IsEmpty;
 
 constexpr double kFrame = SceneTree::kPhysicsStep;  // one frame at 60 Hz
 
+// A circle of radius 10 or a box of 20 x 20, at `at`.
+Area2D* test_shape(SceneTree& tree, bool is_circle, Vector2 at) {
+  auto* a = tree.root()->add_child_new<Area2D>();
+  a->position = at;
+  a->add_child(is_circle ? CollisionShape2D::circle(10) : CollisionShape2D::rectangle({20, 20}));
+  return a;
+}
+
 struct AreaFixture : ::testing::Test {
   std::vector<std::string> events;  // outlives the tree, whose teardown reports exits
   SceneTree tree;
@@ -58,17 +66,49 @@ TEST_F(AreaFixture, ShapePairsOverlapOrNot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SceneTree tree;
-    auto make = [&](bool is_circle, Vector2 at) {
-      auto* a = tree.root()->add_child_new<Area2D>();
-      a->position = at;
-      a->add_child(is_circle ? CollisionShape2D::circle(10) : CollisionShape2D::rectangle({20, 20}));
-      return a;
-    };
-    Area2D* a = make(c.a_circle, c.a_at);
-    Area2D* b = make(c.b_circle, c.b_at);
+    Area2D* a = test_shape(tree, c.a_circle, c.a_at);
+    Area2D* b = test_shape(tree, c.b_circle, c.b_at);
     tree.step(kFrame);
     EXPECT_EQ(a->overlaps_area(b), c.overlap);
     EXPECT_EQ(b->overlaps_area(a), c.overlap);
+  }
+}
+
+// One area jumps from `from` to `to` within a single physics step past the other, standing at the
+// origin: whether they met on the way, and, when they did, that the overlap lasts that step only.
+TEST(AreaSweep, ShapesThatCrossInOneStepMeetOnTheWay) {
+  struct Case {
+    const char* name;
+    bool mover_circle;
+    bool standing_circle;
+    Vector2 from, to;
+    bool meet;
+  };
+  // Circles of radius 10, boxes of 20 x 20.
+  const Case cases[] = {
+      {"circle through circle", true, true, {-300, 5}, {300, 5}, true},
+      {"circle past circle", true, true, {-300, 21}, {300, 21}, false},
+      {"circle through box", true, false, {0, -300}, {0, 300}, true},
+      {"circle past box corner", true, false, {-300, -260}, {300, 340}, false},  // 14 px off the corner
+      {"circle by box corner", true, false, {-300, -270}, {300, 330}, true},    // 7 px off it
+      {"box through circle", false, true, {300, -300}, {-300, 300}, true},
+      {"box through box", false, false, {-300, 19}, {300, 19}, true},
+      {"box past box", false, false, {-300, 21}, {300, 21}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneTree tree;
+    Area2D* mover = test_shape(tree, c.mover_circle, c.from);
+    Area2D* standing = test_shape(tree, c.standing_circle, {0, 0});
+    int entered = 0;
+    standing->area_entered.connect([&](Area2D*) { ++entered; });
+    tree.step(kFrame);
+    mover->position = c.to;
+    tree.step(kFrame);
+    EXPECT_EQ(entered, c.meet ? 1 : 0);
+    EXPECT_EQ(standing->overlaps_area(mover), c.meet);
+    tree.step(kFrame);
+    EXPECT_FALSE(standing->overlaps_area(mover)) << "apart where the step left them";
   }
 }
 
@@ -175,8 +215,8 @@ TEST_F(AreaFixture, HandlerFreeingOrRemovingAreasMidCheckIsSafe) {
   tree.step(kFrame);
   tree.step(kFrame);
   EXPECT_THAT(creep->get_overlapping_areas(), IsEmpty());
-  EXPECT_THAT(events, ElementsAre("Bullet+Creep", "Creep+Bullet", "Creep-Bullet", "Bullet-Creep"))
-      << "nothing is reported about the area removed mid-check, which was never announced";
+  EXPECT_THAT(events, ElementsAre("Bullet+Creep", "Bullet-Creep"))
+      << "the creep never hears of the bullet queued mid-check, nor anyone of the area removed mid-check";
   EXPECT_EQ(static_cast<Area2D*>(removed.get())->get_overlapping_areas().size(), 0u);
 }
 

@@ -129,7 +129,7 @@ TEST(FrameStep, TimerHandlersMayStopRestartOrFreeTheTimer) {
   stopper->timeout.connect([&] { ++stops, stopper->stop(); });
   restarter->timeout.connect([&] { ++restarts, restarter->start(0.5); });
   freer->timeout.connect([&] { ++frees, tree.root()->remove_child(freer); });
-  tree.step(0.1);
+  tree.step(kFrame);
   EXPECT_EQ(stops, 1);
   EXPECT_EQ(restarts, 1);
   EXPECT_NEAR(restarter->time_left(), 0.5, 1e-9);

@@ -45,16 +45,24 @@ TEST(Groups, GroupsJoinedOutsideTheTreeCountFromEnteringAndEndOnLeaving) {
   EXPECT_TRUE(removed->is_in_group("g")) << "membership is kept for the next time it enters";
 }
 
-TEST(Groups, QueuedNodesStayMembersUntilTheFrameEnds) {
+TEST(Groups, QueuedNodesAndTheirChildrenLeaveTheirGroupsAtOnce) {
   SceneTree tree;
   Node* old_one = tree.root()->add_child_new<Node>("Old");
   old_one->add_to_group("main");
+  Node* inner = old_one->add_child_new<Node>("Inner");
+  inner->add_to_group("frogs");
   old_one->queue_free();
+  inner->add_to_group("late");
   Node* new_one = tree.root()->add_child_new<Node>("New");
   new_one->add_to_group("main");
-  EXPECT_EQ(tree.first_node_in_group("main"), old_one);
-  tree.step(1.0 / 60);
   EXPECT_EQ(tree.first_node_in_group("main"), new_one);
+  EXPECT_THAT(tree.nodes_in_group("frogs"), IsEmpty());
+  EXPECT_THAT(tree.nodes_in_group("late"), IsEmpty()) << "joining a group on the way out does not count";
+  int called = 0;
+  tree.call_group("main", [&](Node*) { ++called; });
+  EXPECT_EQ(called, 1);
+  tree.step(1.0 / 60);
+  EXPECT_THAT(tree.nodes_in_group("main"), ElementsAre(new_one));
 }
 
 TEST(Groups, CallGroupSkipsMembersThatAnEarlierCallRemovedOrDestroyed) {

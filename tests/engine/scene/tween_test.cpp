@@ -112,6 +112,22 @@ TEST_F(TweenFixture, LongFrameRunsThroughSeveralStepsToTheEnd) {
   EXPECT_EQ(finished, 1);
 }
 
+TEST_F(TweenFixture, PhysicsStepTweenReachesItsValuesAtTheSameStepsAtEveryTimeScale) {
+  std::vector<std::vector<double>> runs;
+  for (double scale : {1.0, 2.0, 14.0}) {
+    SceneTree local;
+    std::vector<double> seen;
+    auto* t = local.root()->add_child_new<Tween>("Stepped");
+    t->set_physics_steps().tween_property(nullptr, [&](double v) { seen.push_back(v); }, 0, 1, 0.25);
+    local.set_time_scale(scale);
+    while (seen.empty() || seen.back() < 1) local.step(kFrame);
+    runs.push_back(seen);
+  }
+  ASSERT_EQ(runs[0].size(), 15u) << "one value per physics step of the quarter second";
+  EXPECT_EQ(runs[1], runs[0]);
+  EXPECT_EQ(runs[2], runs[0]);
+}
+
 TEST_F(TweenFixture, TweenDiesWithItsTarget) {
   Node* other = tree.root()->add_child_new<Node>("Other");
   auto* loose = tree.root()->add_child_new<Tween>("Loose");
