@@ -1,5 +1,5 @@
 // How 2D nodes look: sprites and animated sprites as pictures placed by their transform, particles
-// as small fading dots.
+// as small fading dots, a sprite's trail as fainter copies of it where it was.
 
 #include <cmath>
 #include <string>
@@ -7,6 +7,7 @@
 #include "engine/2d/animated_sprite2d.h"
 #include "engine/2d/particles2d.h"
 #include "engine/2d/sprite2d.h"
+#include "engine/2d/sprite_trail2d.h"
 #include "engine/render/draw_sink.h"
 #include "engine/scene/scene_tree.h"
 
@@ -86,23 +87,50 @@ void add_particles(const Particles2D& particles, const DrawContext& context, Dra
   }
 }
 
-}  // namespace
-
-void draw_node2d(const Node& node, const DrawContext& context, DrawSink& sink) {
+// The look of a sprite or an animated sprite; false for other nodes.
+bool add_any_sprite(const Node& node, const DrawContext& context, DrawSink& sink) {
   if (const auto* sprite = dynamic_cast<const Sprite2D*>(&node)) {
-    if (sprite->texture.empty()) return;
+    if (sprite->texture.empty()) return true;
     Vector2 size = sprite->size.x > 0 && sprite->size.y > 0 ? sprite->size : sink.metrics.picture_size(sprite->texture);
     add_sprite({sprite->texture, size, sprite->centered, sprite->offset, sprite->flip_h, sprite->flip_v,
                 sprite->color_swap},
                context, sink);
-  } else if (const auto* animated = dynamic_cast<const AnimatedSprite2D*>(&node)) {
+    return true;
+  }
+  if (const auto* animated = dynamic_cast<const AnimatedSprite2D*>(&node)) {
     std::string path = animated->frame_texture();
     if (path.empty()) path = placeholder_frame_path(*animated);
     add_sprite({path, sink.metrics.picture_size(path), animated->centered, animated->offset, animated->flip_h,
                 animated->flip_v, animated->color_swap},
                context, sink);
-  } else if (const auto* particles = dynamic_cast<const Particles2D*>(&node)) {
+    return true;
+  }
+  return false;
+}
+
+constexpr double kTrailOpacity = 0.5;  // of the newest copy; older ones fade toward nothing
+
+// Copies of the sprite above the trail, moved to where it was.
+void add_trail(const SpriteTrail2D& trail, const DrawContext& context, DrawSink& sink) {
+  const Node* sprite = trail.parent();
+  if (!sprite || !trail.active) return;
+  const double count = static_cast<double>(trail.ghosts().size());
+  for (std::size_t i = 0; i < trail.ghosts().size(); ++i) {
+    DrawContext ghost = context;
+    ghost.transform.origin = trail.ghosts()[i];
+    ghost.modulate.a *= kTrailOpacity * (1 - static_cast<double>(i) / (count + 1));
+    if (!add_any_sprite(*sprite, ghost, sink)) return;
+  }
+}
+
+}  // namespace
+
+void draw_node2d(const Node& node, const DrawContext& context, DrawSink& sink) {
+  if (add_any_sprite(node, context, sink)) return;
+  if (const auto* particles = dynamic_cast<const Particles2D*>(&node)) {
     add_particles(*particles, context, sink);
+  } else if (const auto* trail = dynamic_cast<const SpriteTrail2D*>(&node)) {
+    add_trail(*trail, context, sink);
   }
 }
 

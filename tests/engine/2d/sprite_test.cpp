@@ -3,6 +3,7 @@
 
 #include "engine/2d/animated_sprite2d.h"
 #include "engine/2d/particles2d.h"
+#include "engine/2d/sprite_trail2d.h"
 #include "engine/2d/sprite2d.h"
 #include "engine/scene/node_ref.h"
 #include "engine/scene/scene_tree.h"
@@ -117,6 +118,31 @@ TEST(Particles, OneShotBurstEndsAfterItsLifetime) {
   EXPECT_FALSE(p->emitting);
   p->restart();
   EXPECT_TRUE(p->emitting);
+}
+
+// A sprite walking 10 px a physics step, its trail noting it every second step.
+TEST(SpriteTrail, KeepsTheSameGhostsAtEveryTimeScaleAndDropsThemWhenOff) {
+  std::vector<std::deque<Vector2>> runs;
+  for (double scale : {1.0, 2.0, 14.0}) {
+    SceneTree tree;
+    struct Walker : Sprite2D {
+      void physics_process(double) override { position.x += 10; }
+    };
+    auto* sprite = tree.root()->add_child_new<Walker>();
+    auto* trail = sprite->add_child_new<SpriteTrail2D>();
+    trail->active = true;
+    trail->length = 3;
+    tree.set_time_scale(scale);
+    for (int frame = 0; frame < 28 / scale; ++frame) tree.step(kFrame);
+    runs.push_back(trail->ghosts());
+    trail->active = false;
+    tree.step(kFrame);
+    EXPECT_TRUE(trail->ghosts().empty());
+  }
+  // The trail runs after its parent moved in a step: it sees 10, 20, ... 280 and keeps every second.
+  EXPECT_EQ(runs[0], (std::deque<Vector2>{{270, 0}, {250, 0}, {230, 0}}));
+  EXPECT_EQ(runs[1], runs[0]);
+  EXPECT_EQ(runs[2], runs[0]);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/2d/animated_sprite2d.h"
 #include "engine/2d/particles2d.h"
 #include "engine/2d/sprite2d.h"
+#include "engine/2d/sprite_trail2d.h"
 #include "engine/render/headless_renderer.h"
 #include "engine/render/theme.h"
 #include "engine/scene/scene_tree.h"
@@ -241,6 +242,29 @@ TEST_F(SceneDrawerTest, ParticlesDrawWhileEmitting) {
   EXPECT_EQ(items(DrawItem::Kind::Fill).size(), 12u);
   sparks->emitting = false;
   EXPECT_TRUE(draw().empty());
+}
+
+TEST_F(SceneDrawerTest, ActiveTrailDrawsFainterCopiesOfItsSpriteWhereItWas) {
+  auto* sprite = root().add_child_new<Sprite2D>("Creep", "Sprites/Units/goblin.png");
+  sprite->size = {10, 10};
+  auto* trail = sprite->add_child_new<SpriteTrail2D>();
+  trail->active = true;
+  trail->spacing = 1;
+  for (double x : {30.0, 20.0, 10.0}) {
+    sprite->position.x = x;
+    tree_.step(1.0 / 60);
+  }
+  sprite->position.x = 40;
+  std::vector<DrawItem> pictures = items(DrawItem::Kind::Picture);
+  ASSERT_EQ(pictures.size(), 4u);
+  EXPECT_DOUBLE_EQ(pictures[0].rect.position.x, 35) << "the sprite itself first, opaque";
+  EXPECT_DOUBLE_EQ(pictures[0].color.a, 1);
+  for (std::size_t i = 1; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(pictures[i].rect.position.x, 10.0 * i - 5) << "newest copy first";
+    EXPECT_LT(pictures[i].color.a, pictures[i - 1].color.a);
+  }
+  trail->active = false;
+  EXPECT_EQ(items(DrawItem::Kind::Picture).size(), 1u);
 }
 
 TEST_F(SceneDrawerTest, TwoDNodesUnderAControlMoveWithIt) {
