@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (decoded.error.empty()) std::abort();
     return 0;
   }
-  if (engine::encode_value(*decoded.value) != bytes) std::abort();
+  if (engine::encode_value(*decoded.value).value != bytes) std::abort();
   if (!engine::parse_json(engine::print_json(*decoded.value))) std::abort();
   return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The outcome of reading outside input: a value, or a text saying why there is none.
+// The outcome of reading outside input, or of writing what a reader must take back: a value, or a
+// text saying why there is none.
 
 #include <optional>
 #include <string>

@@ -23,40 +23,65 @@ void put_real(std::string& out, double d) {
   for (int i = 0; i < 8; ++i) out += static_cast<char>((bits >> (8 * i)) & 0xFF);
 }
 
-void encode(std::string& out, const Variant& value) {
-  switch (value.type()) {
-    case Variant::Type::Null: out += static_cast<char>(kNull); break;
-    case Variant::Type::Bool: out += static_cast<char>(value.as_bool() ? kTrue : kFalse); break;
-    case Variant::Type::Int: {
-      auto u = static_cast<std::uint64_t>(value.as_int());
-      out += static_cast<char>(kInt);
-      put_varint(out, (u << 1) ^ (value.as_int() < 0 ? ~std::uint64_t{0} : 0));  // zigzag
-      break;
-    }
-    case Variant::Type::Real:
-      out += static_cast<char>(kReal);
-      put_real(out, value.as_real());
-      break;
-    case Variant::Type::String:
-      out += static_cast<char>(kString);
-      put_varint(out, value.as_string().size());
-      out += value.as_string();
-      break;
-    case Variant::Type::Array:
-      out += static_cast<char>(kArray);
-      put_varint(out, value.as_array().size());
-      for (const Variant& item : value.as_array()) encode(out, item);
-      break;
-    case Variant::Type::Dictionary:
-      out += static_cast<char>(kDictionary);
-      put_varint(out, value.as_dictionary().size());
-      for (const auto& [key, item] : value.as_dictionary()) {
-        encode(out, key);
-        encode(out, item);
-      }
-      break;
+// Writes values while counting them as the reader will, so that nothing is written that the
+// reader would refuse.
+class ValueWriter {
+ public:
+  ParseResult<std::string> write_file(const Variant& value) {
+    out_ = kHeader;
+    if (!write(value, 1)) return ParseResult<std::string>::fail("value file: " + error_);
+    if (out_.size() > kValueFileMaxBytes) return ParseResult<std::string>::fail("value file: too large");
+    return ParseResult<std::string>::ok(std::move(out_));
   }
-}
+
+ private:
+  bool error(const char* what) {
+    error_ = what;
+    return false;
+  }
+
+  bool write(const Variant& value, int depth) {
+    if (depth > kValueFileMaxDepth) return error("nesting too deep");
+    if (++values_ > kValueFileMaxValues) return error("too many values");
+    if (out_.size() > kValueFileMaxBytes) return error("too large");
+    switch (value.type()) {
+      case Variant::Type::Null: out_ += static_cast<char>(kNull); return true;
+      case Variant::Type::Bool: out_ += static_cast<char>(value.as_bool() ? kTrue : kFalse); return true;
+      case Variant::Type::Int: {
+        auto u = static_cast<std::uint64_t>(value.as_int());
+        out_ += static_cast<char>(kInt);
+        put_varint(out_, (u << 1) ^ (value.as_int() < 0 ? ~std::uint64_t{0} : 0));  // zigzag
+        return true;
+      }
+      case Variant::Type::Real:
+        out_ += static_cast<char>(kReal);
+        put_real(out_, value.as_real());
+        return true;
+      case Variant::Type::String:
+        out_ += static_cast<char>(kString);
+        put_varint(out_, value.as_string().size());
+        out_ += value.as_string();
+        return true;
+      case Variant::Type::Array:
+        out_ += static_cast<char>(kArray);
+        put_varint(out_, value.as_array().size());
+        for (const Variant& item : value.as_array())
+          if (!write(item, depth + 1)) return false;
+        return true;
+      case Variant::Type::Dictionary:
+        out_ += static_cast<char>(kDictionary);
+        put_varint(out_, value.as_dictionary().size());
+        for (const auto& [key, item] : value.as_dictionary())
+          if (!write(key, depth + 1) || !write(item, depth + 1)) return false;
+        return true;
+    }
+    return error("unknown type");
+  }
+
+  std::string out_;
+  std::size_t values_ = 0;
+  std::string error_;
+};
 
 class ValueReader {
  public:
@@ -194,11 +219,7 @@ class ValueReader {
 
 }  // namespace
 
-std::string encode_value(const Variant& value) {
-  std::string out(kHeader);
-  encode(out, value);
-  return out;
-}
+ParseResult<std::string> encode_value(const Variant& value) { return ValueWriter().write_file(value); }
 
 ParseResult<Variant> decode_value(std::string_view bytes) { return ValueReader(bytes).read_file(); }
 

@@ -23,8 +23,10 @@ inline constexpr std::size_t kValueFileMaxBytes = 16u << 20;
 inline constexpr int kValueFileMaxDepth = 128;
 inline constexpr std::size_t kValueFileMaxValues = 1u << 20;
 
-// Values nested deeper than kValueFileMaxDepth encode, but will not decode.
-std::string encode_value(const Variant& value);
+// Refuses (with the reason) a value that decode_value would refuse: nested deeper than
+// kValueFileMaxDepth, more than kValueFileMaxValues values (keys count), more than
+// kValueFileMaxBytes encoded.
+ParseResult<std::string> encode_value(const Variant& value);
 ParseResult<Variant> decode_value(std::string_view bytes);
 
 }  // namespace engine

@@ -53,6 +53,7 @@ const char* storage_status_name(StorageStatus status) {
     case StorageStatus::Corrupt: return "corrupt";
     case StorageStatus::BadName: return "bad name";
     case StorageStatus::WriteFailed: return "write failed";
+    case StorageStatus::TooLarge: return "too large to read back";
   }
   return "unknown";
 }
@@ -115,7 +116,9 @@ StorageStatus Storage::write(std::string_view name, std::string_view bytes) {
 }
 
 StorageStatus Storage::write_value(std::string_view name, const Variant& value) {
-  return write(name, encode_value(value));
+  ParseResult<std::string> encoded = encode_value(value);
+  if (!encoded) return is_valid_name(name) ? StorageStatus::TooLarge : StorageStatus::BadName;
+  return write(name, *encoded.value);
 }
 
 StorageStatus Storage::remove(std::string_view name) {

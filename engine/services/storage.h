@@ -24,6 +24,7 @@ enum class StorageStatus {
   Corrupt,      // read, but the bytes are not a value (read_value only)
   BadName,
   WriteFailed,  // the old file, if any, is unchanged
+  TooLarge,     // write_value only: a value the reader would refuse; nothing was written
 };
 
 const char* storage_status_name(StorageStatus status);
@@ -59,6 +60,8 @@ class Storage {
   // Writes a temporary file in the folder, flushes it, renames it over `name` and flushes the
   // folder: afterwards the file holds either all of the new bytes or, on failure, the old ones.
   StorageStatus write(std::string_view name, std::string_view bytes);
+  // Writes only what read_value can take back, so a readable file is never replaced by one that
+  // is not.
   StorageStatus write_value(std::string_view name, const Variant& value);
   StorageStatus remove(std::string_view name);
   // Keeps a broken file to look at later, as "<name>.broken-<stamp>" (a free variant of that

@@ -20,4 +20,15 @@ inline constexpr std::array<std::string_view, 4> kEquipmentKinds = {"sword", "sh
 // The catalogue of one of `kEquipmentKinds`; none for another text.
 std::optional<EquipmentTable> build_equipment_table(std::string_view type);
 
+// The catalogue rows of items named by kind and id, for readers of long lists: each catalogue is
+// built once, when first asked.
+class EquipmentRows {
+ public:
+  // Nothing for a kind that is none of `kEquipmentKinds` or an id its catalogue lacks.
+  const EquipmentRecord* find(std::string_view type, std::int64_t id);
+
+ private:
+  std::array<std::optional<EquipmentTable>, kEquipmentKinds.size()> catalogues_;
+};
+
 }  // namespace game

@@ -5,6 +5,7 @@
 // toward zero; counters are kept in their ranges. Whatever the document holds, nothing throws.
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
@@ -12,12 +13,13 @@
 #include "game/data/equipment_catalogues.h"
 #include "game/rewards/quests.h"
 #include "game/state/document_forms.h"
-#include "game/state/worn_items.h"
+#include "game/state/document_limits.h"
 #include "game/state/document_values.h"
 #include "game/state/global.h"
 #include "game/state/record_codec.h"
 #include "game/state/save.h"
 #include "game/state/utils.h"
+#include "game/state/worn_items.h"
 
 namespace game {
 
@@ -84,12 +86,25 @@ void apply_by_id(Table& table, const Variant* list) {
   }
 }
 
-void read_id_list(const Variant* value, VariantArray& out) {
+// Keeps the newest `limit` entries.
+template <class T>
+void keep_newest(std::vector<T>& entries, std::size_t limit) {
+  if (entries.size() > limit) entries.erase(entries.begin(), entries.end() - static_cast<std::ptrdiff_t>(limit));
+}
+
+// An id as the back end sends them: a number, or a text of at most kMaxIdBytes.
+bool is_plain_id(const Variant& id) {
+  return id.is_number() || (id.is_string() && id.as_string().size() <= kMaxIdBytes);
+}
+
+// The newest `limit` plain ids of a list; `out` stays when the value is no list.
+void read_id_list(const Variant* value, VariantArray& out, std::size_t limit) {
   const VariantArray* ids = doc::list(value);
   if (!ids) return;
   out.clear();
   for (const Variant& id : *ids)
-    if (id.is_string() || id.is_number()) out.push_back(id);
+    if (is_plain_id(id)) out.push_back(id);
+  keep_newest(out, limit);
 }
 
 void read_wallet(const Variant& resources, PlayerResources& wallet) {
@@ -115,13 +130,21 @@ std::vector<std::int64_t> read_deck(const Variant* saved, const CreepTable& unit
   return deck;
 }
 
+// The newest `limit` entries that `read` accepts; `out` stays when the value is no list.
 template <class T, class Read>
-void read_list(const Variant* value, std::vector<T>& out, Read read) {
+void read_list(const Variant* value, std::vector<T>& out, std::size_t limit, Read read) {
   const VariantArray* entries = doc::list(value);
   if (!entries) return;
   out.clear();
   for (const Variant& entry : *entries)
     if (auto item = read(&entry)) out.push_back(std::move(*item));
+  keep_newest(out, limit);
+}
+
+std::optional<std::string> read_code(const Variant* value) {
+  std::optional<std::string> code = doc::text(value);
+  if (code && code->size() > kMaxIdBytes) return std::nullopt;
+  return code;
 }
 
 }  // namespace
@@ -136,23 +159,23 @@ std::vector<EquipmentRecord> Utils::uncompress_available_equips(const Variant& e
   std::vector<EquipmentRecord> out;
   const VariantArray& entries = entries_of(&equipments);
   if (entries.empty()) return out;
-  std::array<std::optional<EquipmentTable>, kEquipmentKinds.size()> catalogues;
-  out.reserve(entries.size());
-  for (const Variant& entry : entries) {
-    auto type = doc::text(doc::field(entry, "type"));
-    auto id = doc::whole(doc::field(entry, "id"));
-    if (!type || !id) continue;
-    auto kind = std::find(kEquipmentKinds.begin(), kEquipmentKinds.end(), *type);
-    if (kind == kEquipmentKinds.end()) continue;
-    std::optional<EquipmentTable>& catalogue = catalogues[static_cast<std::size_t>(kind - kEquipmentKinds.begin())];
-    if (!catalogue) catalogue = build_equipment_table(*kind);
-    const EquipmentRecord* row = catalogue ? catalogue->find(*id) : nullptr;
-    auto same_id = [&](const EquipmentRecord& item) { return item.id == *id; };
-    bool owned_already = std::any_of(out.begin(), out.end(), same_id);
-    if (!row || owned_already) continue;
-    CompressedEquip form = CompressedEquip::of(*row);
-    form.read(entry);
-    out.push_back(form.on(*row));
+  // The catalogue row of each entry of a known kind and id, and the last such entry of each id:
+  // an id listed twice counts once, as its last entry (the one the formulas find), so the
+  // inventory holds each catalogue item at most once.
+  EquipmentRows catalogues;
+  std::vector<const EquipmentRecord*> rows(entries.size(), nullptr);
+  std::unordered_map<std::int64_t, std::size_t> last_entry;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    auto type = doc::text(doc::field(entries[i], "type"));
+    auto id = doc::whole(doc::field(entries[i], "id"));
+    if (type && id) rows[i] = catalogues.find(*type, *id);
+    if (rows[i]) last_entry[rows[i]->id] = i;
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!rows[i] || last_entry[rows[i]->id] != i) continue;
+    CompressedEquip form = CompressedEquip::of(*rows[i]);
+    form.read(entries[i]);
+    out.push_back(form.on(*rows[i]));
   }
   return out;
 }
@@ -232,7 +255,7 @@ void Global::read_and_update_global_variables(const Variant& data, bool is_login
   if (const Variant* deals = at("daily_free")) daily_free = codec::read_free_deals(*deals).value_or(daily_free);
   doc::read(body, "email", email);
   if (const Variant* saved = at("options")) options = codec::read_options(*saved).value_or(options);
-  read_id_list(at("gift_already_taken"), gift_already_taken);
+  read_id_list(at("gift_already_taken"), gift_already_taken, kMaxRecordedIds);
   if (const Variant* saved = at("reborn")) reborn = codec::read_reborn(*saved).value_or(reborn);
   if (const Variant* saved = at("player_dungeon")) {
     player_dungeon = codec::read_pvp_dungeon(*saved).value_or(player_dungeon);
@@ -255,8 +278,8 @@ void Global::read_and_update_global_variables(const Variant& data, bool is_login
     avatar_coins = codec::read_commander_coins(*saved).value_or(avatar_coins);
   }
   if (at("used_soft_resets")) {
-    read_list(at("used_soft_resets"), used_soft_resets, [](const Variant* v) { return doc::number(v); });
-    if (const VariantArray* offers = doc::list(at("avail_soft_resets"))) avail_soft_resets = *offers;
+    read_list(at("used_soft_resets"), used_soft_resets, kMaxVersions, [](const Variant* v) { return doc::number(v); });
+    read_id_list(at("avail_soft_resets"), avail_soft_resets, kMaxVersions);
     doc::read(body, "soft_reset_soul_spent", soft_reset_soul_spent);
   }
 
@@ -269,7 +292,7 @@ void Global::read_and_update_global_variables(const Variant& data, bool is_login
       if (auto wins = doc::whole(&value)) *count = encrypt(std::max<std::int64_t>(*wins, 0));
     }
   }
-  read_list(at("promo_code_taken"), promo_code_taken, [](const Variant* v) { return doc::text(v); });
+  read_list(at("promo_code_taken"), promo_code_taken, kMaxRecordedIds, read_code);
   read_bosses_by_name(at("shadow_bosses"), shadow_bosses);
   doc::read(body, "time_played", time_played);
   doc::read(body, "country_code", country_code);
@@ -278,7 +301,7 @@ void Global::read_and_update_global_variables(const Variant& data, bool is_login
   }
   if (const Variant* saved = at("last_reset_server_date")) last_reset_server_date = codec::read_server_date(*saved);
   if (const Variant* saved = at("last_reset_server_time")) last_reset_server_time = codec::read_server_time(*saved);
-  read_id_list(at("messages_read"), messages_read);
+  read_id_list(at("messages_read"), messages_read, kMaxRecordedIds);
   doc::read(body, "is_blocked", is_blocked);
 
   // Colours: the local file keys creeps by whole numbers, JSON by text.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_set>
 
 #include "game/data/equipment_catalogues.h"
 #include "game/state/constants.h"
@@ -272,14 +273,13 @@ Variant to_variant(const std::vector<CollectedEquip>& value) {
 std::optional<std::vector<CollectedEquip>> read_collected_equips(const Variant& value) {
   const VariantArray* entries = value.array_ptr();
   if (!entries) return std::nullopt;
+  EquipmentRows rows;
+  std::unordered_set<std::int64_t> seen;
   std::vector<CollectedEquip> out;
   for (const Variant& entry : *entries) {
     auto id = doc::whole(doc::field(entry, "id"));
     auto type = doc::text(doc::field(entry, "type"));
-    if (!id || !type) continue;
-    if (std::find(kEquipmentKinds.begin(), kEquipmentKinds.end(), *type) == kEquipmentKinds.end()) continue;
-    bool seen = std::any_of(out.begin(), out.end(), [&](const CollectedEquip& equip) { return equip.id == *id; });
-    if (!seen) out.push_back({*id, std::move(*type)});
+    if (id && type && rows.find(*type, *id) && seen.insert(*id).second) out.push_back({*id, std::move(*type)});
   }
   return out;
 }

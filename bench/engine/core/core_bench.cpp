@@ -84,7 +84,7 @@ void BM_ValueFileWrite(benchmark::State& state) {
   document();
   std::size_t bytes = 0;
   for (auto _ : state) {
-    std::string encoded = encode_value(document());
+    std::string encoded = *encode_value(document()).value;
     bytes = encoded.size();
     benchmark::DoNotOptimize(encoded);
   }
@@ -93,13 +93,13 @@ void BM_ValueFileWrite(benchmark::State& state) {
 }
 
 void BM_ValueFileRead(benchmark::State& state) {
-  const std::string encoded = encode_value(document());
+  const std::string encoded = *encode_value(document()).value;
   for (auto _ : state) benchmark::DoNotOptimize(decode_value(encoded));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * encoded.size()));
 }
 
 void BM_ValueFileRoundTrip(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(decode_value(encode_value(document())));
+  for (auto _ : state) benchmark::DoNotOptimize(decode_value(*encode_value(document()).value));
 }
 
 BENCHMARK(BM_JsonPrint)->Unit(benchmark::kMicrosecond);

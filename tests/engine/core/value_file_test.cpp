@@ -42,7 +42,7 @@ std::string bytes(std::initializer_list<int> values) {
 
 TEST(ValueFile, RoundTripKeepsEveryTypeAndOrder) {
   const Variant doc = typed_document();
-  ParseResult<Variant> back = decode_value(encode_value(doc));
+  ParseResult<Variant> back = decode_value(*encode_value(doc).value);
   ASSERT_TRUE(back) << back.error;
   EXPECT_EQ(*back.value, doc);
 
@@ -75,13 +75,13 @@ TEST(ValueFile, EncodesScalarsCompactly) {
       {Dictionary{{1, true}}, bytes({7, 1, 3, 2, 2})},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(encode_value(c.value), c.encoded);
+    EXPECT_EQ(encode_value(c.value).value, c.encoded);
     EXPECT_EQ(*decode_value(c.encoded).value, c.value);
   }
 }
 
 TEST(ValueFile, EveryTruncationIsAnError) {
-  const std::string full = encode_value(typed_document());
+  const std::string full = *encode_value(typed_document()).value;
   for (std::size_t length = 0; length < full.size(); ++length) {
     ParseResult<Variant> result = decode_value(std::string_view(full).substr(0, length));
     ASSERT_FALSE(result) << length;
@@ -137,6 +137,39 @@ TEST(ValueFile, BoundsTheNumberOfValues) {
   std::string input = bytes({6, 0x80, 0x80, 0x40});  // 1 << 20 items
   input.append(std::size_t{1} << 20, '\0');
   EXPECT_NE(decode_value(input).error.find("too many values"), std::string::npos);
+}
+
+Variant nested_arrays(int depth) {
+  Variant value;
+  for (int i = 0; i < depth; ++i) value = VariantArray{std::move(value)};
+  return value;
+}
+
+// The writer refuses exactly what the reader would: a value file that is written always reads back.
+TEST(ValueFile, WritesOnlyWhatReadsBack) {
+  Dictionary many_keys;  // each entry is two values: the key and its value
+  for (std::int64_t key = 0; key < static_cast<std::int64_t>(kValueFileMaxValues / 2); ++key) many_keys.set(key, 0);
+  struct Case {
+    const char* name;
+    Variant value;
+    const char* refusal;  // nullptr: written and read back
+  };
+  const Case cases[] = {
+      {"the deepest readable nesting", nested_arrays(kValueFileMaxDepth - 1), nullptr},
+      {"one level deeper", nested_arrays(kValueFileMaxDepth), "nesting too deep"},
+      {"a map whose keys pass the value cap", Variant(many_keys), "too many values"},
+      {"more bytes than a file may hold", Variant(std::string(kValueFileMaxBytes, 'x')), "too large"},
+  };
+  for (const Case& c : cases) {
+    ParseResult<std::string> encoded = encode_value(c.value);
+    if (c.refusal == nullptr) {
+      ASSERT_TRUE(encoded) << c.name << ": " << encoded.error;
+      EXPECT_TRUE(decode_value(*encoded.value)) << c.name;
+    } else {
+      EXPECT_FALSE(encoded) << c.name;
+      EXPECT_NE(encoded.error.find(c.refusal), std::string::npos) << c.name << ": " << encoded.error;
+    }
+  }
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(StorageTest, ToldApartMissingUnreadableAndCorrupt) {
   ASSERT_EQ(storage.write("corrupt.data", "not a value"), StorageStatus::Ok);
   ASSERT_EQ(storage.write("empty.data", ""), StorageStatus::Ok);
   fs::create_directory(temp.path() / "folder.data");
-  const std::string truncated = encode_value(Variant(VariantArray{1, 2, 3}));
+  const std::string truncated = *encode_value(Variant(VariantArray{1, 2, 3})).value;
   ASSERT_EQ(storage.write("truncated.data", truncated.substr(0, truncated.size() - 1)), StorageStatus::Ok);
 
   const StorageValue good = storage.read_value("good.data");
@@ -106,6 +106,15 @@ TEST(StorageTest, ToldApartMissingUnreadableAndCorrupt) {
       EXPECT_FALSE(value.error.empty());
     }
   }
+}
+
+TEST(StorageTest, ValueTheReaderWouldRefuseNeverReplacesAFile) {
+  TempFolder temp;
+  Storage storage(temp.path());
+  ASSERT_EQ(storage.write_value("backup.data", Variant(Dictionary{{"level", 50}})), StorageStatus::Ok);
+  EXPECT_EQ(storage.write_value("backup.data", Variant(std::string(kValueFileMaxBytes, 'x'))), StorageStatus::TooLarge);
+  EXPECT_EQ(storage.read_value("backup.data").value, Variant(Dictionary{{"level", 50}}));
+  EXPECT_EQ(folder_entries(temp.path()), (std::vector<std::string>{"backup.data"}));
 }
 
 TEST(StorageTest, UnreadableFileIsNotMissing) {

@@ -29,7 +29,7 @@ Variant reply_of(const Variant& document, bool first_login = false) {
 }
 
 Variant through_json(const Variant& value) { return *engine::parse_json(engine::print_json(value)).value; }
-Variant through_value_file(const Variant& value) { return *engine::decode_value(engine::encode_value(value)).value; }
+Variant through_value_file(const Variant& value) { return *engine::decode_value(*engine::encode_value(value).value).value; }
 
 // A body without the two keys that carry the time of writing.
 Variant timeless(Variant body) {
@@ -311,6 +311,10 @@ TEST_F(DocumentTest, ReaderRules) {
   quests_doc.find("daily")->as_dictionary().find("open_chest")->as_dictionary().set("goal", 20.0);
   body.set("quests", quests_doc);
   body.set("runes", VariantArray{Dictionary{{"id", 7001.0}, {"created", true}, {"level", 130.0}}});
+  // Items the catalogues know, each once.
+  auto item = [](double id, const char* type) { return Variant(Dictionary{{"id", id}, {"type", type}}); };
+  body.set("equipments_owned", VariantArray{item(2001, "sword"), item(2001, "sword"), item(9999, "sword"),
+                                            item(3001, "sword"), item(3001, "shield"), item(1001, "boots")});
   state->read_and_update_global_variables(reply_of(document), true);
   EXPECT_EQ(state->currentLevel, 12);
   EXPECT_EQ(state->current_sub_level, 5);
@@ -320,6 +324,9 @@ TEST_F(DocumentTest, ReaderRules) {
   EXPECT_EQ(quests(services.tree).daily.quests.find("open_chest")->goal, 10);
   EXPECT_EQ(decrypt(state->runes.find(7001)->level), 100);
   EXPECT_TRUE(state->runes.find(7001)->created);
+  std::vector<std::pair<std::int64_t, std::string>> owned;
+  for (const CollectedEquip& equip : state->equipments_owned) owned.emplace_back(equip.id, equip.type);
+  EXPECT_EQ(owned, (std::vector<std::pair<std::int64_t, std::string>>{{2001, "sword"}, {3001, "shield"}, {1001, "boots"}}));
 }
 
 TEST_F(DocumentTest, RuneLevelsAboveTheCapAreCutInMemoryToo) {
@@ -428,6 +435,7 @@ TEST_F(DocumentTest, OtherPlayersItems) {
   EXPECT_EQ(list[0].name, state->sword_equipments.find(2141)->name);
   EXPECT_EQ(state->calculate_equip_value_level_stats(2141, list), 26214);
   EXPECT_EQ(list[1].type, "boots");
+  EXPECT_EQ(decrypt(list[1].level), 3);  // an id listed twice counts as its last entry
 }
 
 }  // namespace

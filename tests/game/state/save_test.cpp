@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/core/value_file.h"
 #include "game/state/document_values.h"
 #include "state_fixture.h"
 
@@ -219,6 +220,49 @@ TEST_F(SaveTest, FailedWritesAreReportedAndLeaveTheOldFile) {
   EXPECT_TRUE(log.contains("writing play3.data failed"));
   EXPECT_TRUE(log.contains("writing backup.data failed"));
   EXPECT_EQ(level_of(*files->load_play_data()), 1);
+}
+
+// A server copy far larger than any game holds: a map of 600,000 keys where a short list belongs
+// and 260,000 collected items. Merged and saved, it must leave both files readable.
+TEST_F(SaveTest, OversizedServerCopyLeavesBothFilesReadable) {
+  state->currentLevel = 50;
+  create_play_data();
+  ASSERT_TRUE(helpers->save());
+
+  engine::Dictionary huge_offer;
+  for (int key = 0; key < 600000; ++key) huge_offer.set("k" + std::to_string(key), key);
+  engine::VariantArray collected;
+  for (int i = 0; i < 260000; ++i) collected.push_back(engine::Dictionary{{"id", 2001 + i % 500}, {"type", "sword"}});
+  Variant copy = state->prepare_data_to_update();
+  engine::Dictionary& body = copy.as_dictionary().find("data")->as_dictionary();
+  body.find("level")->as_dictionary().set("level", 60);
+  body.set("used_soft_resets", engine::VariantArray{1.75});
+  body.set("avail_soft_resets", engine::VariantArray{1.5, std::move(huge_offer)});
+  body.set("equipments_owned", std::move(collected));
+  state->read_and_update_global_variables(engine::Dictionary{{"first_login", false}, {"data", copy}}, true);
+
+  EXPECT_TRUE(helpers->save());
+  std::optional<PlayData> play = files->load_play_data();
+  std::optional<PlayData> backup = files->load_play_data_backup();
+  ASSERT_TRUE(play && backup);
+  EXPECT_EQ(level_of(*play), 60);
+  EXPECT_EQ(level_of(*backup), 60);
+  EXPECT_EQ(state->avail_soft_resets, engine::VariantArray{1.5});
+  EXPECT_EQ(state->equipments_owned.size(), 141u);  // each sword of the catalogue once
+}
+
+// A state the file could not hold is never written over the files, and the save says so.
+TEST_F(SaveTest, StateTooLargeForTheFileIsReportedAndWritesNothing) {
+  state->currentLevel = 50;
+  create_play_data();
+  ASSERT_TRUE(helpers->save());
+  state->currentLevel = 51;
+  state->player_name = std::string(engine::kValueFileMaxBytes, 'x');
+  engine::LogCapture log;
+  EXPECT_FALSE(helpers->save());
+  EXPECT_TRUE(log.contains("too large"));
+  EXPECT_EQ(level_of(*files->load_play_data()), 50);
+  EXPECT_EQ(level_of(*files->load_play_data_backup()), 50);
 }
 
 TEST_F(SaveTest, SaveWithoutPlayDataIsReported) {
