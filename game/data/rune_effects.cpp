@@ -36,7 +36,7 @@ std::int64_t clamp_rune_level(Number level) {
   return std::clamp(level.whole(), kMinRuneLevel, kMaxRuneLevel);
 }
 
-std::int64_t rune_level(const RuneRecord& rune) { return clamp_rune_level(decrypt(rune.level)); }
+std::int64_t rune_level(const RuneRecord& rune) { return std::max(decrypt(rune.level), kMinRuneLevel); }
 
 double rune_value(const RuneRecord& rune) { return rune.level_coeficient * static_cast<double>(rune_level(rune)); }
 

@@ -29,10 +29,11 @@ inline constexpr std::array<std::int64_t, 9> kCreepRuneOrder = {
 // The berserk rune wakes the first time a creep's health falls to this share of its maximum.
 inline constexpr double kBerserkHealthShare = 0.15;
 
-// A level taken from outside data (a document, an opponent's table), cut into 1..100.
+// A level as a document carries it, cut into 1..100.
 std::int64_t clamp_rune_level(Number level);
 
-// The level every effect reads: the stored level cut into 1..100.
+// The level every effect reads: the stored level, at least 1. A rune saved above 100 acts at its
+// saved level until the next document write brings it down to 100.
 std::int64_t rune_level(const RuneRecord& rune);
 
 // v = level_coeficient × level.

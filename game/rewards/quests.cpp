@@ -169,7 +169,7 @@ std::int64_t Quests::get_total_quests_completed() const {
 bool Quests::get_all_runes_completed() const {
   if (!tree()) return false;
   for (const RuneRecord& rune : global(*tree()).runes) {
-    if (rune_level(rune) != kMaxRuneLevel) return false;
+    if (rune_level(rune) < kMaxRuneLevel) return false;
   }
   return true;
 }

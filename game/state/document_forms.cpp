@@ -114,7 +114,8 @@ CompressedRune CompressedRune::of(const RuneRecord& rune) {
 
 void CompressedRune::read(const Variant& entry) {
   doc::read(entry, "created", created);
-  if (auto saved = doc::whole(doc::field(entry, "level"))) level = clamp_rune_level(*saved);
+  // Above 100 is kept until the next write, which cuts it.
+  doc::read_at_least(entry, "level", level, kMinRuneLevel);
 }
 
 void CompressedRune::apply_to(RuneRecord& rune) const {

@@ -54,7 +54,7 @@ struct CompressedEquip {
 struct CompressedRune {
   std::int64_t id = 0;
   bool created = false;
-  std::int64_t level = 1;  // 1 to 100
+  std::int64_t level = 1;  // 1 to 100 when written; as read, a saved level above 100 stays
 
   static CompressedRune of(const RuneRecord& rune);
   void read(const engine::Variant& entry);

@@ -1,5 +1,6 @@
 #include "game/state/global.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/scene_tree.h"
@@ -141,7 +142,9 @@ void Global::update_level() {
   if (current_sub_level == 5) {
     get_chest_flag = true;
     currentLevel += 1;
-    add_new_chest("common");
+    // Unlike add_new_chest, the boss box also brings a count above the cap back to it.
+    AsciiNumber& common = *player_resources.chests.find("common");
+    common = encrypt(std::min<std::int64_t>(decrypt(sum_encrypted(common, 1)), PlayerResources::kMaxChests));
   }
   current_sub_level += 1;
   if (current_sub_level > 5 || current_sub_level < 1) current_sub_level = 1;
@@ -206,8 +209,8 @@ std::int64_t Global::now_seconds() const {
 std::string Global::player_id() const {
   Save* save = save_node();
   if (!save) return {};
-  std::optional<Save::Header> record = save->play_data_header();
-  return record ? record->record.id : std::string();
+  std::optional<PlayData> record = save->load_play_data();
+  return record ? record->id : std::string();
 }
 
 }  // namespace game

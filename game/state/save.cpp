@@ -16,6 +16,10 @@ Variant PlayData::to_variant() const {
   return record;
 }
 
+std::int64_t PlayData::dungeon_level() const {
+  return doc::whole(doc::field(doc::field(doc::field(data, "data"), "level"), "level")).value_or(0);
+}
+
 Variant PlayData::header_variant() const {
   engine::Dictionary record;
   record.reserve(8);
@@ -58,7 +62,6 @@ std::optional<PlayData> Save::read_record(const std::string& name, bool& broken)
   engine::StorageValue read = files->read_value(name);
   std::optional<PlayData> record;
   if (read.status == engine::StorageStatus::Ok) record = PlayData::from_variant(read.value);
-  remember(name, record);
   if (read.status == engine::StorageStatus::Missing || record) return record;
 
   broken = true;
@@ -79,37 +82,9 @@ bool Save::write_record(const std::string& name, PlayData& data) {
   document = std::move(data.data);
   engine::StorageStatus status = files ? files->write_value(name, record) : engine::StorageStatus::WriteFailed;
   data.data = std::move(document);
-  if (status == engine::StorageStatus::Ok) {
-    remember(name, data);
-    return true;
-  }
+  if (status == engine::StorageStatus::Ok) return true;
   engine::log_error("Save: writing " + name + " failed: " + engine::storage_status_name(status));
   return false;
-}
-
-void Save::remember(const std::string& name, const std::optional<PlayData>& data) {
-  std::optional<Header>& header = known(name);
-  if (!data) {
-    header.reset();
-    return;
-  }
-  const engine::Variant* level = doc::field(doc::field(doc::field(data->data, "data"), "level"), "level");
-  header = Header{data->without_data(), doc::whole(level).value_or(0)};
-}
-
-bool Save::still_there(const std::string& name) {
-  engine::Storage* files = storage();
-  return known(name) && files && files->exists(name);
-}
-
-std::optional<Save::Header> Save::play_data_header() {
-  if (!still_there(path)) load_play_data();
-  return known_play_data_;
-}
-
-std::optional<Save::Header> Save::backup_header() {
-  if (!still_there(backup_path)) load_play_data_backup();
-  return known_backup_;
 }
 
 std::optional<PlayData> Save::load_play_data() {

@@ -27,9 +27,9 @@ struct PlayData {
   bool terms = false;
   engine::Variant data;  // the PlayerDocument
 
+  // The dungeon level the document holds; 0 when it holds none.
+  std::int64_t dungeon_level() const;
   engine::Variant to_variant() const;
-  // The same record without its document.
-  PlayData without_data() const { return {email, id, backup, logged, terms, engine::Variant()}; }
   // The record's keys with `data` null, for a writer that puts the document in itself.
   engine::Variant header_variant() const;
   // Nothing unless the value is a map whose "id" is a text; other fields of a wrong kind read
@@ -65,32 +65,13 @@ class Save : public engine::Node {
   // What the last load_play_data found.
   PlayDataStatus last_load_status() const { return last_load_status_; }
 
-  // A record without its document, and the dungeon level that document holds.
-  struct Header {
-    PlayData record;
-    std::int64_t level = 0;
-  };
-  // The record this node last read or wrote, without decoding the file again; read from the
-  // file when this node has not seen it yet. Local saves use these, since they replace the
-  // document anyway.
-  std::optional<Header> play_data_header();
-  std::optional<Header> backup_header();
-
  private:
   engine::Storage* storage() const;
   // A broken file is kept aside; nothing means missing or broken.
   std::optional<PlayData> read_record(const std::string& name, bool& broken);
   bool write_record(const std::string& name, PlayData& data);
-  // Notes what a file now holds (or that it holds nothing sound).
-  void remember(const std::string& name, const std::optional<PlayData>& data);
-  // A record is known and its file has not gone since.
-  bool still_there(const std::string& name);
-  std::optional<Header>& known(const std::string& name) {
-    return name == backup_path ? known_backup_ : known_play_data_;
-  }
 
   PlayDataStatus last_load_status_ = PlayDataStatus::Missing;
-  std::optional<Header> known_play_data_, known_backup_;
 };
 
 }  // namespace game

@@ -32,13 +32,14 @@ bool Utils::save() {
   engine::Variant document = state->prepare_data_to_update();
   bool backed_up = bakcup(document);
   compress_colors();
-  std::optional<Save::Header> play = files->play_data_header();
+  // Read again on every save: the file is the one record of the player's id and account.
+  std::optional<PlayData> play = files->load_play_data();
   if (!play) {
     engine::log_error("Utils: no play-data file to save into");
     return false;
   }
-  play->record.data = std::move(document);
-  return files->save_play_data_lending(play->record) && backed_up;
+  play->data = std::move(document);
+  return files->save_play_data_lending(*play) && backed_up;
 }
 
 bool Utils::bakcup() {
@@ -52,10 +53,10 @@ bool Utils::bakcup(engine::Variant& document) {
   Global* state = global();
   Save* files = find_save(tree());
   if (!state || !files) return false;
-  std::optional<Save::Header> backup = files->backup_header();
+  std::optional<PlayData> backup = files->load_play_data_backup();
   // A lower level (after a rebirth or a soft reset) leaves the furthest backup as it is.
-  if (backup && state->currentLevel < backup->level) return true;
-  PlayData record = backup ? std::move(backup->record) : first_backup(tree());
+  if (backup && state->currentLevel < backup->dungeon_level()) return true;
+  PlayData record = backup ? std::move(*backup) : first_backup(tree());
   record.data = std::move(document);
   bool written = files->save_play_data_backup_lending(record);
   document = std::move(record.data);

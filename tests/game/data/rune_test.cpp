@@ -60,13 +60,18 @@ TEST(RuneCatalogue, EachCallBuildsNewRecords) {
   EXPECT_FALSE(data.get_data().find(7001)->created);
 }
 
-TEST(RuneLevels, OutsideLevelsAreCutIntoOneToHundred) {
+TEST(RuneLevels, WrittenLevelsAreCutIntoOneToHundred) {
   const std::pair<Number, std::int64_t> cases[] = {{150, 100}, {100, 100}, {37, 37}, {37.9, 37}, {1, 1}, {0, 1}, {-5, 1}};
   for (const auto& [level, expected] : cases) EXPECT_EQ(clamp_rune_level(level), expected) << level.text();
+}
+
+TEST(RuneLevels, ARuneActsAtItsStoredLevel) {
   RuneRecord rune = *build_rune_table().find(7002);
   rune.level = AsciiNumber(150);
-  EXPECT_EQ(rune_level(rune), 100);
-  EXPECT_DOUBLE_EQ(rune_value(rune), 50);
+  EXPECT_EQ(rune_level(rune), 150);
+  EXPECT_DOUBLE_EQ(rune_value(rune), 75);
+  rune.level = AsciiNumber(0);
+  EXPECT_EQ(rune_level(rune), 1);
 }
 
 TEST(RuneLevels, OnlyForgedRunesHaveAValue) {

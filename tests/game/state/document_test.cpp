@@ -8,6 +8,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/value_file.h"
+#include "game/data/rune_effects.h"
 #include "game/state/document_values.h"
 #include "state_fixture.h"
 
@@ -322,8 +323,13 @@ TEST_F(DocumentTest, ReaderRules) {
   EXPECT_EQ(state->get_chest("common"), 0);
   EXPECT_EQ(state->get_gold(), 7);
   EXPECT_EQ(quests(services.tree).daily.quests.find("open_chest")->goal, 10);
-  EXPECT_EQ(decrypt(state->runes.find(7001)->level), 100);
-  EXPECT_TRUE(state->runes.find(7001)->created);
+  // A rune saved above the cap shows and acts at its saved level until the next write.
+  const RuneRecord& rune = *state->runes.find(7001);
+  EXPECT_EQ(decrypt(rune.level), 130);
+  EXPECT_DOUBLE_EQ(rune_value(rune), rune.level_coeficient * 130);
+  EXPECT_TRUE(rune.created);
+  state->prepare_data_to_update();
+  EXPECT_EQ(decrypt(rune.level), 100);
   std::vector<std::pair<std::int64_t, std::string>> owned;
   for (const CollectedEquip& equip : state->equipments_owned) owned.emplace_back(equip.id, equip.type);
   EXPECT_EQ(owned, (std::vector<std::pair<std::int64_t, std::string>>{{2001, "sword"}, {3001, "shield"}, {1001, "boots"}}));

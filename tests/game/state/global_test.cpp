@@ -74,6 +74,7 @@ TEST_F(GlobalTest, UpdateLevel) {
       {"stage four", 7, 4, 2, 7, 5, 2, false},
       {"boss stage", 7, 5, 2, 8, 1, 3, true},
       {"boss stage with full boxes", 7, 5, 5, 8, 1, 5, true},
+      {"boss stage with more boxes than may be held", 7, 5, 8, 8, 1, 5, true},
       {"first stage", 1, 1, 0, 1, 2, 0, false},
   };
   for (const Case& c : cases) {

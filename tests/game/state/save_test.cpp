@@ -265,6 +265,21 @@ TEST_F(SaveTest, StateTooLargeForTheFileIsReportedAndWritesNothing) {
   EXPECT_EQ(level_of(*files->load_play_data_backup()), 50);
 }
 
+// The file is read again by every save: what another writer put there (a sign-in, a restore) is
+// kept, never replaced by a record remembered from before.
+TEST_F(SaveTest, SaveKeepsWhatAnOutsideWriteLeft) {
+  create_play_data("device-id");
+  ASSERT_TRUE(helpers->save());
+  PlayData signed_in = *files->load_play_data();
+  signed_in.id = "account-id";
+  signed_in.email = "player@example.org";
+  ASSERT_EQ(services.storage().write_value("play3.data", signed_in.to_variant()), engine::StorageStatus::Ok);
+
+  ASSERT_TRUE(helpers->save());
+  EXPECT_EQ(files->load_play_data()->id, "account-id");
+  EXPECT_EQ(files->load_play_data()->email, "player@example.org");
+}
+
 TEST_F(SaveTest, SaveWithoutPlayDataIsReported) {
   engine::LogCapture log;
   EXPECT_FALSE(helpers->save());
