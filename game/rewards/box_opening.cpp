@@ -15,10 +15,10 @@ namespace {
 // The play-data file gets the current document, without the backup step.
 void save_play_data_only(engine::SceneTree& tree) {
   Save& files = save(tree);
-  std::optional<Save::Header> play = files.play_data_header();
+  std::optional<PlayData> play = files.load_play_data();
   if (!play) return;
-  play->record.data = global(tree).prepare_data_to_update();
-  files.save_play_data_lending(play->record);
+  play->data = global(tree).prepare_data_to_update();
+  files.save_play_data_lending(*play);
 }
 
 void floor_stocks(Global& state) {
