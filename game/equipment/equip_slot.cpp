@@ -1,0 +1,246 @@
+#include "game/equipment/equip_slot.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/2d/particles2d.h"
+#include "engine/scene/animation_player.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/button.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
+#include "engine/ui/texture_rect.h"
+#include "game/equipment/equip_slot_hosts.h"
+#include "game/equipment/forge_offers.h"
+#include "game/shell/screen_text.h"
+#include "game/state/global.h"
+#include "game/state/number_format.h"
+#include "game/state/singletons.h"
+#include "game/state/utils.h"
+#include "game/state/worn_items.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::Rect2;
+
+constexpr std::array<std::string_view, 4> kRarities = {"common", "uncommon", "rare", "legendary"};
+constexpr std::array<const char*, 4> kBackgroundNames = {"Background", "BackgroundUncommon", "BackgroundRare",
+                                                         "BackgroundLegendary"};
+constexpr std::array<const char*, 4> kLockedFrameNames = {"Common", "Uncommon", "Rare", "Legendary"};
+
+constexpr Color kOwnerMarkColor{1, 0.55, 0, 1};       // orange
+constexpr Color kWornMarkColor{0.65, 0.71, 1, 1};     // light blue
+constexpr Color kDarkLook{0.15, 0.15, 0.2, 1};
+constexpr Rect2 kPictureBox{{16, 14}, {56, 56}};
+
+std::size_t rarity_index(std::string_view rarity) {
+  auto found = std::find(kRarities.begin(), kRarities.end(), rarity);
+  return found == kRarities.end() ? 0 : static_cast<std::size_t>(found - kRarities.begin());
+}
+
+Color dimmed(Color c, double by) { return {c.r * by, c.g * by, c.b * by, 1}; }
+
+template <class T, class... A>
+T* add_at(engine::Node& parent, Rect2 rect, A&&... args) {
+  T* control = parent.add_child(std::make_unique<T>(std::forward<A>(args)...));
+  control->set_rect(rect);
+  return control;
+}
+
+engine::Label* add_text(engine::Node& parent, const char* name, Rect2 rect, int font_size) {
+  auto* label = add_at<engine::Label>(parent, rect, name);
+  label->font_size = font_size;
+  label->horizontal_alignment = engine::HAlign::Center;
+  label->mouse_filter = engine::MouseFilter::Ignore;
+  return label;
+}
+
+}  // namespace
+
+EquipSlot::EquipSlot() : engine::Control("EquipSlot") {
+  add_to_group("equipments");
+  custom_minimum_size = {kWidth, kHeight};
+  drag_hold_time = kHoldToDrag;
+  const Rect2 whole{{0, 0}, {kWidth, kHeight}};
+  for (std::size_t i = 0; i < kRarities.size(); ++i) {
+    backgrounds_[i] = add_at<engine::ColorRect>(*this, whole, kBackgroundNames[i],
+                                                dimmed(Utils::Colors.values[i], 0.35));
+    backgrounds_[i]->mouse_filter = engine::MouseFilter::Ignore;
+    backgrounds_[i]->hide();
+  }
+  red_background_ = add_at<engine::ColorRect>(*this, whole, "RedBackground", Color{0.55, 0.08, 0.08, 0.55});
+  owner_background_ = add_at<engine::ColorRect>(*this, whole, "OwnerBackGround", Color{1, 0.7, 0.2, 0.35});
+  for (std::size_t i = 0; i < kRarities.size(); ++i) {
+    locked_frames_[i] = add_at<engine::TextureRect>(*this, whole, kLockedFrameNames[i],
+                                                    "Sprites/UI/BlackSmith/slot_" + std::string(kRarities[i]) + ".png");
+    locked_frames_[i]->hide();
+  }
+  picture_ = add_at<engine::TextureRect>(*this, kPictureBox, "Equipment");
+  picture_->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
+  lock_ = add_at<engine::TextureRect>(*this, {{28, 26}, {32, 32}}, "Lock", "Sprites/UI/Misc/lock.png");
+  level_label_ = add_text(*this, "LevelLabel", {{2, 1}, {60, 14}}, 11);
+  level_label_->horizontal_alignment = engine::HAlign::Left;
+  base_stats_ = add_text(*this, "BaseStats", {{0, 70}, {kWidth, 14}}, 12);
+  reforged_badge_ = add_at<engine::ColorRect>(*this, {{64, 1}, {23, 16}}, "Reforged", Color{0.45, 0.2, 0.6, 1});
+  reforged_badge_->mouse_filter = engine::MouseFilter::Ignore;
+  reforged_label_ = add_text(*reforged_badge_, "ReforgedLabel", {{0, 0}, {23, 16}}, 11);
+  equiped_ = add_at<engine::ColorRect>(*this, {{0, 86}, {kWidth, 18}}, "Equiped", Color{0.3, 0.05, 0.05, 0.9});
+  equiped_->mouse_filter = engine::MouseFilter::Ignore;
+  equiped_label_ = add_text(*equiped_, "Label", {{0, 1}, {kWidth - 18, 16}}, 10);
+  equiped_label_->font_color = kWornMarkColor;
+  auto* particles = add_child_new<engine::Particles2D>("Particles");
+  particles->position = {kWidth / 2, 42};
+  particles_ = particles;
+  effect_slot_ = add_at<engine::Control>(*this, {{kWidth / 2, kHeight / 2}, {0, 0}}, "EffectSlot");
+  effect_slot_->mouse_filter = engine::MouseFilter::Ignore;
+  animation_ = add_child_new<engine::AnimationPlayer>("AnimationPlayer");
+  animation_->add_animation("dark", {0.3, false, {}, [this](double) { picture_->modulate = kDarkLook; }});
+
+  // The whole tile is the use button; the take-off button sits on the worn mark.
+  use_ = add_at<engine::TextureButton>(*this, whole, "EquipRune");
+  use_->modulate = {1, 1, 1, 0};
+  use_->pressed.connect(this, [this] { on_use(); });
+  unequip_ = add_at<engine::Button>(*this, {{kWidth - 20, 84}, {20, 20}}, "Unequip", "-");
+  unequip_->font_size = 12;
+  unequip_->hide();
+  unequip_->pressed.connect(this, [this] { on_unequip(); });
+}
+
+bool EquipSlot::is_blood_gem() const { return blood_gem(id) != nullptr; }
+
+bool EquipSlot::is_owner_marked() const { return owner_background_->visible; }
+
+int EquipSlot::sparkle_count() const { return particles_->visible ? particles_->amount : 0; }
+
+void EquipSlot::ready() {
+  const ScreenText texts(tree());
+  equiped_label_->text = texts.tr("EQUIPPED");
+  owner_background_->hide();
+  if (!collection) {
+    animation_->play("dark");
+    level_label_->hide();
+    base_stats_->hide();
+  }
+  picture_->texture = texture;
+  base_stats_->text = format_number(Number(base_stats) * (Number(reforged) + Number(1)));
+  particles_->modulate = Utils::Colors.values[rarity_index(rarity)];
+  int sparkles = static_cast<int>(std::clamp<std::int64_t>(level / 5, 0, kMaxSparkles));
+  particles_->visible = sparkles > 0;
+  particles_->amount = sparkles;
+  if (is_blood_gem()) {
+    picture_->set_rect({kPictureBox.position + kPictureBox.size / 4, kPictureBox.size / 2});
+    level_label_->hide();
+  }
+  // Only a worn item listed in the equipment window can be taken off from its tile.
+  unequip_->visible = equipped && draggable && !rune_creation && collection;
+  process(0);
+}
+
+void EquipSlot::process(double) {
+  reforged_badge_->visible = reforged > 0;
+  reforged_label_->text = std::to_string(reforged);
+  if (hide_level) {
+    level_label_->hide();
+    lock_->show();
+  } else {
+    lock_->hide();
+  }
+  if (level == 0) level_label_->hide();
+  equiped_->visible = equipped;
+  red_background_->visible = equipped;
+  level_label_->text = "Lv." + std::to_string(level);
+  if (hide_level) locked_frames_[rarity_index(rarity)]->show();
+  show_rarity_background();
+}
+
+void EquipSlot::show_rarity_background() { backgrounds_[rarity_index(rarity)]->show(); }
+
+void EquipSlot::update_data(std::int64_t item_id, std::int64_t item_level) {
+  bool mine = item_id == id;
+  if (mine) level = item_level;
+  owner_background_->visible = mine;
+  equiped_label_->font_color = mine ? kOwnerMarkColor : kWornMarkColor;
+}
+
+void EquipSlot::set_texture_and_level_and_rarity(std::string picture, std::int64_t item_level,
+                                                 std::string item_rarity, std::int64_t item_reforged,
+                                                 std::int64_t base) {
+  texture = std::move(picture);
+  picture_->texture = texture;
+  level = item_level;
+  rarity = std::move(item_rarity);
+  reforged = item_reforged;
+  base_stats = (Number(base) * (Number(item_reforged) + Number(1))).whole();
+  base_stats_->text = format_number(Number(base_stats));
+  hide_level = false;
+  backgrounds_[0]->hide();
+  for (Node* glow : effect_slot_->children()) glow->queue_free();
+  auto* glow = effect_slot_->add_child_new<engine::TextureRect>("Effects", "Sprites/UI/Misc/glow_" + rarity + ".png");
+  glow->set_rect({{-kWidth * 0.3, -kHeight * 0.3}, {kWidth * 0.6, kHeight * 0.6}});
+}
+
+void EquipSlot::on_use() {
+  Global* state = find_global(tree());
+  if (!state || state->game_state == "view_collection") return;
+  if (rune_creation) {
+    if (auto* area = dynamic_cast<DropEquipHost*>(tree()->first_node_in_group("drop_equip_area"))) {
+      if (Utils* helpers = find_utils(tree())) helpers->play_effect("InventoryEquip");
+      area->drop_equip(id);
+    }
+    return;
+  }
+  if (Utils* helpers = find_utils(tree())) helpers->play_effect("InventoryEquip");
+  if (auto* window = dynamic_cast<EquipWindowHost*>(tree()->first_node_in_group("equip_window")))
+    window->equip_from_tile(id);
+}
+
+void EquipSlot::on_unequip() {
+  Global* state = find_global(tree());
+  auto* window = dynamic_cast<EquipWindowHost*>(tree()->first_node_in_group("equip_window"));
+  if (!state || !window) return;
+  // The creep whose window is open when it wears the item, else the first creep that does.
+  std::string_view kind = equipment_type_of_id(id);
+  std::optional<std::int64_t> holder;
+  if (CreepRecord* own = state->Units.find(window->window_creep()); own && *creep_slot(*own, kind) == id) {
+    holder = own->id;
+  } else {
+    for (CreepRecord& creep : state->Units)
+      if (std::optional<std::int64_t>* slot = creep_slot(creep, kind); slot && *slot == id) {
+        holder = creep.id;
+        break;
+      }
+  }
+  window->ask_unequip(id, holder);
+}
+
+engine::Variant EquipSlot::get_drag_data(engine::Vector2) {
+  Global* state = find_global(tree());
+  if (!state || !draggable || (equipped && rune_creation)) return {};
+  state->is_draging = true;
+  auto preview = std::make_unique<OnlyEquip>(texture, id);
+  Rect2 box = preview->rect();
+  preview->set_rect({box.size * -0.5, box.size});
+  set_drag_preview(std::move(preview));
+  return engine::Variant(id);
+}
+
+bool EquipSlot::can_drop_data(engine::Vector2, const engine::Variant&) { return false; }
+
+// However the drag ended, it is over: the recycle area and the drop highlights go away.
+void EquipSlot::drag_end(bool) {
+  if (Global* state = find_global(tree())) state->is_draging = false;
+}
+
+OnlyEquip::OnlyEquip(std::string picture, std::int64_t item_id)
+    : engine::Control("OnlyEquip"), texture(std::move(picture)), id(item_id) {
+  double side = blood_gem(id) ? 32 : 64;
+  set_rect({{0, 0}, {side, side}});
+  auto* sprite = add_child_new<engine::TextureRect>("Sprite", texture);
+  sprite->set_rect({{0, 0}, {side, side}});
+  sprite->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
+}
+
+}  // namespace game
