@@ -46,3 +46,18 @@ Number reforge_price(const EquipmentRecord& item) {
 Number recycle_pay(std::int64_t dungeon_level) { return Number(85) * Number(dungeon_level); }
 
 }  // namespace game
+
+namespace game {
+
+double level_up_hold_wait(std::int64_t finished_waits, double first_wait) {
+  struct Pace {
+    std::int64_t from;
+    double wait;
+  };
+  static constexpr Pace kPaces[] = {{450, 0.01}, {320, 0.02}, {200, 0.03}, {100, 0.05}, {50, 0.08}};
+  for (const Pace& pace : kPaces)
+    if (finished_waits >= pace.from) return pace.wait;
+  return first_wait;
+}
+
+}  // namespace game

@@ -29,3 +29,11 @@ Number reforge_price(const EquipmentRecord& item);
 Number recycle_pay(std::int64_t dungeon_level);
 
 }  // namespace game
+
+namespace game {
+
+// The pause between two level-ups of a held button after `finished_waits` pauses: the timer's own
+// `first_wait` until 50, then 0.08 s, from 100 0.05 s, from 200 0.03 s, from 320 0.02 s, from 450 0.01 s.
+double level_up_hold_wait(std::int64_t finished_waits, double first_wait);
+
+}  // namespace game

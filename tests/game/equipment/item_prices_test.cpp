@@ -84,3 +84,19 @@ TEST(ItemPrices, RecyclePaysEightyFivePerDungeonLevel) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(ItemPrices, HoldPaceQuickensWithTheFinishedWaits) {
+  struct Case {
+    std::int64_t finished;
+    double wait;
+  };
+  for (Case c : {Case{0, 0.25}, {49, 0.25}, {50, 0.08}, {99, 0.08}, {100, 0.05}, {200, 0.03}, {320, 0.02}, {450, 0.01},
+                 {10'000, 0.01}})
+    EXPECT_DOUBLE_EQ(level_up_hold_wait(c.finished, 0.25), c.wait) << c.finished;
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,482 @@
+#include "game/equipment/equipments_window.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/timer.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/gui_router.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/scroll_container.h"
+#include "engine/ui/texture_rect.h"
+#include "game/equipment/collection_window.h"
+#include "game/equipment/equip_slot.h"
+#include "game/equipment/item_actions.h"
+#include "game/equipment/item_prices.h"
+#include "game/equipment/level_per_pressed.h"
+#include "game/shell/screen_text.h"
+#include "game/state/global.h"
+#include "game/state/number_format.h"
+#include "game/state/singletons.h"
+#include "game/state/utils.h"
+#include "game/state/worn_items.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::Rect2;
+
+// Layout of the window, in the panel's coordinates.
+namespace layout {
+constexpr Rect2 kPanel{{16, 40}, {544, 944}};
+constexpr Rect2 kTitle{{20, 10}, {420, 32}};
+constexpr Rect2 kClose{{480, 8}, {52, 40}};
+constexpr Rect2 kSlot{{20, 56}, {150, 150}};
+constexpr Rect2 kSlotPicture{{35, 30}, {80, 80}};
+constexpr Rect2 kStats{{184, 52}, {344, 208}};
+constexpr Rect2 kRecycleArea{{184, 52}, {344, 208}};
+constexpr double kRowTop = 272;
+constexpr Rect2 kRemove{{20, kRowTop}, {120, 44}};
+constexpr Rect2 kLevelUp{{150, kRowTop}, {150, 44}};
+constexpr Rect2 kLevelUpPrice{{150, kRowTop + 46}, {150, 20}};
+constexpr Rect2 kLevelStep{{310, kRowTop + 2}, {70, 40}};
+constexpr Rect2 kReforge{{390, kRowTop}, {134, 44}};
+constexpr Rect2 kReforgePrice{{390, kRowTop + 46}, {134, 20}};
+constexpr double kSecondRowTop = 348;
+constexpr Rect2 kRecycle{{20, kSecondRowTop}, {120, 40}};
+constexpr Rect2 kCollection{{150, kSecondRowTop}, {150, 40}};
+constexpr Rect2 kFilters{{310, kSecondRowTop}, {216, 40}};
+constexpr double kFilterWidth = 50, kFilterGap = 5;
+constexpr Rect2 kList{{16, 404}, {512, 524}};
+constexpr double kTileGap = 10;
+constexpr std::size_t kTilesPerRow = 5;
+}  // namespace layout
+
+constexpr std::array<std::string_view, 4> kRarities = {"common", "uncommon", "rare", "legendary"};
+constexpr std::array<std::string_view, 4> kElementCaptions = {translation_key("EQUIP_FIRE"), translation_key("EQUIP_WATER"),
+                                                              translation_key("EQUIP_LIGHT"), translation_key("EQUIP_DARK")};
+
+struct KindTexts {
+  std::string_view kind, title, stat;
+};
+constexpr std::array<KindTexts, 4> kKindTexts = {{
+    {"sword", translation_key("CREEP_SWORD"), translation_key("DEFAULT_ATTACK")},
+    {"shield", translation_key("CREEP_SHIELD"), translation_key("DEFAULT_DEFENSE")},
+    {"boots", translation_key("CREEP_BOOTS"), translation_key("DEFAULT_SPEED")},
+    {"accessory", translation_key("CREEP_ACCESSORY"), translation_key("DEFAULT_HEALTH")},
+}};
+const KindTexts& texts_of(std::string_view kind) {
+  for (const KindTexts& texts : kKindTexts)
+    if (texts.kind == kind) return texts;
+  return kKindTexts[0];
+}
+
+constexpr Color kPriceColor{0.87, 0.72, 0.53, 1};  // burlywood
+constexpr Color kShortColor{1, 0.2, 0.2, 1};
+constexpr Color kFigureColor{0.09, 0.7, 0.46, 1};
+constexpr Color kFlashColor{1, 0.89, 0.77, 1};  // bisque
+Color name_color(std::string_view rarity) {
+  if (rarity == "uncommon") return {0.68, 0.85, 0.9, 1};  // light blue
+  if (rarity == "rare") return {1, 0.84, 0, 1};           // gold
+  if (rarity == "legendary") return {1, 0.5, 0.31, 1};    // coral
+  return {0.75, 0.75, 0.75, 1};                           // silver
+}
+
+template <class T, class... A>
+T* add_at(engine::Node& parent, Rect2 rect, A&&... args) {
+  T* control = parent.add_child(std::make_unique<T>(std::forward<A>(args)...));
+  control->set_rect(rect);
+  return control;
+}
+
+engine::Label* add_label(engine::Node& parent, const char* name, Rect2 rect, int font_size = 16) {
+  auto* label = add_at<engine::Label>(parent, rect, name);
+  label->font_size = font_size;
+  label->mouse_filter = engine::MouseFilter::Ignore;
+  return label;
+}
+
+// A drop target that takes any drag and hands its data over as an id.
+void accept_every_drop(engine::Control& target, std::function<void(std::int64_t)> take) {
+  engine::Control::DragForwarding forwarding;
+  forwarding.can_drop_data = [](engine::Vector2, const engine::Variant&) { return true; };
+  forwarding.drop_data = [take = std::move(take)](engine::Vector2, const engine::Variant& data) {
+    take(data.is_int() ? data.as_int() : 0);
+  };
+  target.set_drag_forwarding(std::move(forwarding));
+}
+
+std::string figure(Number value) { return format_number(value); }
+std::string plus_figure(Number value) { return "+ " + format_number(value); }
+
+}  // namespace
+
+EquipmentsWindow::EquipmentsWindow() : engine::Control("EquipmentsWindow") {
+  add_to_group("equip_window");
+  anchors = engine::anchors::kFullRect;
+  auto* dim = add_at<engine::ColorRect>(*this, {}, "Black", Color{0, 0, 0, 0.6});
+  dim->anchors = engine::anchors::kFullRect;
+  auto* panel = add_at<engine::Panel>(*this, layout::kPanel, "Panel");
+
+  add_label(*panel, "Title", layout::kTitle, 24);
+  auto* close_button = add_at<engine::Button>(*panel, layout::kClose, "Close", "X");
+  close_button->pressed.connect(this, [this] { close(); });
+
+  equiped_slot_ = add_at<engine::Control>(*panel, layout::kSlot, "EquipedSlot");
+  slot_frame_ = add_at<engine::TextureRect>(*equiped_slot_, {{0, 0}, layout::kSlot.size}, "Frame");
+  slot_glow_ = add_at<engine::TextureRect>(*equiped_slot_, {{10, 10}, {130, 130}}, "Glow");
+  slot_picture_ = add_at<engine::TextureRect>(*equiped_slot_, layout::kSlotPicture, "Equipment");
+  slot_picture_->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
+  slot_highlight_ = add_at<engine::ColorRect>(*equiped_slot_, {{0, 0}, layout::kSlot.size}, "Highlight",
+                                              Color{0.3, 1, 0.4, 0.3});
+  slot_highlight_->mouse_filter = engine::MouseFilter::Ignore;
+  slot_highlight_->hide();
+  accept_every_drop(*equiped_slot_, [this](std::int64_t id) {
+    state().is_draging = false;
+    equip(id, true);
+    play("InventoryEquip");
+  });
+
+  auto* stats = add_at<engine::Control>(*panel, layout::kStats, "Stats");
+  name_ = add_label(*stats, "Name", {{0, 0}, {344, 24}}, 18);
+  level_ = add_label(*stats, "Level", {{0, 28}, {80, 20}});
+  reforged_badge_ = add_at<engine::ColorRect>(*stats, {{90, 28}, {40, 20}}, "Reforged", Color{0.45, 0.2, 0.6, 1});
+  reforged_label_ = add_label(*reforged_badge_, "ReforgedLabel", {{0, 0}, {40, 20}});
+  reforged_label_->horizontal_alignment = engine::HAlign::Center;
+  stat_caption_ = add_label(*stats, "StatCaption", {{0, 56}, {130, 22}});
+  main_stat_ = add_label(*stats, "MainStat", {{140, 56}, {100, 22}});
+  main_stat_plus_ = add_label(*stats, "MainStatPlus", {{240, 56}, {104, 22}});
+  for (std::size_t i = 0; i < kElementCaptions.size(); ++i) {
+    double top = 84 + 30 * static_cast<double>(i);
+    bind(kElementCaptions[i], add_label(*stats, "ElementCaption", {{0, top}, {130, 22}}));
+    element_values_[i] = add_label(*stats, "ElementValue", {{140, top}, {100, 22}});
+    element_plus_[i] = add_label(*stats, "ElementPlus", {{240, top}, {104, 22}});
+    element_plus_[i]->font_color = kFigureColor;
+  }
+  main_stat_plus_->font_color = kFigureColor;
+  stats_cover_ = add_at<engine::ColorRect>(*stats, {{0, 52}, {344, 156}}, "StatsCover", Color{0.1, 0.1, 0.14, 0.92});
+  stats_cover_->mouse_filter = engine::MouseFilter::Ignore;
+
+  recycle_area_ = add_at<engine::ColorRect>(*panel, layout::kRecycleArea, "RecycleArea", Color{0.6, 0.12, 0.1, 0.85});
+  add_label(*recycle_area_, "Caption", {{0, 90}, {344, 28}}, 20)->horizontal_alignment = engine::HAlign::Center;
+  bind(translation_key("EQUIP_RECYCLE"), recycle_area_->get_node<engine::Label>("Caption"));
+  recycle_area_->hide();
+  accept_every_drop(*recycle_area_, [this](std::int64_t id) {
+    state().is_draging = false;
+    pre_destroy_equip(id);
+  });
+
+  remove_ = add_at<engine::Button>(*panel, layout::kRemove, "Remove");
+  remove_->pressed.connect(this, [this] { take_off(true); });
+  level_up_ = add_at<engine::Button>(*panel, layout::kLevelUp, "LevelUp");
+  level_up_->button_down.connect(this, [this] {
+    holding_ = true;
+    play("EquipLevelUp");
+    if (level_up_timer_->is_stopped()) level_up_once();
+  });
+  level_up_->button_up.connect(this, [this] { holding_ = false; });
+  level_up_price_ = add_label(*panel, "LevelUpPrice", layout::kLevelUpPrice, 14);
+  level_up_price_->horizontal_alignment = engine::HAlign::Center;
+  add_at<LevelPerPressed>(*panel, layout::kLevelStep);
+  reforge_ = add_at<engine::Button>(*panel, layout::kReforge, "Reforge");
+  reforge_->pressed.connect(this, [this] {
+    if (EquipmentRecord* item = slot_record()) ask_reforge(*item);
+  });
+  reforge_price_ = add_label(*panel, "ReforgePrice", layout::kReforgePrice, 14);
+  reforge_price_->horizontal_alignment = engine::HAlign::Center;
+  recycle_ = add_at<engine::Button>(*panel, layout::kRecycle, "Recycle");
+  recycle_->pressed.connect(this, [this] {
+    if (slot_record()) pre_destroy_equip(*slot_item_);
+  });
+  auto* collection = add_at<engine::Button>(*panel, layout::kCollection, "Collection");
+  collection->pressed.connect(this, [this] { open_collection(); });
+  bind(translation_key("EQUIP_UNEQUIP"), remove_);
+  bind(translation_key("EQUIP_REFORGE"), reforge_);
+  bind(translation_key("EQUIP_RECYCLE"), recycle_);
+  bind(translation_key("EQUIP_COLLECTION"), collection);
+
+  filters_ = add_at<engine::Control>(*panel, layout::kFilters, "Filter");
+  for (std::size_t i = 0; i < kRarities.size(); ++i) {
+    std::string rarity(kRarities[i]);
+    double left = static_cast<double>(i) * (layout::kFilterWidth + layout::kFilterGap);
+    auto* button = add_at<engine::TextureButton>(*filters_, {{left, 0}, {layout::kFilterWidth, 40}}, rarity);
+    button->texture_normal = "Sprites/UI/Misc/equipment_slot_" + rarity + ".png";
+    button->pressed.connect(this, [this, rarity] { set_filter(rarity); });
+  }
+
+  scroll_ = add_at<engine::ScrollContainer>(*panel, layout::kList, "ScrollContainer");
+  rows_ = add_at<engine::VBoxContainer>(*scroll_, {{0, 0}, {layout::kList.size.x, 0}}, "List");
+  rows_->separation = layout::kTileGap;
+
+  level_up_timer_ = add_child_new<engine::Timer>("LevelUpTimer", kLevelUpFirstWait, true);
+  level_up_timer_->set_real_time(true);
+  level_up_timer_->timeout.connect(this, [this] { ++finished_waits_; });
+  color_timer_ = add_child_new<engine::Timer>("ColorTimer", kFlashSeconds, true);
+  color_timer_->timeout.connect(this, [this] {
+    for (engine::Label* label : {level_, main_stat_plus_}) label->font_color = kFigureColor;
+    for (engine::Label* label : element_plus_) label->font_color = kFigureColor;
+  });
+}
+
+Global& EquipmentsWindow::state() const { return global(*tree()); }
+
+void EquipmentsWindow::play(std::string_view effect) const {
+  if (Utils* helpers = find_utils(tree())) helpers->play_effect(effect);
+}
+
+EquipmentRecord* EquipmentsWindow::slot_record() const { return slot_item_ ? owned_item(state(), *slot_item_) : nullptr; }
+
+void EquipmentsWindow::ready() {
+  Global& global_state = state();
+  global_state.level_per_pressed = 1;
+  const ScreenText texts(tree());
+  const KindTexts& kind = texts_of(window_type);
+  get_node<engine::Label>("Panel/Title")->text = texts.tr(kind.title);
+  stat_caption_->text = texts.tr(kind.stat);
+  for (const Caption& caption : captions_) caption.show(texts.tr(caption.key));
+  engine::GuiRouter::of(*tree()).back_requested.connect(this, [this] { close(); });
+  build_list();
+  CreepRecord* creep = global_state.Units.find(card_index);
+  if (std::optional<std::int64_t>* slot = creep ? creep_slot(*creep, window_type) : nullptr; slot && *slot) {
+    if (EquipmentRecord* item = owned_item(global_state, **slot); item && item->type == window_type) equip(item->id, false);
+  }
+  refresh_panel();
+}
+
+void EquipmentsWindow::physics_process(double) {
+  refresh_panel();
+  EquipmentRecord* item = slot_record();
+  if (holding_ && item && level_up_timer_->is_stopped() && !at_level_cap(*item) &&
+      state().do_player_have_enough_gold(level_up_price(*item, state().level_per_pressed))) {
+    level_up_once();
+  }
+}
+
+void EquipmentsWindow::build_list() {
+  for (engine::Node* row : rows_->children()) row->queue_free();
+  rows_->set_rect({{0, 0}, {layout::kList.size.x, 0}});
+  std::vector<const EquipmentRecord*> items;
+  for (const EquipmentRecord& item : state().available_equips)
+    if (item.type == window_type && (!filter_ || item.rarity == *filter_)) items.push_back(&item);
+  std::stable_sort(items.begin(), items.end(), [](const EquipmentRecord* a, const EquipmentRecord* b) {
+    return a->statuses.base > b->statuses.base;
+  });
+  engine::HBoxContainer* row = nullptr;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i % layout::kTilesPerRow == 0) {
+      row = rows_->add_child_new<engine::HBoxContainer>("EquipmentWindowColumns");
+      row->separation = layout::kTileGap;
+    }
+    const EquipmentRecord& item = *items[i];
+    auto* tile = row->add_child_new<EquipSlot>();
+    tile->base_stats = item.statuses.base;
+    tile->id = item.id;
+    tile->level = decrypt(item.level);
+    tile->texture = item.texture;
+    tile->reforged = decrypt(item.reforged);
+    tile->rarity = item.rarity;
+    tile->equipped = item.equipped;
+    update_info.connect(tile, [tile](std::int64_t id, std::int64_t level) { tile->update_data(id, level); });
+  }
+}
+
+// The worn marks follow the records, which follow every creep's slots.
+void EquipmentsWindow::refresh_tile_marks() {
+  for (engine::Node* row : rows_->children())
+    for (engine::Node* node : row->children())
+      if (auto* tile = dynamic_cast<EquipSlot*>(node))
+        if (const EquipmentRecord* item = owned_item(state(), tile->id)) tile->equipped = item->equipped;
+}
+
+void EquipmentsWindow::equip(std::int64_t item_id, bool update_global) {
+  EquipmentRecord* item = owned_item(state(), item_id);
+  if (!item || item->type != window_type) return;
+  take_off(false);
+  update_info.emit(item->id, decrypt(item->level));
+  slot_item_ = item->id;
+  stats_cover_->hide();
+  if (update_global) equip_item(state(), card_index, window_type, item->id);
+  refresh_tile_marks();
+  refresh_panel();
+}
+
+void EquipmentsWindow::take_off(bool play_sound) {
+  if (!slot_item_) return;
+  take_off_item(state(), card_index, window_type);
+  slot_item_.reset();
+  stats_cover_->show();
+  refresh_tile_marks();
+  if (play_sound && !holding_) play("InventoryEquip");
+}
+
+void EquipmentsWindow::refresh_panel() {
+  Global& global_state = state();
+  bool dragging = global_state.is_draging;
+  recycle_area_->visible = dragging;
+  slot_highlight_->visible = dragging;
+  EquipmentRecord* item = slot_record();
+  if (!item) return show_empty_panel();
+
+  const ScreenText texts(tree());
+  std::int64_t item_level = decrypt(item->level), reforged = decrypt(item->reforged);
+  name_->text = item->name;
+  name_->font_color = name_color(item->rarity);
+  level_->text = "Lv." + std::to_string(item_level);
+  reforged_badge_->visible = reforged > 0;
+  reforged_label_->text = std::to_string(reforged);
+  main_stat_->text = figure(Global::calculate_reforged(item->statuses.base, reforged));
+  main_stat_plus_->visible = item_level > 1;
+  main_stat_plus_->text = plus_figure(Global::calculate_plus_base_stats(*item));
+  const std::array<std::int64_t, 4> defences = {item->statuses.fire_def, item->statuses.water_def,
+                                                item->statuses.light_def, item->statuses.dark_def};
+  for (std::size_t i = 0; i < defences.size(); ++i) {
+    element_values_[i]->text = std::to_string(defences[i]);
+    element_plus_[i]->visible = defences[i] != 0 && item_level > 1;
+    element_plus_[i]->text = plus_figure(Global::calculate_defense_equipment(*item, defences[i]).truncated());
+  }
+  const TextureEntry* frame = Global::equipment_textures.find(item->rarity);
+  slot_frame_->texture = frame ? std::string(frame->texture) : "";
+  slot_picture_->texture = item->texture;
+  slot_glow_->texture = "Sprites/UI/Misc/glow_" + item->rarity + ".png";
+
+  Number price = level_up_price(*item, global_state.level_per_pressed);
+  bool affordable = global_state.do_player_have_enough_gold(price);
+  level_up_price_->show();
+  level_up_price_->text = figure(price);
+  level_up_price_->font_color = affordable ? kPriceColor : kShortColor;
+  bool capped = at_level_cap(*item);
+  level_up_->disabled = !affordable || capped;
+  level_up_->text = capped ? "Max" : texts.tr("CREEP_LV_UP");
+  if (level_up_->disabled) holding_ = false;
+
+  bool reforgeable = can_reforge(*item);
+  Number reforge_cost = reforge_price(*item);
+  bool reforge_affordable = global_state.do_player_have_enough_gold(reforge_cost);
+  reforge_price_->visible = reforgeable;
+  reforge_price_->text = figure(reforge_cost);
+  reforge_price_->font_color = reforge_affordable ? kPriceColor : kShortColor;
+  reforge_->disabled = !reforgeable || !reforge_affordable;
+  remove_->disabled = false;
+  recycle_->disabled = false;
+}
+
+void EquipmentsWindow::show_empty_panel() {
+  name_->text = "-";
+  name_->font_color = kPriceColor;
+  level_->text = "-";
+  reforged_badge_->hide();
+  main_stat_->text = "-";
+  main_stat_plus_->hide();
+  for (std::size_t i = 0; i < 4; ++i) {
+    element_values_[i]->text = "-";
+    element_plus_[i]->hide();
+  }
+  const TextureEntry* frame = Global::equipment_textures.find("default");
+  slot_frame_->texture = frame ? std::string(frame->texture) : "";
+  slot_picture_->texture.clear();
+  slot_glow_->texture.clear();
+  level_up_price_->hide();
+  reforge_price_->hide();
+  level_up_->disabled = true;
+  reforge_->disabled = true;
+  remove_->disabled = true;
+  stats_cover_->show();
+  holding_ = false;
+  recycle_->disabled = !state().is_draging;
+}
+
+void EquipmentsWindow::level_up_once() {
+  EquipmentRecord* item = slot_record();
+  if (!item || !level_up_item(state(), *item, state().level_per_pressed)) {
+    holding_ = false;
+    return;
+  }
+  equip(item->id, true);
+  for (engine::Label* label : {level_, main_stat_plus_}) label->font_color = kFlashColor;
+  for (engine::Label* label : element_plus_) label->font_color = kFlashColor;
+  color_timer_->start();
+  level_up_timer_->start(level_up_hold_wait(finished_waits_, kLevelUpFirstWait));
+}
+
+void EquipmentsWindow::set_filter(const std::string& rarity) {
+  filter_ = filter_ == rarity ? std::nullopt : std::optional<std::string>(rarity);
+  for (std::size_t i = 0; i < kRarities.size(); ++i) {
+    auto* button = filters_->get_node<engine::Control>(std::string(kRarities[i]));
+    double grow = filter_ == kRarities[i] ? 1.2 : 1.0;
+    double left = static_cast<double>(i) * (layout::kFilterWidth + layout::kFilterGap);
+    engine::Vector2 size{layout::kFilterWidth * grow, 40 * grow};
+    engine::Vector2 centre{left + layout::kFilterWidth / 2, 20};
+    button->set_rect({centre - size / 2, size});
+  }
+  build_list();
+}
+
+void EquipmentsWindow::open_collection() {
+  auto collection = std::make_unique<CollectionWindow>();
+  collection->type = window_type;
+  add_child(std::move(collection));
+}
+
+void EquipmentsWindow::destroy_equip(std::int64_t item_id) {
+  std::optional<std::string> rarity = recycle_item(state(), item_id);
+  if (!rarity) return;
+  if (slot_item_ == item_id) {
+    take_off_item(state(), card_index, window_type);
+    slot_item_.reset();
+    stats_cover_->show();
+  }
+  std::vector<int> coin = Global::create_drop_rate(25);
+  if (const int* drawn = state().get_random(coin); drawn && *drawn == 1) open_coin_drop(*rarity);
+  build_list();
+}
+
+void EquipmentsWindow::reforge_equip() {
+  EquipmentRecord* item = slot_record();
+  if (!item || !reforge_item(state(), *item)) return;
+  build_list();
+}
+
+void EquipmentsWindow::unequip(std::int64_t item_id, std::optional<std::int64_t> creep_id) {
+  std::string_view kind = equipment_type_of_id(item_id);
+  if (creep_id) take_off_item(state(), *creep_id, kind);
+  mark_worn_items(state().Units, state().available_equips);
+  CreepRecord* own = state().Units.find(card_index);
+  bool still_worn_here = own && kind == window_type && *creep_slot(*own, kind) == item_id;
+  if (slot_item_ == item_id && !still_worn_here) slot_item_.reset();
+  build_list();
+  if (EquipmentRecord* item = slot_record())
+    update_info.emit(item->id, decrypt(item->level));
+  else
+    stats_cover_->show();
+}
+
+void EquipmentsWindow::pre_destroy_equip(std::int64_t item_id) {
+  const EquipmentRecord* item = owned_item(state(), item_id);
+  if (!item) return;
+  (void)recycle_pay(state().currentLevel);
+}
+
+void EquipmentsWindow::ask_reforge(const EquipmentRecord&) {}
+
+void EquipmentsWindow::ask_unequip(std::int64_t, std::optional<std::int64_t>) {}
+
+// The coin popup of the creep screens shows the coin and adds it.
+void EquipmentsWindow::open_coin_drop(const std::string& rarity) {
+  if (std::int64_t* coins = state().avatar_coins.find(rarity)) ++*coins;
+}
+
+void EquipmentsWindow::close() {
+  if (is_queued_for_deletion()) return;
+  play("Close Window");
+  closed.emit(card_index);
+  queue_free();
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "game/equipment/level_per_pressed.h"
+
+#include <string>
+
+#include "engine/ui/button.h"
+#include "game/state/global.h"
+#include "game/state/singletons.h"
+
+namespace game {
+
+namespace {
+constexpr double kButtonWidth = 70, kButtonHeight = 40;
+}
+
+LevelPerPressed::LevelPerPressed() : engine::Control("LevelPerPressed") {
+  toggle_ = add_child_new<engine::Button>("Button");
+  toggle_->set_rect({{0, 0}, {kButtonWidth, kButtonHeight}});
+  toggle_->pressed.connect(this, [this] { list_->visible = !list_->visible; });
+  list_ = add_child_new<engine::Control>("List");
+  list_->set_rect({{0, kButtonHeight}, {kButtonWidth, kButtonHeight * kSteps.size()}});
+  list_->z_index = 1;
+  list_->hide();
+  for (std::size_t i = 0; i < kSteps.size(); ++i) {
+    std::int64_t step = kSteps[i];
+    auto* option = list_->add_child_new<engine::Button>("Step" + std::to_string(step), "x" + std::to_string(step));
+    option->set_rect({{0, kButtonHeight * static_cast<double>(i)}, {kButtonWidth, kButtonHeight}});
+    option->pressed.connect(this, [this, step] { choose(step); });
+  }
+}
+
+void LevelPerPressed::process(double) {
+  if (Global* state = find_global(tree())) toggle_->text = "x" + std::to_string(state->level_per_pressed);
+}
+
+void LevelPerPressed::choose(std::int64_t step) {
+  if (Global* state = find_global(tree())) state->level_per_pressed = step;
+  list_->hide();
+}
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#pragma once
+// The equipment window opened over a stand-in creep screen, with pointer helpers.
+
+#include <gtest/gtest.h>
+
+#include "../game_tree_fixture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/container.h"
+#include "engine/ui/ui_testing.h"
+#include "game/data/equipment_catalogues.h"
+#include "game/equipment/equip_slot.h"
+#include "game/equipment/equipments_window.h"
+
+namespace game {
+
+class EquipmentWindowTest : public GameTreeTest {
+ protected:
+  EquipmentRecord& own(std::int64_t id, std::int64_t level = 1, std::int64_t reforged = 0) {
+    EquipmentRecord item = *build_equipment_table(equipment_type_of_id(id))->find(id);
+    item.level = encrypt(level);
+    item.reforged = encrypt(reforged);
+    state->available_equips.push_back(item);
+    return state->available_equips.back();
+  }
+  EquipmentRecord* owned(std::int64_t id) {
+    for (EquipmentRecord& item : state->available_equips)
+      if (item.id == id) return &item;
+    return nullptr;
+  }
+  EquipmentsWindow* open(std::int64_t creep = 1, std::string kind = "sword") {
+    auto* screen = tree.root()->add_child_new<engine::Control>("CreepInfo");
+    screen->anchors = engine::anchors::kFullRect;
+    auto made = std::make_unique<EquipmentsWindow>();
+    made->card_index = creep;
+    made->window_type = std::move(kind);
+    window = screen->add_child(std::move(made));
+    window->closed.connect([this](std::int64_t id) { closed_with.push_back(id); });
+    step();
+    engine::update_layout(*tree.root());  // where the renderer would lay the list out
+    return window;
+  }
+  EquipSlot* tile_of(std::int64_t id) {
+    for (engine::Node* node : tree.nodes_in_group("equipments"))
+      if (auto* tile = dynamic_cast<EquipSlot*>(node); tile && tile->id == id && !tile->is_queued_for_deletion())
+        return tile;
+    return nullptr;
+  }
+  engine::Vector2 centre(engine::Control* control) {
+    engine::Rect2 r = control->global_rect();
+    return r.position + r.size / 2;
+  }
+  engine::Control* control(const std::string& path) { return window->get_node<engine::Control>(path); }
+  engine::Button* button(const std::string& path) { return window->get_node<engine::Button>(path); }
+  void pointer(engine::InputEvent::Kind kind, engine::Vector2 at) {
+    engine::InputEvent event;
+    event.kind = kind;
+    event.position = at;
+    tree.push_input(event);
+    step();
+  }
+  // Presses on the tile, holds it still until it is picked up, and lets go over `to`.
+  void hold_and_drag(EquipSlot* tile, engine::Vector2 to) {
+    engine::Vector2 from = centre(tile);
+    pointer(engine::InputEvent::Kind::PointerDown, from);
+    step(static_cast<int>(EquipSlot::kHoldToDrag * 60) + 2);
+    for (int i = 1; i <= 6; ++i) pointer(engine::InputEvent::Kind::PointerMove, from + (to - from) * (i / 6.0));
+    pointer(engine::InputEvent::Kind::PointerUp, to);
+    engine::update_layout(*tree.root());
+  }
+  void set_gold(std::int64_t gold) { state->player_resources.gold = encrypt(gold); }
+
+  EquipmentsWindow* window = nullptr;
+  std::vector<std::int64_t> closed_with;
+};
+
+}  // namespace game
