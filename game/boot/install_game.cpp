@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_tree.h"
 #include "game/creeps/scenes.h"
+#include "game/equipment/scenes.h"
 #include "game/shell/scenes.h"
 #include "game/state/singletons.h"
 #include "game/ui/scenes.h"
@@ -16,6 +17,7 @@ constexpr RegisterScenes kSubsystemScenes[] = {
     register_ui_scenes,
     register_shell_scenes,
     register_creeps_scenes,
+    register_equipment_scenes,
 };
 
 }  // namespace

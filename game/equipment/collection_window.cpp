@@ -12,7 +12,9 @@
 #include "engine/ui/scroll_container.h"
 #include "game/data/equipment_catalogues.h"
 #include "game/equipment/equip_slot.h"
-#include "game/shell/screen_text.h"
+#include "game/ui/screen_text.h"
+#include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
@@ -21,14 +23,12 @@ namespace game {
 
 namespace {
 
-using engine::Rect2;
-
 namespace layout {
-constexpr Rect2 kPanel{{28, 70}, {520, 880}};
-constexpr Rect2 kTitle{{20, 12}, {380, 32}};
-constexpr Rect2 kCount{{20, 48}, {200, 24}};
-constexpr Rect2 kClose{{456, 10}, {52, 40}};
-constexpr Rect2 kList{{32, 84}, {456, 780}};
+constexpr ui::Box kPanel{28, 70, 520, 880};
+constexpr ui::Box kTitle{20, 12, 380, 32};
+constexpr ui::Box kCount{20, 48, 200, 24};
+constexpr ui::Box kClose{456, 10, 52, 40};
+constexpr ui::Box kList{32, 84, 456, 780};
 constexpr double kTileGap = 34;
 constexpr std::size_t kTilesPerRow = 4;
 constexpr double kFadedAlpha = 0.3;
@@ -50,26 +50,19 @@ std::string_view title_key(std::string_view kind) {
 
 }  // namespace
 
-CollectionWindow::CollectionWindow() : engine::Control("CollectionWindow") {
-  anchors = engine::anchors::kFullRect;
-  z_index = 1;
-  auto* dim = add_child_new<engine::ColorRect>("Black", engine::Color{0, 0, 0, 0.5});
-  dim->anchors = engine::anchors::kFullRect;
-  auto* panel = add_child_new<engine::Panel>("Panel");
-  panel->set_rect(layout::kPanel);
-  auto* title = panel->add_child_new<engine::Label>("Title");
-  title->set_rect(layout::kTitle);
-  title->font_size = 24;
-  auto* count = panel->add_child_new<engine::Label>("Count");
-  count->set_rect(layout::kCount);
-  auto* close_button = panel->add_child_new<engine::Button>("Close", "X");
-  close_button->set_rect(layout::kClose);
+CollectionWindow::CollectionWindow() : ui::Window("CollectionWindow", z_layer::kOverPanel, layout::kPanel) {
+  engine::Panel& panel = *this->panel();
+  title_ = ui_build::add_label(panel, "Title", layout::kTitle);
+  title_->font_size = 24;
+  count_ = ui_build::add_label(panel, "Count", layout::kCount);
+  auto* close_button = ui_build::add_button(panel, "Close", layout::kClose, "X");
   close_button->pressed.connect(this, [this] { close(); });
-  scroll_ = panel->add_child_new<engine::ScrollContainer>("ScrollContainer");
-  scroll_->set_rect(layout::kList);
+  scroll_ = ui_build::add<engine::ScrollContainer>(panel, layout::kList, "ScrollContainer");
 }
 
 void CollectionWindow::ready() {
+  captions.bind(title_key(type), title_);
+  Window::ready();
   Global& state = global(*tree());
   if (Utils* helpers = find_utils(tree())) helpers->play_effect("Equipment Collection Open");
   state.game_state = "view_collection";
@@ -86,7 +79,7 @@ void CollectionWindow::ready() {
     ++total_;
     bool obtained = std::any_of(state.equipments_owned.begin(), state.equipments_owned.end(),
                                 [&](const CollectedEquip& entry) { return entry.id == item.id; });
-    auto* tile = row->add_child_new<EquipSlot>();
+    auto tile = std::make_unique<EquipSlot>();
     tile->texture = item.texture;
     tile->id = item.id;
     tile->reforged = 0;
@@ -97,12 +90,11 @@ void CollectionWindow::ready() {
     tile->collection = obtained;
     if (!obtained) tile->modulate.a = layout::kFadedAlpha;
     if (obtained) ++collected_;
+    row->add_child(std::move(tile));
   }
   rows->add_child_new<engine::ColorRect>("Separator", engine::Color{0.6, 0.6, 0.7, 1})->custom_minimum_size = {1, 2};
 
-  const ScreenText texts(tree());
-  get_node<engine::Label>("Panel/Title")->text = texts.tr(title_key(type));
-  get_node<engine::Label>("Panel/Count")->text = std::to_string(collected_) + "/" + std::to_string(total_);
+  count_->text = std::to_string(collected_) + "/" + std::to_string(total_);
 }
 
 void CollectionWindow::exit_tree() {

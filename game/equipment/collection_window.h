@@ -6,15 +6,16 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/ui/control.h"
+#include "game/ui/window.h"
 
 namespace engine {
+class Label;
 class ScrollContainer;
-}
+}  // namespace engine
 
 namespace game {
 
-class CollectionWindow : public engine::Control {
+class CollectionWindow : public ui::Window {
  public:
   static constexpr std::string_view kScenePath = "Scenes/CollectionWindow";
 
@@ -37,6 +38,8 @@ class CollectionWindow : public engine::Control {
 
   std::int64_t collected_ = 0;
   std::int64_t total_ = 0;
+  engine::Label* title_;
+  engine::Label* count_;
   engine::ScrollContainer* scroll_;
 };
 

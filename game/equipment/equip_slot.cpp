@@ -12,7 +12,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/equipment/equip_slot_hosts.h"
 #include "game/equipment/forge_offers.h"
-#include "game/shell/screen_text.h"
+#include "game/ui/screen_text.h"
 #include "game/state/global.h"
 #include "game/state/number_format.h"
 #include "game/state/singletons.h"

@@ -19,7 +19,9 @@
 #include "game/equipment/item_actions.h"
 #include "game/equipment/item_prices.h"
 #include "game/equipment/level_per_pressed.h"
-#include "game/shell/screen_text.h"
+#include "game/ui/screen_text.h"
+#include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 #include "game/state/global.h"
 #include "game/state/number_format.h"
 #include "game/state/singletons.h"
@@ -31,30 +33,33 @@ namespace game {
 namespace {
 
 using engine::Color;
-using engine::Rect2;
 
 // Layout of the window, in the panel's coordinates.
 namespace layout {
-constexpr Rect2 kPanel{{16, 40}, {544, 944}};
-constexpr Rect2 kTitle{{20, 10}, {420, 32}};
-constexpr Rect2 kClose{{480, 8}, {52, 40}};
-constexpr Rect2 kSlot{{20, 56}, {150, 150}};
-constexpr Rect2 kSlotPicture{{35, 30}, {80, 80}};
-constexpr Rect2 kStats{{184, 52}, {344, 208}};
-constexpr Rect2 kRecycleArea{{184, 52}, {344, 208}};
+constexpr ui::Box kPanel{16, 40, 544, 944};
+constexpr ui::Box kTitle{20, 10, 420, 32};
+constexpr ui::Box kClose{480, 8, 52, 40};
+constexpr ui::Box kSlot{20, 56, 150, 150};
+constexpr ui::Box kSlotFill{0, 0, 150, 150};
+constexpr ui::Box kSlotGlow{10, 10, 130, 130};
+constexpr ui::Box kSlotPicture{35, 30, 80, 80};
+constexpr ui::Box kStats{184, 52, 344, 208};
+constexpr ui::Box kStatsCover{0, 52, 344, 156};
+constexpr ui::Box kRecycleArea{184, 52, 344, 208};
+constexpr ui::Box kRecycleCaption{0, 90, 344, 28};
 constexpr double kRowTop = 272;
-constexpr Rect2 kRemove{{20, kRowTop}, {120, 44}};
-constexpr Rect2 kLevelUp{{150, kRowTop}, {150, 44}};
-constexpr Rect2 kLevelUpPrice{{150, kRowTop + 46}, {150, 20}};
-constexpr Rect2 kLevelStep{{310, kRowTop + 2}, {70, 40}};
-constexpr Rect2 kReforge{{390, kRowTop}, {134, 44}};
-constexpr Rect2 kReforgePrice{{390, kRowTop + 46}, {134, 20}};
+constexpr ui::Box kRemove{20, kRowTop, 120, 44};
+constexpr ui::Box kLevelUp{150, kRowTop, 150, 44};
+constexpr ui::Box kLevelUpPrice{150, kRowTop + 46, 150, 20};
+constexpr ui::Box kLevelStep{310, kRowTop + 2, 70, 40};
+constexpr ui::Box kReforge{390, kRowTop, 134, 44};
+constexpr ui::Box kReforgePrice{390, kRowTop + 46, 134, 20};
 constexpr double kSecondRowTop = 348;
-constexpr Rect2 kRecycle{{20, kSecondRowTop}, {120, 40}};
-constexpr Rect2 kCollection{{150, kSecondRowTop}, {150, 40}};
-constexpr Rect2 kFilters{{310, kSecondRowTop}, {216, 40}};
-constexpr double kFilterWidth = 50, kFilterGap = 5;
-constexpr Rect2 kList{{16, 404}, {512, 524}};
+constexpr ui::Box kRecycle{20, kSecondRowTop, 120, 40};
+constexpr ui::Box kCollection{150, kSecondRowTop, 150, 40};
+constexpr ui::Box kFilters{310, kSecondRowTop, 216, 40};
+constexpr double kFilterWidth = 50, kFilterHeight = 40, kFilterGap = 5;
+constexpr ui::Box kList{16, 404, 512, 524};
 constexpr double kTileGap = 10;
 constexpr std::size_t kTilesPerRow = 5;
 }  // namespace layout
@@ -89,17 +94,9 @@ Color name_color(std::string_view rarity) {
   return {0.75, 0.75, 0.75, 1};                           // silver
 }
 
-template <class T, class... A>
-T* add_at(engine::Node& parent, Rect2 rect, A&&... args) {
-  T* control = parent.add_child(std::make_unique<T>(std::forward<A>(args)...));
-  control->set_rect(rect);
-  return control;
-}
-
-engine::Label* add_label(engine::Node& parent, const char* name, Rect2 rect, int font_size = 16) {
-  auto* label = add_at<engine::Label>(parent, rect, name);
+engine::Label* add_label(engine::Node& parent, const char* name, ui::Box box, int font_size = 16) {
+  engine::Label* label = ui_build::add_label(parent, name, box);
   label->font_size = font_size;
-  label->mouse_filter = engine::MouseFilter::Ignore;
   return label;
 }
 
@@ -113,29 +110,33 @@ void accept_every_drop(engine::Control& target, std::function<void(std::int64_t)
   target.set_drag_forwarding(std::move(forwarding));
 }
 
+// A rarity filter button, enlarged to 1.2 around its centre while it is the filter.
+ui::Box filter_box(std::size_t index, bool chosen) {
+  double grow = chosen ? 1.2 : 1.0;
+  double centre_x = static_cast<double>(index) * (layout::kFilterWidth + layout::kFilterGap) + layout::kFilterWidth / 2;
+  double width = layout::kFilterWidth * grow, height = layout::kFilterHeight * grow;
+  return {centre_x - width / 2, layout::kFilterHeight / 2 - height / 2, width, height};
+}
+
 std::string figure(Number value) { return format_number(value); }
 std::string plus_figure(Number value) { return "+ " + format_number(value); }
 
 }  // namespace
 
-EquipmentsWindow::EquipmentsWindow() : engine::Control("EquipmentsWindow") {
+EquipmentsWindow::EquipmentsWindow() : ui::Window("EquipmentsWindow", z_layer::kWindow, layout::kPanel) {
   add_to_group("equip_window");
-  anchors = engine::anchors::kFullRect;
-  auto* dim = add_at<engine::ColorRect>(*this, {}, "Black", Color{0, 0, 0, 0.6});
-  dim->anchors = engine::anchors::kFullRect;
-  auto* panel = add_at<engine::Panel>(*this, layout::kPanel, "Panel");
-
-  add_label(*panel, "Title", layout::kTitle, 24);
-  auto* close_button = add_at<engine::Button>(*panel, layout::kClose, "Close", "X");
+  engine::Panel& panel = *this->panel();
+  title_ = add_label(panel, "Title", layout::kTitle, 24);
+  auto* close_button = ui_build::add_button(panel, "Close", layout::kClose, "X");
   close_button->pressed.connect(this, [this] { close(); });
 
-  equiped_slot_ = add_at<engine::Control>(*panel, layout::kSlot, "EquipedSlot");
-  slot_frame_ = add_at<engine::TextureRect>(*equiped_slot_, {{0, 0}, layout::kSlot.size}, "Frame");
-  slot_glow_ = add_at<engine::TextureRect>(*equiped_slot_, {{10, 10}, {130, 130}}, "Glow");
-  slot_picture_ = add_at<engine::TextureRect>(*equiped_slot_, layout::kSlotPicture, "Equipment");
+  equiped_slot_ = ui_build::add<engine::Control>(panel, layout::kSlot, "EquipedSlot");
+  slot_frame_ = ui_build::add<engine::TextureRect>(*equiped_slot_, layout::kSlotFill, "Frame");
+  slot_glow_ = ui_build::add<engine::TextureRect>(*equiped_slot_, layout::kSlotGlow, "Glow");
+  slot_picture_ = ui_build::add<engine::TextureRect>(*equiped_slot_, layout::kSlotPicture, "Equipment");
   slot_picture_->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
-  slot_highlight_ = add_at<engine::ColorRect>(*equiped_slot_, {{0, 0}, layout::kSlot.size}, "Highlight",
-                                              Color{0.3, 1, 0.4, 0.3});
+  slot_highlight_ =
+      ui_build::add<engine::ColorRect>(*equiped_slot_, layout::kSlotFill, "Highlight", Color{0.3, 1, 0.4, 0.3});
   slot_highlight_->mouse_filter = engine::MouseFilter::Ignore;
   slot_highlight_->hide();
   accept_every_drop(*equiped_slot_, [this](std::int64_t id) {
@@ -144,85 +145,79 @@ EquipmentsWindow::EquipmentsWindow() : engine::Control("EquipmentsWindow") {
     play("InventoryEquip");
   });
 
-  auto* stats = add_at<engine::Control>(*panel, layout::kStats, "Stats");
-  name_ = add_label(*stats, "Name", {{0, 0}, {344, 24}}, 18);
-  level_ = add_label(*stats, "Level", {{0, 28}, {80, 20}});
-  reforged_badge_ = add_at<engine::ColorRect>(*stats, {{90, 28}, {40, 20}}, "Reforged", Color{0.45, 0.2, 0.6, 1});
-  reforged_label_ = add_label(*reforged_badge_, "ReforgedLabel", {{0, 0}, {40, 20}});
+  auto* stats = ui_build::add<engine::Control>(panel, layout::kStats, "Stats");
+  name_ = add_label(*stats, "Name", {0, 0, 344, 24}, 18);
+  level_ = add_label(*stats, "Level", {0, 28, 80, 20});
+  reforged_badge_ = ui_build::add<engine::ColorRect>(*stats, {90, 28, 40, 20}, "Reforged", Color{0.45, 0.2, 0.6, 1});
+  reforged_label_ = add_label(*reforged_badge_, "ReforgedLabel", {0, 0, 40, 20});
   reforged_label_->horizontal_alignment = engine::HAlign::Center;
-  stat_caption_ = add_label(*stats, "StatCaption", {{0, 56}, {130, 22}});
-  main_stat_ = add_label(*stats, "MainStat", {{140, 56}, {100, 22}});
-  main_stat_plus_ = add_label(*stats, "MainStatPlus", {{240, 56}, {104, 22}});
+  stat_caption_ = add_label(*stats, "StatCaption", {0, 56, 130, 22});
+  main_stat_ = add_label(*stats, "MainStat", {140, 56, 100, 22});
+  main_stat_plus_ = add_label(*stats, "MainStatPlus", {240, 56, 104, 22});
+  main_stat_plus_->font_color = kFigureColor;
   for (std::size_t i = 0; i < kElementCaptions.size(); ++i) {
     double top = 84 + 30 * static_cast<double>(i);
-    bind(kElementCaptions[i], add_label(*stats, "ElementCaption", {{0, top}, {130, 22}}));
-    element_values_[i] = add_label(*stats, "ElementValue", {{140, top}, {100, 22}});
-    element_plus_[i] = add_label(*stats, "ElementPlus", {{240, top}, {104, 22}});
+    captions.bind(kElementCaptions[i], add_label(*stats, "ElementCaption", {0, top, 130, 22}));
+    element_values_[i] = add_label(*stats, "ElementValue", {140, top, 100, 22});
+    element_plus_[i] = add_label(*stats, "ElementPlus", {240, top, 104, 22});
     element_plus_[i]->font_color = kFigureColor;
   }
-  main_stat_plus_->font_color = kFigureColor;
-  stats_cover_ = add_at<engine::ColorRect>(*stats, {{0, 52}, {344, 156}}, "StatsCover", Color{0.1, 0.1, 0.14, 0.92});
+  stats_cover_ =
+      ui_build::add<engine::ColorRect>(*stats, layout::kStatsCover, "StatsCover", Color{0.1, 0.1, 0.14, 0.92});
   stats_cover_->mouse_filter = engine::MouseFilter::Ignore;
 
-  recycle_area_ = add_at<engine::ColorRect>(*panel, layout::kRecycleArea, "RecycleArea", Color{0.6, 0.12, 0.1, 0.85});
-  add_label(*recycle_area_, "Caption", {{0, 90}, {344, 28}}, 20)->horizontal_alignment = engine::HAlign::Center;
-  bind(translation_key("EQUIP_RECYCLE"), recycle_area_->get_node<engine::Label>("Caption"));
+  recycle_area_ =
+      ui_build::add<engine::ColorRect>(panel, layout::kRecycleArea, "RecycleArea", Color{0.6, 0.12, 0.1, 0.85});
+  captions.bind("EQUIP_RECYCLE", add_label(*recycle_area_, "Caption", layout::kRecycleCaption, 20))
+      ->horizontal_alignment = engine::HAlign::Center;
   recycle_area_->hide();
   accept_every_drop(*recycle_area_, [this](std::int64_t id) {
     state().is_draging = false;
     pre_destroy_equip(id);
   });
 
-  remove_ = add_at<engine::Button>(*panel, layout::kRemove, "Remove");
+  remove_ = captions.bind("EQUIP_UNEQUIP", ui_build::add_button(panel, "Remove", layout::kRemove));
   remove_->pressed.connect(this, [this] { take_off(true); });
-  level_up_ = add_at<engine::Button>(*panel, layout::kLevelUp, "LevelUp");
+  level_up_ = ui_build::add_button(panel, "LevelUp", layout::kLevelUp);
   level_up_->button_down.connect(this, [this] {
     holding_ = true;
     play("EquipLevelUp");
     if (level_up_timer_->is_stopped()) level_up_once();
   });
   level_up_->button_up.connect(this, [this] { holding_ = false; });
-  level_up_price_ = add_label(*panel, "LevelUpPrice", layout::kLevelUpPrice, 14);
+  level_up_price_ = add_label(panel, "LevelUpPrice", layout::kLevelUpPrice, 14);
   level_up_price_->horizontal_alignment = engine::HAlign::Center;
-  add_at<LevelPerPressed>(*panel, layout::kLevelStep);
-  reforge_ = add_at<engine::Button>(*panel, layout::kReforge, "Reforge");
+  ui_build::add<LevelPerPressed>(panel, layout::kLevelStep);
+  reforge_ = captions.bind("EQUIP_REFORGE", ui_build::add_button(panel, "Reforge", layout::kReforge));
   reforge_->pressed.connect(this, [this] {
     if (EquipmentRecord* item = slot_record()) ask_reforge(*item);
   });
-  reforge_price_ = add_label(*panel, "ReforgePrice", layout::kReforgePrice, 14);
+  reforge_price_ = add_label(panel, "ReforgePrice", layout::kReforgePrice, 14);
   reforge_price_->horizontal_alignment = engine::HAlign::Center;
-  recycle_ = add_at<engine::Button>(*panel, layout::kRecycle, "Recycle");
+  recycle_ = captions.bind("EQUIP_RECYCLE", ui_build::add_button(panel, "Recycle", layout::kRecycle));
   recycle_->pressed.connect(this, [this] {
     if (slot_record()) pre_destroy_equip(*slot_item_);
   });
-  auto* collection = add_at<engine::Button>(*panel, layout::kCollection, "Collection");
+  auto* collection = captions.bind("EQUIP_COLLECTION", ui_build::add_button(panel, "Collection", layout::kCollection));
   collection->pressed.connect(this, [this] { open_collection(); });
-  bind(translation_key("EQUIP_UNEQUIP"), remove_);
-  bind(translation_key("EQUIP_REFORGE"), reforge_);
-  bind(translation_key("EQUIP_RECYCLE"), recycle_);
-  bind(translation_key("EQUIP_COLLECTION"), collection);
 
-  filters_ = add_at<engine::Control>(*panel, layout::kFilters, "Filter");
+  filters_ = ui_build::add<engine::Control>(panel, layout::kFilters, "Filter");
   for (std::size_t i = 0; i < kRarities.size(); ++i) {
     std::string rarity(kRarities[i]);
-    double left = static_cast<double>(i) * (layout::kFilterWidth + layout::kFilterGap);
-    auto* button = add_at<engine::TextureButton>(*filters_, {{left, 0}, {layout::kFilterWidth, 40}}, rarity);
+    auto* button = ui_build::add<engine::TextureButton>(*filters_, filter_box(i, false), rarity);
     button->texture_normal = "Sprites/UI/Misc/equipment_slot_" + rarity + ".png";
     button->pressed.connect(this, [this, rarity] { set_filter(rarity); });
   }
 
-  scroll_ = add_at<engine::ScrollContainer>(*panel, layout::kList, "ScrollContainer");
-  rows_ = add_at<engine::VBoxContainer>(*scroll_, {{0, 0}, {layout::kList.size.x, 0}}, "List");
+  scroll_ = ui_build::add<engine::ScrollContainer>(panel, layout::kList, "ScrollContainer");
+  rows_ = ui_build::add<engine::VBoxContainer>(*scroll_, {0, 0, layout::kList.width, 0}, "List");
   rows_->separation = layout::kTileGap;
 
   level_up_timer_ = add_child_new<engine::Timer>("LevelUpTimer", kLevelUpFirstWait, true);
   level_up_timer_->set_real_time(true);
   level_up_timer_->timeout.connect(this, [this] { ++finished_waits_; });
   color_timer_ = add_child_new<engine::Timer>("ColorTimer", kFlashSeconds, true);
-  color_timer_->timeout.connect(this, [this] {
-    for (engine::Label* label : {level_, main_stat_plus_}) label->font_color = kFigureColor;
-    for (engine::Label* label : element_plus_) label->font_color = kFigureColor;
-  });
+  color_timer_->timeout.connect(this, [this] { paint_figures(kFigureColor); });
 }
 
 Global& EquipmentsWindow::state() const { return global(*tree()); }
@@ -236,11 +231,10 @@ EquipmentRecord* EquipmentsWindow::slot_record() const { return slot_item_ ? own
 void EquipmentsWindow::ready() {
   Global& global_state = state();
   global_state.level_per_pressed = 1;
-  const ScreenText texts(tree());
   const KindTexts& kind = texts_of(window_type);
-  get_node<engine::Label>("Panel/Title")->text = texts.tr(kind.title);
-  stat_caption_->text = texts.tr(kind.stat);
-  for (const Caption& caption : captions_) caption.show(texts.tr(caption.key));
+  captions.bind(kind.title, title_);
+  captions.bind(kind.stat, stat_caption_);
+  Window::ready();
   engine::GuiRouter::of(*tree()).back_requested.connect(this, [this] { close(); });
   build_list();
   CreepRecord* creep = global_state.Units.find(card_index);
@@ -261,7 +255,7 @@ void EquipmentsWindow::physics_process(double) {
 
 void EquipmentsWindow::build_list() {
   for (engine::Node* row : rows_->children()) row->queue_free();
-  rows_->set_rect({{0, 0}, {layout::kList.size.x, 0}});
+  ui_build::place(*rows_, {0, 0, layout::kList.width, 0});
   std::vector<const EquipmentRecord*> items;
   for (const EquipmentRecord& item : state().available_equips)
     if (item.type == window_type && (!filter_ || item.rarity == *filter_)) items.push_back(&item);
@@ -275,7 +269,8 @@ void EquipmentsWindow::build_list() {
       row->separation = layout::kTileGap;
     }
     const EquipmentRecord& item = *items[i];
-    auto* tile = row->add_child_new<EquipSlot>();
+    auto made = std::make_unique<EquipSlot>();
+    EquipSlot* tile = made.get();
     tile->base_stats = item.statuses.base;
     tile->id = item.id;
     tile->level = decrypt(item.level);
@@ -283,6 +278,7 @@ void EquipmentsWindow::build_list() {
     tile->reforged = decrypt(item.reforged);
     tile->rarity = item.rarity;
     tile->equipped = item.equipped;
+    row->add_child(std::move(made));
     update_info.connect(tile, [tile](std::int64_t id, std::int64_t level) { tile->update_data(id, level); });
   }
 }
@@ -399,22 +395,20 @@ void EquipmentsWindow::level_up_once() {
     return;
   }
   equip(item->id, true);
-  for (engine::Label* label : {level_, main_stat_plus_}) label->font_color = kFlashColor;
-  for (engine::Label* label : element_plus_) label->font_color = kFlashColor;
+  paint_figures(kFlashColor);
   color_timer_->start();
   level_up_timer_->start(level_up_hold_wait(finished_waits_, kLevelUpFirstWait));
 }
 
+void EquipmentsWindow::paint_figures(engine::Color color) {
+  for (engine::Label* label : {level_, main_stat_plus_}) label->font_color = color;
+  for (engine::Label* label : element_plus_) label->font_color = color;
+}
+
 void EquipmentsWindow::set_filter(const std::string& rarity) {
   filter_ = filter_ == rarity ? std::nullopt : std::optional<std::string>(rarity);
-  for (std::size_t i = 0; i < kRarities.size(); ++i) {
-    auto* button = filters_->get_node<engine::Control>(std::string(kRarities[i]));
-    double grow = filter_ == kRarities[i] ? 1.2 : 1.0;
-    double left = static_cast<double>(i) * (layout::kFilterWidth + layout::kFilterGap);
-    engine::Vector2 size{layout::kFilterWidth * grow, 40 * grow};
-    engine::Vector2 centre{left + layout::kFilterWidth / 2, 20};
-    button->set_rect({centre - size / 2, size});
-  }
+  for (std::size_t i = 0; i < kRarities.size(); ++i)
+    ui_build::place(*filters_->get_node<engine::Control>(std::string(kRarities[i])), filter_box(i, filter_ == kRarities[i]));
   build_list();
 }
 
@@ -457,14 +451,9 @@ void EquipmentsWindow::unequip(std::int64_t item_id, std::optional<std::int64_t>
     stats_cover_->show();
 }
 
-void EquipmentsWindow::pre_destroy_equip(std::int64_t item_id) {
-  const EquipmentRecord* item = owned_item(state(), item_id);
-  if (!item) return;
-  (void)recycle_pay(state().currentLevel);
-}
-
+// The questions go through the confirmation window once its equipment modes are in.
+void EquipmentsWindow::pre_destroy_equip(std::int64_t) {}
 void EquipmentsWindow::ask_reforge(const EquipmentRecord&) {}
-
 void EquipmentsWindow::ask_unequip(std::int64_t, std::optional<std::int64_t>) {}
 
 // The coin popup of the creep screens shows the coin and adds it.

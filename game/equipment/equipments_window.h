@@ -5,13 +5,12 @@
 // collection of the kind. Every change goes at once into the player state.
 
 #include <cstdint>
-#include <functional>
-#include <vector>
 #include <optional>
 #include <string>
 
 #include "engine/scene/signal.h"
-#include "engine/ui/control.h"
+#include "engine/core/math.h"
+#include "game/ui/window.h"
 #include "game/equipment/equip_slot_hosts.h"
 
 namespace engine {
@@ -31,7 +30,7 @@ class EquipSlot;
 struct EquipmentRecord;
 class Global;
 
-class EquipmentsWindow : public engine::Control, public EquipWindowHost {
+class EquipmentsWindow : public ui::Window, public EquipWindowHost {
  public:
   static constexpr std::string_view kScenePath = "Scenes/EquipmentsWindow";
   static constexpr double kLevelUpFirstWait = 0.25;  // seconds between level-ups of a held button at first
@@ -89,23 +88,14 @@ class EquipmentsWindow : public engine::Control, public EquipWindowHost {
   void play(std::string_view effect) const;
   void ask_reforge(const EquipmentRecord& item);
   void open_coin_drop(const std::string& rarity);
-  // Shows the translation of `key` in the control's text when the window opens.
-  template <class Control>
-  void bind(std::string_view key, Control* control) {
-    captions_.push_back({key, [control](std::string text) { control->text = std::move(text); }});
-  }
-
-  struct Caption {
-    std::string_view key;
-    std::function<void(std::string)> show;
-  };
-  std::vector<Caption> captions_;
+  void paint_figures(engine::Color color);
 
   std::optional<std::int64_t> slot_item_;
   std::optional<std::string> filter_;
   bool holding_ = false;
   std::int64_t finished_waits_ = 0;
 
+  engine::Label* title_;
   engine::Label* name_;
   engine::Label* level_;
   engine::Control* reforged_badge_;

@@ -36,6 +36,8 @@ TEST_F(EquipmentWindowTest, ListIsTheKindSortedByBaseHighestFirstInRowsOfFive) {
   }
   EXPECT_EQ(ids, (std::vector<std::int64_t>{2141, 2050, 2005, 2004, 2003, 2002, 2001}));
   EXPECT_EQ(row_sizes, (std::vector<std::size_t>{5, 2}));
+  EXPECT_EQ(tile_of(2141)->get_node<engine::Label>("BaseStats")->text, "8.38K");
+  EXPECT_EQ(tile_of(2141)->get_node<engine::Label>("LevelLabel")->text, "Lv.1");
 }
 
 TEST_F(EquipmentWindowTest, UseButtonAndDragOntoTheSlotBothEquip) {
