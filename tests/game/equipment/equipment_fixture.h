@@ -8,11 +8,21 @@
 
 #include "engine/services/test_services.h"
 #include "game/data/equipment_catalogues.h"
+#include "game/equipment/item_actions.h"
 #include "game/rewards/quests.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 
 namespace game {
+
+// Adds the catalogue item to the inventory (at its end) and returns the owned record.
+inline EquipmentRecord& own_item(Global& state, std::int64_t id, std::int64_t level = 1, std::int64_t reforged = 0) {
+  EquipmentRecord item = *build_equipment_table(equipment_type_of_id(id))->find(id);
+  item.level = encrypt(level);
+  item.reforged = encrypt(reforged);
+  state.available_equips.push_back(item);
+  return state.available_equips.back();
+}
 
 class EquipmentStateTest : public ::testing::Test {
  protected:
@@ -21,20 +31,10 @@ class EquipmentStateTest : public ::testing::Test {
     state = &global(services.tree);
   }
 
-  // Adds the catalogue item to the inventory (at its end) and returns the owned record.
   EquipmentRecord& own(std::int64_t id, std::int64_t level = 1, std::int64_t reforged = 0) {
-    EquipmentTable table = *build_equipment_table(equipment_type_of_id(id));
-    EquipmentRecord item = *table.find(id);
-    item.level = encrypt(level);
-    item.reforged = encrypt(reforged);
-    state->available_equips.push_back(item);
-    return state->available_equips.back();
+    return own_item(*state, id, level, reforged);
   }
-  EquipmentRecord* owned(std::int64_t id) {
-    for (EquipmentRecord& item : state->available_equips)
-      if (item.id == id) return &item;
-    return nullptr;
-  }
+  EquipmentRecord* owned(std::int64_t id) { return owned_item(*state, id); }
   void set_gold(std::int64_t gold) { state->player_resources.gold = encrypt(gold); }
   void set_blood(std::int64_t blood) { state->player_resources.blood = encrypt(blood); }
   CreepRecord& creep(std::int64_t id) { return *state->Units.find(id); }

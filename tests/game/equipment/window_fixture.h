@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../game_tree_fixture.h"
+#include "equipment_fixture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/container.h"
 #include "engine/ui/ui_testing.h"
@@ -16,17 +17,9 @@ namespace game {
 class EquipmentWindowTest : public GameTreeTest {
  protected:
   EquipmentRecord& own(std::int64_t id, std::int64_t level = 1, std::int64_t reforged = 0) {
-    EquipmentRecord item = *build_equipment_table(equipment_type_of_id(id))->find(id);
-    item.level = encrypt(level);
-    item.reforged = encrypt(reforged);
-    state->available_equips.push_back(item);
-    return state->available_equips.back();
+    return own_item(*state, id, level, reforged);
   }
-  EquipmentRecord* owned(std::int64_t id) {
-    for (EquipmentRecord& item : state->available_equips)
-      if (item.id == id) return &item;
-    return nullptr;
-  }
+  EquipmentRecord* owned(std::int64_t id) { return owned_item(*state, id); }
   EquipmentsWindow* open(std::int64_t creep = 1, std::string kind = "sword") {
     auto* screen = tree.root()->add_child_new<engine::Control>("CreepInfo");
     screen->anchors = engine::anchors::kFullRect;
