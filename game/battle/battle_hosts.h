@@ -1,0 +1,29 @@
+#pragma once
+// What the battle actors call on the fights that hold them. The campaign level, the arenas and the
+// raid implement these; the actors find them by their place in the tree or by group.
+
+#include <string_view>
+
+#include "game/state/number.h"
+
+namespace game {
+
+// The campaign level, two levels above its map's root (the map sits under its `LevelMap` node).
+class MapHost {
+ public:
+  virtual ~MapHost() = default;
+  // A creep's hit on the stage's boss; nothing happens on stages without one.
+  virtual void attack_boss(Number damage, bool is_critical, bool is_poison) = 0;
+  // A creep has walked off the map's end.
+  virtual void creep_reach_end() = 0;
+};
+
+// The arena fight, the first member of the group "boss_challenge".
+class FlashHost {
+ public:
+  virtual ~FlashHost() = default;
+  // Plays the skill flash "Default", "Thunder", "Flame", "Death" or "Light".
+  virtual void player_flash(std::string_view flash) = 0;
+};
+
+}  // namespace game

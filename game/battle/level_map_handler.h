@@ -1,0 +1,62 @@
+#pragma once
+// `LevelMapHandler`: the root of a campaign map scene ("Scenes/Levels/level_1_1" ... "level_1_5"),
+// built from its layout file. At start-up it ends the previous map's potions, shows the look variant
+// of the level, keeps each gold chest by chance and places the stage's towers (and boss on stage 5).
+// Its end area takes the creeps that walk off the map and hands their hit to the campaign level.
+
+#include <string_view>
+
+#include "engine/2d/node2d.h"
+#include "game/battle/map_layout.h"
+#include "game/state/number.h"
+
+namespace engine {
+class Area2D;
+class Label;
+class AnimationPlayer;
+class Path2D;
+}  // namespace engine
+
+namespace game {
+
+class Global;
+class MapHost;
+
+class LevelMapHandler : public engine::Node2D {
+ public:
+  static constexpr std::string_view kScenePathPrefix = "Scenes/Levels/level_1_";
+  static constexpr int kStages = 5;
+
+  // `stage` is 1 to 5; stage 5 holds the boss.
+  LevelMapHandler(const MapLayout& layout, int stage);
+
+  engine::Path2D* path() const { return path_; }
+  engine::Area2D* end_area() const { return end_; }
+  engine::Label* counter() const { return counter_; }
+  // The variant node shown for this level, nullptr when none is.
+  engine::Node2D* shown_variant() const;
+
+  // The variant node's name for a level: its second decimal digit ("1" below level 10), "" for a 0.
+  static std::string variant_of(std::int64_t level);
+
+ protected:
+  void ready() override;
+
+ private:
+  void build(const MapLayout& layout);
+  void draw_path(const std::vector<engine::Vector2>& points);
+  void keep_gold_chests(Global& g);
+  void place_towers();
+  void on_end_entered(engine::Area2D* area);
+  MapHost* host() const;
+
+  int stage_;
+  engine::Path2D* path_ = nullptr;
+  engine::Node2D* towers_ = nullptr;
+  engine::Node2D* gold_chests_ = nullptr;
+  engine::Area2D* end_ = nullptr;
+  engine::Label* counter_ = nullptr;
+  engine::AnimationPlayer* counter_player_ = nullptr;
+};
+
+}  // namespace game
