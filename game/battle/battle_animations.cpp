@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/battle/creep_sprite_offsets.h"
 #include "game/state/bosses.h"
 
 namespace game {
@@ -22,7 +21,6 @@ constexpr ClipRow kGateClips[] = {{"hit", 0.25, false}};
 constexpr ClipRow kGateUnitClips[] = {{"default", 0.5, false}};
 constexpr ClipRow kCounterClips[] = {{"add_creep", 0.4, false}};
 
-constexpr engine::SpriteAnimation kCreatureWalk{4, 8, true, {}};
 constexpr int kTowerFrames = 4;
 
 engine::SpriteAnimation frames(int count, double fps, bool loop) { return {count, fps, loop, {}}; }
@@ -50,16 +48,6 @@ std::unique_ptr<engine::AnimationPlayer> battle_player(std::string name, BattleP
   auto out = std::make_unique<engine::AnimationPlayer>(std::move(name));
   for (const ClipRow& clip : clips_of(player)) out->add_animation(std::string(clip.name), clip.length, clip.loop);
   return out;
-}
-
-std::shared_ptr<const engine::SpriteFrames> creature_frames() {
-  static const auto shared = [] {
-    auto out = std::make_shared<engine::SpriteFrames>();
-    for (const SpriteOffsetRow& row : creep_sprite_offsets()) out->add(std::string(row.key), kCreatureWalk);
-    out->add("skel_die", frames(4, 8, false));
-    return out;
-  }();
-  return shared;
 }
 
 std::shared_ptr<const engine::SpriteFrames> tower_frames() {

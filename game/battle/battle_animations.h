@@ -37,8 +37,6 @@ std::span<const ClipRow> clips_of(BattlePlayer player);
 // A player with the clips of its kind.
 std::unique_ptr<engine::AnimationPlayer> battle_player(std::string name, BattlePlayer player);
 
-// Creature animations: one per sprite key (the creep keys and the skill looks), looping.
-std::shared_ptr<const engine::SpriteFrames> creature_frames();
 // Tower and boss looks: the statue kinds, every boss key with its "_fire" and "_die" forms, the dragon.
 std::shared_ptr<const engine::SpriteFrames> tower_frames();
 // The gate: "default" loops, "destroy" plays once (the gate frees itself when it ends).

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
 #include "game/battle/battle_animations.h"
+#include "game/creeps/creep_frames.h"
 #include "game/battle/collision_layers.h"
 #include "game/battle/creep_at.h"
 #include "game/state/global.h"
@@ -22,7 +23,7 @@ constexpr engine::Vector2 kHitSize{90, 90};
 
 Gates::Gates() : engine::Node2D("Gates") {
   gate_ = add_child_new<engine::AnimatedSprite2D>("Gate", gate_frames());
-  unit_ = add_child_new<engine::AnimatedSprite2D>("Unit", creature_frames());
+  unit_ = add_child_new<engine::AnimatedSprite2D>("Unit", creep_sprite_frames());
   unit_->hide();
   gate_unit_ = add_child(battle_player("GateUnit", BattlePlayer::GateUnit));
   player_ = add_child(battle_player("AnimationPlayer", BattlePlayer::Gate));

@@ -14,10 +14,13 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/progress_bar.h"
 #include "game/battle/battle_animations.h"
+#include "game/creeps/creep_frames.h"
 #include "game/battle/battle_timings.h"
 #include "game/battle/collision_layers.h"
 #include "game/battle/creep_sprite_offsets.h"
 #include "game/battle/health_ratio.h"
+#include "game/colours/colour_swap.h"
+#include "game/data/chromas_data.h"
 #include "game/data/rune_effects.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
@@ -69,7 +72,7 @@ void Unit::build_scene() {
   unit_area_->monitoring = false;
   unit_area_->add_child(engine::CollisionShape2D::circle(kUnitRadius));
 
-  sprite_ = unit_area_->add_child_new<engine::AnimatedSprite2D>("Sprite", creature_frames());
+  sprite_ = unit_area_->add_child_new<engine::AnimatedSprite2D>("Sprite", creep_sprite_frames());
   trail_ = sprite_->add_child_new<engine::Node2D>("Trail");
   trail_->hide();
   auto* bar_bg = unit_area_->add_child_new<engine::ColorRect>("healthBarBg", engine::Color::rgb8(20, 20, 20, 200));
@@ -144,6 +147,11 @@ void Unit::ready() {
   id = unit_params.id;
   // An invisible creep carries no sight bit: towers do not see it until set_collision.
   unit_area_->collision_layer = collision::kBody | (id == kInvisible ? collision::kNone : collision::sight_of(team));
+  if (g.game_state == Constants::DRAGON_RAID || team == Constants::BLUE) {
+    set_new_color(chromas_data(*tree()).get_data());
+  } else if (team == Constants::RED && enemy_colors) {
+    set_new_color(*enemy_colors);
+  }
   add_to_group(team);
   default_frame_rate = sprite_->speed_scale;
 
@@ -307,6 +315,11 @@ void Unit::apply_running_potions() {
     default_defense = defense;
     defense_up_potion();
   }
+}
+
+void Unit::set_new_color(const ChromaMap& colors) {
+  auto states = colors.find(id);
+  if (states != colors.end()) apply_shown_color(sprite_->color_swap, id, states->second);
 }
 
 // ---- Operations ----------------------------------------------------------------------------------

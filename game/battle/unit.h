@@ -172,6 +172,8 @@ class Unit : public engine::PathFollow2D {
   // Start-up steps, in their order.
   void set_params(const CreepRecord& record);
   void look_up_items();
+  // The player's (or the opponent's) shown colour of this kind, on this creep's own sprite.
+  void set_new_color(const ChromaMap& colors);
   void apply_runes();
   void apply_totems();
   void apply_power_ups();

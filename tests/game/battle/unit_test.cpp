@@ -13,6 +13,8 @@
 #include "game/battle/collision_layers.h"
 #include "game/battle/damage_display.h"
 #include "game/battle/dead_bodies.h"
+#include "game/colours/colour_swap.h"
+#include "game/data/chromas_data.h"
 #include "tests/game/battle/battle_fixture.h"
 
 namespace game {
@@ -269,6 +271,44 @@ TEST_F(UnitTest, FrogsAreToldApartByIdentity) {
   for (Unit* frog : {frogs[1], frogs[2]}) {
     EXPECT_EQ(frog->defense, defense + (defense / 4 / 3).truncated());
     EXPECT_EQ(numbers(*frog), std::vector<std::string>{"+240"});
+  }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A creep shows the player's selected and owned colour; an opponent's creep keeps its base look.
+TEST_F(UnitTest, ColoursOfANewCreep) {
+  struct Case {
+    std::int64_t kind;
+    const char* team;
+    bool coloured;
+  };
+  for (const Case& c : {Case{1, "blue", true}, Case{8, "blue", true}, Case{1, "red", false}}) {
+    SCOPED_TRACE(c.kind);
+    ChromaMap& colours = chromas_data(tree).get_data();
+    colours[c.kind][1].selected = false;
+    colours[c.kind][2] = ChromaState{true, true};
+    auto creep = creep_of(c.kind);
+    creep->team = c.team;
+    creep->enemy_runes = RuneTable();
+    Unit* shown = put(std::move(creep));
+    engine::ColorSwapParams expected;
+    if (c.coloured) {
+      ASSERT_TRUE(apply_color_swap(expected, c.kind, 2));
+    }
+    int set = 0;
+    for (std::size_t i = 0; i < engine::ColorSwapParams::kPairs; ++i) {
+      EXPECT_EQ(shown->sprite()->color_swap.pairs()[i].to, expected.pairs()[i].to) << i;
+      EXPECT_EQ(shown->sprite()->color_swap.pairs()[i].from, expected.pairs()[i].from) << i;
+      set += !(expected.pairs()[i].from == engine::Color{} && expected.pairs()[i].to == engine::Color{});
+    }
+    if (c.kind == 8) {
+      EXPECT_EQ(set, 21) << "creep 8's palette fills every pair";
+    }
   }
 }
 
