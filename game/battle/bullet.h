@@ -9,6 +9,7 @@
 #include "engine/2d/area2d.h"
 #include "engine/scene/node_ref.h"
 #include "game/shell/tower_shot.h"
+#include "game/ui/scene_paths.h"
 #include "game/state/number.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class Unit;
 
 class Bullet : public engine::Area2D, public LaunchedBullet {
  public:
-  static constexpr std::string_view kScenePath = "Scenes/Bullet";
+  static constexpr std::string_view kScenePath = scene_path::kBullet;
 
   Bullet();
 

@@ -5,7 +5,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/label.h"
 #include "game/battle/battle_animations.h"
-#include "game/shell/screen_text.h"
+#include "game/ui/screen_text.h"
 #include "game/state/constants.h"
 #include "game/state/utils.h"
 

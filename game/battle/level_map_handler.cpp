@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engine/2d/area2d.h"
+#include "engine/core/log.h"
+#include "engine/services/settings.h"
 #include "engine/2d/collision_shape2d.h"
 #include "engine/2d/path2d.h"
 #include "engine/2d/sprite2d.h"
@@ -50,10 +52,9 @@ void add_rect(engine::Node2D& parent, engine::Rect2 rect, engine::Color colour) 
 
 }  // namespace
 
-LevelMapHandler::LevelMapHandler(const MapLayout& layout, int stage)
-    : engine::Node2D("level_1_" + std::to_string(stage)), stage_(stage) {
-  build(layout);
-}
+LevelMapHandler::LevelMapHandler(int stage) : engine::Node2D("level_1_" + std::to_string(stage)), stage_(stage) {}
+
+std::string LevelMapHandler::scene_path(int stage) { return std::string(kScenePathPrefix) + std::to_string(stage); }
 
 void LevelMapHandler::build(const MapLayout& layout) {
   for (std::size_t i = 0; i < MapLayout::kVariants; ++i) {
@@ -74,11 +75,12 @@ void LevelMapHandler::build(const MapLayout& layout) {
   gold_chests_ = add_child_new<engine::Node2D>("GoldChests");
   for (engine::Vector2 point : layout.gold_chests) gold_chests_->add_child_new<GoldChest>()->position = point;
   for (const GateLayout& gate_layout : layout.gates) {
-    auto* gate = add_child_new<Gates>();
+    auto gate = std::make_unique<Gates>();
     gate->position = gate_layout.position;
     gate->level = gate_layout.level;
     gate->health = gate_layout.health;
     gate->flip_h = gate_layout.flip_h;
+    add_child(std::move(gate));
   }
   path_ = add_child_new<engine::Path2D>("Path", layout.path);
 
@@ -140,6 +142,14 @@ MapHost* LevelMapHandler::host() const {
 // ---- Start-up ------------------------------------------------------------------------------------
 
 void LevelMapHandler::ready() {
+  const engine::Settings* settings = tree()->service<engine::Settings>();
+  const std::string assets = settings ? settings->get_string(engine::setting::kAssetsDir, "assets") : "assets";
+  engine::ParseResult<MapLayout> layout = load_map_layout(map_file(assets, scene_path(stage_)));
+  if (!layout) {
+    engine::log_error("map not loaded: " + layout.error);
+    return;
+  }
+  build(*layout.value);
   Global& g = global(*tree());
   g.active_consumables = {};
   add_child_new<FullBlackToTransition>();

@@ -1,9 +1,11 @@
 #pragma once
 // `LevelMapHandler`: the root of a campaign map scene ("Scenes/Levels/level_1_1" ... "level_1_5"),
-// built from its layout file. At start-up it ends the previous map's potions, shows the look variant
+// built from its layout file (assets/maps/level_1_N.json) as it joins the tree; a file that cannot
+// be read leaves an empty map without a path (and a log line). At start-up it ends the previous map's potions, shows the look variant
 // of the level, keeps each gold chest by chance and places the stage's towers (and boss on stage 5).
 // Its end area takes the creeps that walk off the map and hands their hit to the campaign level.
 
+#include <string>
 #include <string_view>
 
 #include "engine/2d/node2d.h"
@@ -28,7 +30,11 @@ class LevelMapHandler : public engine::Node2D {
   static constexpr int kStages = 5;
 
   // `stage` is 1 to 5; stage 5 holds the boss.
-  LevelMapHandler(const MapLayout& layout, int stage);
+  explicit LevelMapHandler(int stage);
+  static std::string scene_path(int stage);
+
+  // False when the map's file could not be read: the map is empty and has no path.
+  bool loaded() const { return path_ != nullptr; }
 
   engine::Path2D* path() const { return path_; }
   engine::Area2D* end_area() const { return end_; }

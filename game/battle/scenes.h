@@ -1,14 +1,10 @@
 #pragma once
 // The battle's scenes by path: the actors, their small scenes and the five campaign maps.
 
-namespace engine {
-class SceneTree;
-}
+#include "engine/scene/scene_registry.h"
 
 namespace game {
 
-// The maps are read from the tree's assets folder each time one is instanced; a map file that
-// cannot be read instances nothing (and logs why).
-void register_battle_scenes(engine::SceneTree& tree);
+void register_battle_scenes(engine::SceneRegistry& registry);
 
 }  // namespace game

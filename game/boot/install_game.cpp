@@ -1,6 +1,7 @@
 #include "game/boot/install_game.h"
 
 #include "engine/scene/scene_tree.h"
+#include "game/battle/scenes.h"
 #include "game/creeps/scenes.h"
 #include "game/equipment/scenes.h"
 #include "game/shell/scenes.h"
@@ -18,6 +19,7 @@ constexpr RegisterScenes kSubsystemScenes[] = {
     register_shell_scenes,
     register_creeps_scenes,
     register_equipment_scenes,
+    register_battle_scenes,
 };
 
 }  // namespace

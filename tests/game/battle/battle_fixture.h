@@ -13,7 +13,7 @@
 #include "game/battle/tower.h"
 #include "game/battle/unit.h"
 #include "game/shell/game_scene.h"
-#include "game/shell/open_game.h"
+#include "game/boot/first_scenes.h"
 #include "game/state/constants.h"
 #include "game/state/save.h"
 #include "tests/game/game_tree_fixture.h"
