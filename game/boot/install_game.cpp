@@ -4,6 +4,8 @@
 #include "game/battle/scenes.h"
 #include "game/creeps/scenes.h"
 #include "game/equipment/scenes.h"
+#include "game/rewards/admob.h"
+#include "game/rewards/scenes.h"
 #include "game/shell/scenes.h"
 #include "game/state/singletons.h"
 #include "game/ui/scenes.h"
@@ -20,12 +22,14 @@ constexpr RegisterScenes kSubsystemScenes[] = {
     register_creeps_scenes,
     register_equipment_scenes,
     register_battle_scenes,
+    register_rewards_scenes,
 };
 
 }  // namespace
 
 void install_game(engine::SceneTree& tree) {
   if (!tree.root()->get_node("Global")) install_singletons(tree);
+  install_admob(tree);
   for (RegisterScenes register_scenes : kSubsystemScenes) register_scenes(tree.scenes());
 }
 

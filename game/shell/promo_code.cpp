@@ -21,14 +21,6 @@
 #include "game/ui/z_layers.h"
 
 namespace game {
-namespace {
-
-std::string upper_case(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
-}  // namespace
 
 PromoCode::PromoCode() : ui::Window("PromoCode", z_layer::kPromoCode, {58, 300, 460, 400}) {
   engine::Panel* panel = this->panel();

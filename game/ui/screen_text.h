@@ -1,6 +1,8 @@
 #pragma once
 // Texts of a screen by translation key, from the table of the tree the screen is in.
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,12 @@ namespace game {
 
 // Names a translation key that a table holds for a later lookup, so the key checks find it.
 constexpr std::string_view translation_key(std::string_view key) { return key; }
+
+// The text with its ASCII letters in upper case, for captions shown in capitals.
+inline std::string upper_case(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
 
 class ScreenText {
  public:

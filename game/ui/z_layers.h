@@ -13,6 +13,10 @@ inline constexpr int kMessage = 4;
 // The windows a menu or an icon opens: options, FAQ, the gift.
 inline constexpr int kWindow = 5;
 inline constexpr int kPromoCode = 6;
+// The yes-or-no dialog of the economy screens (shop, equipment), over its screen's popups.
+inline constexpr int kConfirmation = 7;
+// What a screen shows over itself for a moment: the new-card popup, the prize screens.
+inline constexpr int kPrize = 9;
 // Lists and questions that the options window opens over itself.
 inline constexpr int kOverOptions = 8;
 // The sign-in forms and the leave-mode question.

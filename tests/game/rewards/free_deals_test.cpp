@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "game/boot/install_game.h"
 #include "game/rewards/admob.h"
 #include "game/rewards/free_deals.h"
 #include "game/rewards/quests.h"
@@ -73,7 +74,8 @@ TEST_F(FreeDealsTest, TheBoxDealWithFiveHeldAddsNothingButRestarts) {
   EXPECT_EQ(slot("two").startedAt, now() + 10);
 }
 
-class AdmobTest : public FreeDealsTest {
+// The ads settings are read when `admob` starts, so they are set before the game is installed.
+class AdmobTest : public ::testing::Test {
  protected:
   AdmobTest() {
     services.settings().set(engine::setting::kAdBannerId, "banner-unit");
@@ -82,10 +84,17 @@ class AdmobTest : public FreeDealsTest {
   }
 
   Admob& start() {
-    admob = &install_admob(tree);
+    install_game(services.tree);
+    state = &global(services.tree);
+    admob = find_admob(&services.tree);
     step();
     return *admob;
   }
+
+  void step(int frames = 1) { services.step(frames); }
+  void run_for(double seconds) { services.step(static_cast<int>(seconds * 10 + 0.5), 0.1); }
+  std::int64_t now() const { return static_cast<std::int64_t>(engine::TestServices::kStartTime); }
+  const FreeDealSlot& slot(std::string_view key) { return *state->daily_free.find(key); }
 
   // A deal button's press: the flags cleared, the video asked for, the deal's flag set.
   bool press_deal(bool RewardedVideoFlags::*flag) {
@@ -101,6 +110,8 @@ class AdmobTest : public FreeDealsTest {
   }
 
   engine::ScriptedAds& ads() { return services.ads(); }
+  engine::TestServices services;
+  Global* state = nullptr;
   Admob* admob = nullptr;
 };
 
@@ -219,11 +230,8 @@ TEST_F(AdmobTest, ALostConnectionSetsThePluginUpAgainAndReloadsTheVideo) {
 }
 
 TEST_F(AdmobTest, NoPluginNoCalls) {
-  engine::TestServices bare;
-  bare.tree.provide<engine::Ads>(std::make_unique<engine::NoAds>());
-  install_singletons(bare.tree);
-  Admob& none = install_admob(bare.tree);
-  bare.step();
+  services.tree.provide<engine::Ads>(std::make_unique<engine::NoAds>());
+  Admob& none = start();
   EXPECT_FALSE(none.show_reward_video());
   EXPECT_FALSE(none.video_ready());
 }

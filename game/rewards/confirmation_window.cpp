@@ -1,0 +1,140 @@
+#include "game/rewards/confirmation_window.h"
+
+#include <vector>
+
+#include "engine/scene/animation_player.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/timer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/texture_rect.h"
+#include "game/rewards/confirmation_shop_mode.h"
+#include "game/state/singletons.h"
+#include "game/state/utils.h"
+#include "game/ui/screen_text.h"
+#include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
+
+namespace game {
+namespace {
+
+namespace layout {
+constexpr ui::Box kPanel{48, 260, 480, 480};
+constexpr ui::Box kView{0, 0, 480, 480};
+constexpr ui::Box kPicture{176, 40, 128, 128};
+constexpr ui::Box kDescription{32, 190, 416, 110};
+constexpr ui::Box kDropRate{32, 300, 416, 40};
+constexpr ui::Box kConfirm{40, 360, 180, 64};
+constexpr ui::Box kCancel{260, 360, 180, 64};
+constexpr ui::Box kGemIcon{48, 374, 36, 36};
+constexpr ui::Box kClose{424, 8, 48, 48};
+}  // namespace layout
+
+std::vector<ConfirmationMode>& modes() {
+  static std::vector<ConfirmationMode> table = {shop_confirmation_mode()};
+  return table;
+}
+
+}  // namespace
+
+void add_confirmation_mode(const ConfirmationMode& mode) {
+  for (ConfirmationMode& known : modes()) {
+    if (known.type == mode.type) {
+      known = mode;
+      return;
+    }
+  }
+  modes().push_back(mode);
+}
+
+const ConfirmationMode* confirmation_mode(std::string_view type) {
+  for (const ConfirmationMode& known : modes())
+    if (known.type == type) return &known;
+  return nullptr;
+}
+
+ConfirmationWindow::ConfirmationWindow() : ui::Window("ConfirmationWindow", z_layer::kConfirmation, layout::kPanel) {
+  engine::Panel& panel = *this->panel();
+  view_ = ui_build::add<engine::Control>(panel, layout::kView, "View");
+  view_->mouse_filter = engine::MouseFilter::Ignore;
+  picture_ = ui_build::add<engine::TextureRect>(*view_, layout::kPicture, "Picture");
+  picture_->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
+  description_ = ui_build::add_label(*view_, "Description", layout::kDescription);
+  description_->autowrap = true;
+  description_->horizontal_alignment = engine::HAlign::Center;
+  drop_rate_ = ui_build::add_label(*view_, "DropRate", layout::kDropRate);
+  drop_rate_->horizontal_alignment = engine::HAlign::Center;
+  drop_rate_->visible = false;
+  confirm_ = ui_build::add_button(panel, "Confirm", layout::kConfirm);
+  confirm_->pressed.connect(this, [this] { on_confirm(); });
+  short_of_gems_ = ui_build::add_button(panel, "NotEnoughGems", layout::kConfirm);
+  short_of_gems_->visible = false;
+  short_of_gems_->pressed.connect(this, [this] { on_short_of_gems(); });
+  gem_icon_ = ui_build::add<engine::TextureRect>(panel, layout::kGemIcon, "GemIcon", "Sprites/UI/Misc/shop_btn_icon_gem.png");
+  gem_icon_->visible = false;
+  cancel_ = ui_build::add_button(panel, "Cancel", layout::kCancel);
+  cancel_->pressed.connect(this, [this] { close(); });
+  close_button_ = ui_build::add_button(panel, "Close", layout::kClose, "X");
+  close_button_->pressed.connect(this, [this] {
+    if (closing_) return;
+    utils(*tree()).play_effect("Close Window");
+    close();
+  });
+  animation_ = add_child_new<engine::AnimationPlayer>();
+  animation_->add_animation("show", kCloseSeconds, false);
+  animation_->add_animation("close", kCloseSeconds, false);
+  close_timer_ = add_child_new<engine::Timer>("CloseTimer", kCloseSeconds, true);
+  close_timer_->timeout.connect(this, [this] { queue_free(); });
+}
+
+void ConfirmationWindow::ready() {
+  Window::ready();
+  animation_->play("show");
+  ScreenText text(tree());
+  confirm_->text = upper_case(text.tr("DEFAULT_CONFIRM"));
+  cancel_->text = upper_case(text.tr("DEFAULT_CANCEL"));
+  short_of_gems_->text = upper_case(text.tr("DEFAULT_GEMS"));
+  if (const ConfirmationMode* mode = confirmation_mode(props.type)) mode->open(*this);
+  if (props.item == "chest") {
+    drop_rate_->visible = true;
+    const std::string rarity_name = "DEFAULT_" + upper_case(props.sup_type);
+    drop_rate_->text = text.tr_format("CONFIRMATION_CHEST", {text.tr(rarity_name)});
+  }
+}
+
+void ConfirmationWindow::offer_gems_instead() {
+  confirm_->disabled = true;
+  confirm_->visible = false;
+  short_of_gems_->visible = true;
+  gem_icon_->visible = true;
+}
+
+void ConfirmationWindow::close() {
+  if (closing_) return;
+  closing_ = true;
+  for (engine::Button* control : {confirm_, cancel_, close_button_, short_of_gems_}) control->disabled = true;
+  animation_->play("close");
+  close_timer_->start();
+}
+
+void ConfirmationWindow::on_confirm() {
+  if (closing_ || confirm_->disabled) return;
+  if (const ConfirmationMode* mode = confirmation_mode(props.type)) mode->confirm(*this);
+}
+
+void ConfirmationWindow::on_short_of_gems() {
+  if (closing_) return;
+  close();
+  if (auto* shop = dynamic_cast<ConfirmationShopOwner*>(owner())) shop->show_gems_offer();
+}
+
+ConfirmationWindow* open_confirmation(engine::Node& owner, ConfirmationProps props) {
+  for (engine::Node* child : owner.children())
+    if (dynamic_cast<ConfirmationWindow*>(child) && !child->is_queued_for_deletion()) return nullptr;
+  auto dialog = std::make_unique<ConfirmationWindow>();
+  dialog->props = std::move(props);
+  return owner.add_child(std::move(dialog));
+}
+
+}  // namespace game
