@@ -2,6 +2,8 @@
 
 #include "game/creeps/card.h"
 #include "game/creeps/card_prize_random.h"
+#include "game/creeps/cards_collection.h"
+#include "game/creeps/deck_builder.h"
 #include "game/creeps/effects.h"
 
 namespace game {
@@ -10,6 +12,8 @@ void register_creeps_scenes(engine::SceneRegistry& registry) {
   registry.add<Card>();
   registry.add<Effects>();
   registry.add<CardPrizeRandom>();
+  registry.add<DeckBuilder>();
+  registry.add<CardsCollection>();
 }
 
 }  // namespace game
