@@ -60,12 +60,24 @@ DateTime utc_datetime_from_unix(std::int64_t unix_seconds) {
 
 std::int64_t unix_from_utc_datetime(const DateTime& utc) {
   // Normalise the month first so that month 13 or 0 carries into the year.
-  const std::int64_t months = static_cast<std::int64_t>(utc.year) * 12 + (utc.month - 1);
+  // Every step in 64 bits: any int fields give a result, none overflows.
+  const std::int64_t months = std::int64_t{utc.year} * 12 + (std::int64_t{utc.month} - 1);
   const std::int64_t year = floor_div(months, 12);
   const std::int64_t month = months - year * 12 + 1;
-  const std::int64_t days = days_from_civil(year, month, 1) + (utc.day - 1);
+  const std::int64_t days = days_from_civil(year, month, 1) + (std::int64_t{utc.day} - 1);
   return days * 86400 + static_cast<std::int64_t>(utc.hour) * 3600 + static_cast<std::int64_t>(utc.minute) * 60 +
          utc.second;
+}
+
+bool is_calendar_date(std::int64_t year, std::int64_t month, std::int64_t day) {
+  if (year < kFirstCalendarYear || year > kLastCalendarYear || month < 1 || month > 12 || day < 1) return false;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+bool is_time_of_day(std::int64_t hour, std::int64_t minute, std::int64_t second) {
+  return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 60;
 }
 
 std::int64_t Clock::unix_time_ms() const { return static_cast<std::int64_t>(std::floor(unix_time() * 1000.0)); }

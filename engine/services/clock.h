@@ -27,6 +27,13 @@ DateTime utc_datetime_from_unix(std::int64_t unix_seconds);
 // (day 32 of January is the 1st of February).
 std::int64_t unix_from_utc_datetime(const DateTime& utc);
 
+// Whether outside data names a real date (years 1 to 9999) and a time of day (second 60 for a
+// leap second), as a reader checks before any calendar arithmetic.
+inline constexpr std::int64_t kFirstCalendarYear = 1;
+inline constexpr std::int64_t kLastCalendarYear = 9999;
+bool is_calendar_date(std::int64_t year, std::int64_t month, std::int64_t day);
+bool is_time_of_day(std::int64_t hour, std::int64_t minute, std::int64_t second);
+
 class Clock {
  public:
   virtual ~Clock() = default;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/services/clock.h"
 #include "engine/services/url.h"
 #include "game/state/document_values.h"
 
@@ -111,8 +112,10 @@ UnixTimeReply parse_unix_time(const Variant& reply) {
   if (auto text = doc::text(doc::field(reply, "formatedDate"))) {
     auto year = digits_at(*text, 0, 4), month = digits_at(*text, 5, 2), day = digits_at(*text, 8, 2);
     auto hour = digits_at(*text, 11, 2), minute = digits_at(*text, 14, 2), second = digits_at(*text, 17, 2);
-    if (year && month && day) out.date = ServerDate{*year, *month, *day};
-    if (hour && minute && second) out.clock = ServerTime{*hour, *minute, *second};
+    if (year && month && day && engine::is_calendar_date(*year, *month, *day)) out.date = ServerDate{*year, *month, *day};
+    if (hour && minute && second && engine::is_time_of_day(*hour, *minute, *second)) {
+      out.clock = ServerTime{*hour, *minute, *second};
+    }
   }
   return out;
 }

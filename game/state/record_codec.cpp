@@ -4,6 +4,7 @@
 #include <tuple>
 #include <unordered_set>
 
+#include "engine/services/clock.h"
 #include "game/data/equipment_catalogues.h"
 #include "game/state/constants.h"
 #include "game/state/document_fields.h"
@@ -140,7 +141,14 @@ std::optional<PlayerOptions> read_options(const Variant& value) {
 }
 
 Variant to_variant(const DateTimeRecord& value) { return fields_to_variant(value, kDateTimeFields); }
-std::optional<DateTimeRecord> read_date_time(const Variant& value) { return read_record(value, kDateTimeFields); }
+std::optional<DateTimeRecord> read_date_time(const Variant& value) {
+  std::optional<DateTimeRecord> out = read_record(value, kDateTimeFields);
+  if (out && !(engine::is_calendar_date(out->year, out->month, out->day) &&
+               engine::is_time_of_day(out->hour, out->minute, out->second))) {
+    return std::nullopt;
+  }
+  return out;
+}
 
 Variant to_variant(const FreeDeals& value) { return slot_records_to_variant(value, kFreeDealFields); }
 std::optional<FreeDeals> read_free_deals(const Variant& value) {
@@ -253,10 +261,18 @@ std::optional<TrackCounters> read_track(const Variant& value) {
 }
 
 Variant to_variant(const ServerDate& value) { return fields_to_variant(value, kServerDateFields); }
-std::optional<ServerDate> read_server_date(const Variant& value) { return read_record(value, kServerDateFields); }
+std::optional<ServerDate> read_server_date(const Variant& value) {
+  std::optional<ServerDate> out = read_record(value, kServerDateFields);
+  if (out && !engine::is_calendar_date(out->year, out->month, out->day)) return std::nullopt;
+  return out;
+}
 
 Variant to_variant(const ServerTime& value) { return fields_to_variant(value, kServerTimeFields); }
-std::optional<ServerTime> read_server_time(const Variant& value) { return read_record(value, kServerTimeFields); }
+std::optional<ServerTime> read_server_time(const Variant& value) {
+  std::optional<ServerTime> out = read_record(value, kServerTimeFields);
+  if (out && !engine::is_time_of_day(out->hour, out->minute, out->second)) return std::nullopt;
+  return out;
+}
 
 Variant to_variant(const std::vector<CollectedEquip>& value) {
   VariantArray out;

@@ -30,7 +30,8 @@ Variant to_variant(const ServerDate& value);
 Variant to_variant(const ServerTime& value);
 Variant to_variant(const std::vector<CollectedEquip>& value);
 
-// Each gives nothing when the value is not a map (or a list, for the lists).
+// Each gives nothing when the value is not a map (or a list, for the lists); the dates and times
+// also when they name no real date or time of day.
 std::optional<RebornState> read_reborn(const Variant& value);
 std::optional<FastForwardState> read_fast_forward(const Variant& value);
 // The slot keeps its own potion name; the other fields come from the document.

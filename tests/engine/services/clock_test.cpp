@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace engine {
 
 void PrintTo(const DateTime& d, std::ostream* out) {
@@ -41,6 +43,36 @@ TEST(ClockTest, OutOfRangeFieldsCarryOver) {
   EXPECT_EQ(unix_from_utc_datetime({2024, 1, 32, 0, 0, 0, 0, false}), unix_from_utc_datetime({2024, 2, 1, 0, 0, 0, 0, false}));
   EXPECT_EQ(unix_from_utc_datetime({2023, 13, 1, 0, 0, 0, 0, false}), 1704067200);
   EXPECT_EQ(unix_from_utc_datetime({2024, 3, 0, 0, 0, 0, 0, false}), unix_from_utc_datetime({2024, 2, 29, 0, 0, 0, 0, false}));
+}
+
+// The extreme ints a hostile file can put in a record carry over without overflowing.
+TEST(ClockTest, ExtremeFieldsCarryOverWithoutOverflow) {
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  // 2000 × 12 + (kLowest − 1) months is month 4 of year −178954971.
+  EXPECT_EQ(unix_from_utc_datetime({2000, kLowest, 1, 0, 0, 0, 0, false}),
+            unix_from_utc_datetime({-178954971, 4, 1, 0, 0, 0, 0, false}));
+  EXPECT_EQ(unix_from_utc_datetime({2000, 1, kLowest, 0, 0, 0, 0, false}),
+            unix_from_utc_datetime({2000, 1, 1, 0, 0, 0, 0, false}) + (std::int64_t{kLowest} - 1) * 86400);
+}
+
+TEST(ClockTest, CalendarDatesAndTimesOfDay) {
+  struct Case {
+    std::int64_t year, month, day;
+    bool valid;
+  };
+  const Case dates[] = {
+      {2024, 2, 29, true},  {2023, 2, 29, false}, {2000, 2, 29, true},         {2100, 2, 29, false},
+      {2026, 12, 31, true}, {2026, 4, 31, false}, {2026, 13, 1, false},        {2026, 0, 1, false},
+      {2026, 1, 0, false},  {1, 1, 1, true},      {9999, 12, 31, true},        {10000, 1, 1, false},
+      {0, 1, 1, false},     {2026, 2147483648, 1, false}, {2026, -2147483648, 1, false},
+  };
+  for (const Case& c : dates) EXPECT_EQ(is_calendar_date(c.year, c.month, c.day), c.valid) << c.year << "-" << c.month << "-" << c.day;
+  EXPECT_TRUE(is_time_of_day(0, 0, 0));
+  EXPECT_TRUE(is_time_of_day(23, 59, 60));
+  EXPECT_FALSE(is_time_of_day(24, 0, 0));
+  EXPECT_FALSE(is_time_of_day(12, 60, 0));
+  EXPECT_FALSE(is_time_of_day(12, 0, 61));
+  EXPECT_FALSE(is_time_of_day(-1, 0, 0));
 }
 
 TEST(ClockTest, FixedClockStandsStillUntilMoved) {

@@ -8,6 +8,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/value_file.h"
+#include "engine/services/clock.h"
 #include "game/data/rune_effects.h"
 #include "game/state/document_values.h"
 #include "state_fixture.h"
@@ -363,6 +364,11 @@ TEST_F(DocumentTest, HostileDocumentsChangeNothingUnsound) {
        R"({"level":{"level":1e300,"sublevel":-1e300,"last_sub_level":99},"pvpScore":-1e300,)"
        R"("player_resources":{"gold":1e300,"gem":-50,"chests":{"rare":1e20}},"time_played":1e300,)"
        R"("units":[{"id":1,"level":-5,"rank":1e300,"quantity":-1}],"reborn":{"quantity":1e300,"level":-4}})"},
+      {"dates outside the calendar",
+       R"({"totems":{"cyan":{"quantity":3,"last_consume_date":{"year":2026,"month":2147483648,"day":1}},)"
+       R"("red":{"quantity":1,"last_consume_date":{"year":2026,"month":2,"day":30,"hour":1}},)"
+       R"("green":{"quantity":1,"last_consume_date":{"year":2026,"month":2,"day":3,"hour":-1e300}}},)"
+       R"("last_reset_server_date":{"year":1e300,"month":1,"day":1},"last_reset_server_time":{"hour":25}})"},
   };
   for (const Case& c : cases) {
     OtherGame game;
@@ -392,6 +398,18 @@ TEST_F(DocumentTest, HostileDocumentsChangeNothingUnsound) {
       EXPECT_GE(decrypt(creep.quantity), 0) << c.name;
     }
     for (const EquipmentRecord& item : g.available_equips) EXPECT_EQ(item.id, 2999) << c.name;
+    for (const TotemState& totem : g.totems.values) {
+      if (const auto& date = totem.last_consume_date) {
+        EXPECT_TRUE(engine::is_calendar_date(date->year, date->month, date->day)) << c.name;
+        EXPECT_TRUE(engine::is_time_of_day(date->hour, date->minute, date->second)) << c.name;
+      }
+    }
+    if (const auto& date = g.last_reset_server_date) {
+      EXPECT_TRUE(engine::is_calendar_date(date->year, date->month, date->day)) << c.name;
+    }
+    if (const auto& time = g.last_reset_server_time) {
+      EXPECT_TRUE(engine::is_time_of_day(time->hour, time->minute, time->second)) << c.name;
+    }
     EXPECT_EQ(g.bosses.find("manhammer")->completed, false) << c.name;
     EXPECT_EQ(chromas_data(game.services.tree).get_data()[1].count(999), 0u) << c.name;
     // Whatever came in, the document can still be written and read back.
