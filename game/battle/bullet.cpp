@@ -79,13 +79,17 @@ void Bullet::physics_process(double delta) {
     queue_free();
 }
 
+void Bullet::tower_damage_rune() {
+  if (auto v = forged_rune_value(global(*tree()).runes, RuneId::TOWER_SHOT)) damage = lowered_by_percent(damage, *v);
+}
+
 void Bullet::on_area_entered(engine::Area2D* area) {
   auto* creep = dynamic_cast<Unit*>(area->parent());
   if (spent_ || !creep || creep->get_health() <= 0) return;
   spent_ = true;
   monitoring = false;
   creep->set_freeze(effects.freeze);
-  if (auto v = forged_rune_value(global(*tree()).runes, RuneId::TOWER_SHOT)) damage = lowered_by_percent(damage, *v);
+  tower_damage_rune();
   std::optional<const Unit*> aimed_at;
   if (aimed_) aimed_at = dynamic_cast<const Unit*>(target.get());
   creep->take_damage(damage, tower_type, aimed_at);

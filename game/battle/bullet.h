@@ -38,6 +38,8 @@ class Bullet : public engine::Area2D, public LaunchedBullet {
   // Whether the shot was aimed at a creep when it left; an aimed shot stays aimed when that creep is gone.
   bool aimed() const { return aimed_; }
   engine::Sprite2D* picture() const { return picture_; }
+  // The player's rune 7005, when forged, lowers the shot's damage by its value per cent.
+  void tower_damage_rune();
 
  protected:
   void ready() override;

@@ -189,13 +189,17 @@ void LevelMapHandler::place_towers() {
 
 // ---- End area ------------------------------------------------------------------------------------
 
+int LevelMapHandler::critical_damage_rune() const {
+  Global& g = global(*tree());
+  const std::vector<int> draw = critical_hit_list(g.runes);
+  const int* pick = g.get_random(draw);
+  return pick ? *pick : 0;
+}
+
 void LevelMapHandler::on_end_entered(engine::Area2D* area) {
   Unit* creep = creep_at(area);
   if (!creep || !creep->leave_stage()) return;
-  Global& g = global(*tree());
-  const std::vector<int> critical_draw = critical_hit_list(g.runes);
-  const int* critical = g.get_random(critical_draw);
-  const bool is_critical = critical && *critical == 1;
+  const bool is_critical = critical_damage_rune() == 1;
   const Number hit = is_critical ? creep->attack * 2 : creep->attack;
   if (MapHost* main = host()) {
     main->attack_boss(hit, is_critical, creep->poison_attack);

@@ -45,6 +45,9 @@ class LevelMapHandler : public engine::Node2D {
   // The variant node's name for a level: its second decimal digit ("1" below level 10), "" for a 0.
   static std::string variant_of(std::int64_t level);
 
+  // 1 when a creep's hit on the boss is critical (rune 7015's draw), else 0.
+  int critical_damage_rune() const;
+
  protected:
   void ready() override;
 

@@ -188,8 +188,7 @@ void Tower::set_up_campaign(std::int64_t level_now) {
 
 void Tower::set_up_boss(std::int64_t level_now) {
   Global& g = state();
-  damage = Number(damage.real() * 1.5);
-  if (auto v = forged_rune_value(g.runes, RuneId::BOSS_SHOT)) damage = lowered_by_percent(damage, *v);
+  boss_damage_rune();
   boss_bar_->show();
   add_to_group("boss");
   if (range_) range_->radius *= 2;
@@ -206,6 +205,11 @@ void Tower::set_up_boss(std::int64_t level_now) {
     play_fire = std::string(Constants::DRAGON_FIRE);
     attack_sprite = "Sprites/Boss/ifrit/dragon.png";
   }
+}
+
+void Tower::boss_damage_rune() {
+  damage = Number(damage.real() * 1.5);
+  if (auto v = forged_rune_value(state().runes, RuneId::BOSS_SHOT)) damage = lowered_by_percent(damage, *v);
 }
 
 void Tower::set_up_arena() {

@@ -92,6 +92,8 @@ class Tower : public engine::Area2D {
   void keep_range_shapes();
   void set_up_campaign(std::int64_t level_now);
   void set_up_boss(std::int64_t level_now);
+  // A boss shoots half as hard again, less the player's rune 7010 when forged.
+  void boss_damage_rune();
   void set_up_arena();
   void set_up_skills(const std::string& skill);
   void connect_to_shell();

@@ -8,6 +8,7 @@
 #include "engine/2d/area2d.h"
 #include "engine/2d/collision_shape2d.h"
 #include "engine/2d/sprite2d.h"
+#include "engine/2d/sprite_trail2d.h"
 #include "engine/scene/animation_player.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
@@ -73,8 +74,7 @@ void Unit::build_scene() {
   unit_area_->add_child(engine::CollisionShape2D::circle(kUnitRadius));
 
   sprite_ = unit_area_->add_child_new<engine::AnimatedSprite2D>("Sprite", creep_sprite_frames());
-  trail_ = sprite_->add_child_new<engine::Node2D>("Trail");
-  trail_->hide();
+  trail_ = sprite_->add_child_new<engine::SpriteTrail2D>();
   auto* bar_bg = unit_area_->add_child_new<engine::ColorRect>("healthBarBg", engine::Color::rgb8(20, 20, 20, 200));
   bar_bg->set_rect({{-kBarWidth / 2 - 1, kBarBgY}, {kBarWidth + 2, kBarHeight + 2}});
   health_bar_bg_ = bar_bg;
@@ -379,7 +379,7 @@ void Unit::physics_process(double delta) {
   } else {
     timer_bar_->visible = false;
   }
-  trail_->visible = g.game_state == Constants::IDLE &&
+  trail_->active = g.game_state == Constants::IDLE &&
                     (g.reborn.is_active || (g.fast_forward_toggle && g.fast_forward.active && g.idle_auto));
   const double percent = health_percent(health, max_health);
   if (texture_back_->value > double(std::int64_t(percent))) texture_back_->value -= 1;

@@ -28,6 +28,7 @@ class Area2D;
 class Control;
 class Node2D;
 class ProgressBar;
+class SpriteTrail2D;
 class Timer;
 }  // namespace engine
 
@@ -190,7 +191,7 @@ class Unit : public engine::PathFollow2D {
 
   engine::Area2D* unit_area_ = nullptr;
   engine::AnimatedSprite2D* sprite_ = nullptr;
-  engine::Node2D* trail_ = nullptr;
+  engine::SpriteTrail2D* trail_ = nullptr;
   engine::Control* health_bar_bg_ = nullptr;
   engine::ProgressBar* health_bar_ = nullptr;
   engine::ProgressBar* texture_back_ = nullptr;

@@ -158,3 +158,35 @@ TEST_F(TowerTest, ArenaFigures) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// However fast a shot flies and wherever its steps fall, it meets the creep in its way.
+TEST_F(TowerTest, AFastBulletHitsEveryTime) {
+  for (double speed : {1950.0, 2950.0, 11950.0}) {
+    int hits = 0;
+    for (int phase = 0; phase < 50; ++phase) {
+      auto creep = creep_of(1);
+      creep->unit_params.stats.defense = 0;
+      auto* path = game->scenes()->add_child_new<engine::Path2D>("Path", std::vector<engine::Vector2>{{288, 300}, {288, 300}});
+      Unit* target = path->add_child(std::move(creep));
+      target->paralyzed = true;
+      const Number health = target->health;
+      TowerShot shot;
+      shot.muzzle = engine::Transform2D::from({288, 900 - phase * speed / 60 / 50}, 0, {1, 1});
+      shot.speed = speed;
+      shot.damage = 10;
+      shot.tower_type = "normal";
+      shot.target = target;
+      game->_on_tower_shoot(shot);
+      step(40);
+      hits += target->health < health;
+      game->scenes()->remove_child(path);
+    }
+    EXPECT_EQ(hits, 50) << speed;
+  }
+}
+
+}  // namespace
+}  // namespace game
