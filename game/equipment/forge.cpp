@@ -52,19 +52,10 @@ std::optional<std::size_t> rarity_index(std::string_view rarity) {
   return static_cast<std::size_t>(found - kRarities.begin());
 }
 
-const EquipmentTable* catalogue_of(const Global& state, std::string_view kind) {
-  if (kind == "sword") return &state.sword_equipments;
-  if (kind == "shield") return &state.shield_equipments;
-  if (kind == "boots") return &state.boots_equipments;
-  if (kind == "accessory") return &state.accessory_equipments;
-  return nullptr;
-}
-
 // The rarity a slot counts with: its gem's, or its item's in the catalogue of the slot's kind.
 std::string_view slot_rarity(const Global& state, std::string_view kind, std::int64_t id) {
   if (const BloodGem* gem = blood_gem(id)) return gem->rarity;
-  const EquipmentTable* catalogue = catalogue_of(state, kind);
-  const EquipmentRecord* row = catalogue ? catalogue->find(id) : nullptr;
+  const EquipmentRecord* row = catalogue_row(state, kind, id);
   return row ? std::string_view(row->rarity) : std::string_view();
 }
 

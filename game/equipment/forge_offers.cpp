@@ -23,6 +23,15 @@ EquipmentRecord blood_gem_item(const BloodGem& gem) {
   return item;
 }
 
+const EquipmentRecord* catalogue_row(const Global& state, std::string_view kind, std::int64_t id) {
+  const EquipmentTable* catalogue = kind == "sword"       ? &state.sword_equipments
+                                    : kind == "shield"    ? &state.shield_equipments
+                                    : kind == "boots"     ? &state.boots_equipments
+                                    : kind == "accessory" ? &state.accessory_equipments
+                                                          : nullptr;
+  return catalogue ? catalogue->find(id) : nullptr;
+}
+
 std::optional<std::int64_t>* forge_slot(ForgeSlots& slots, std::string_view kind) {
   if (kind == "sword") return &slots.sword;
   if (kind == "shield") return &slots.shield;

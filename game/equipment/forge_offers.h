@@ -29,6 +29,9 @@ const BloodGem* blood_gem(std::int64_t id);
 // The gem as an item record ("Blood Gems", type "gem", its cost as `base`), built anew each time.
 EquipmentRecord blood_gem_item(const BloodGem& gem);
 
+// The row of the player-wide catalogue copy of that kind; nullptr for another kind or id.
+const EquipmentRecord* catalogue_row(const Global& state, std::string_view kind, std::int64_t id);
+
 // The forge slots in the panel's order.
 inline constexpr std::array<std::string_view, 4> kForgeSlotKinds = {"sword", "shield", "accessory", "boots"};
 std::optional<std::int64_t>* forge_slot(ForgeSlots& slots, std::string_view kind);
