@@ -12,6 +12,7 @@
 #include "engine/ui/scroll_container.h"
 #include "game/data/equipment_catalogues.h"
 #include "game/equipment/equip_slot.h"
+#include "game/equipment/tile_grid.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
@@ -69,20 +70,15 @@ void CollectionWindow::ready() {
 
   auto* rows = scroll_->add_child_new<engine::VBoxContainer>("List");
   rows->separation = 12;
-  engine::HBoxContainer* row = nullptr;
+  TileGrid grid(*rows, layout::kTilesPerRow, layout::kTileGap);
   std::optional<EquipmentTable> templates = build_equipment_table(type);
   for (const EquipmentRecord& item : templates ? *templates : EquipmentTable{}) {
-    if (total_ % static_cast<std::int64_t>(layout::kTilesPerRow) == 0) {
-      row = rows->add_child_new<engine::HBoxContainer>("EquipmentWindowColumns");
-      row->separation = layout::kTileGap;
-    }
     ++total_;
     bool obtained = std::any_of(state.equipments_owned.begin(), state.equipments_owned.end(),
                                 [&](const CollectedEquip& entry) { return entry.id == item.id; });
     auto tile = std::make_unique<EquipSlot>();
     tile->texture = item.texture;
     tile->id = item.id;
-    tile->reforged = 0;
     tile->base_stats = item.statuses.base;
     tile->rarity = item.rarity;
     tile->draggable = false;
@@ -90,9 +86,9 @@ void CollectionWindow::ready() {
     tile->collection = obtained;
     if (!obtained) tile->modulate.a = layout::kFadedAlpha;
     if (obtained) ++collected_;
-    row->add_child(std::move(tile));
+    grid.add(std::move(tile));
   }
-  rows->add_child_new<engine::ColorRect>("Separator", engine::Color{0.6, 0.6, 0.7, 1})->custom_minimum_size = {1, 2};
+  grid.end();
 
   count_->text = std::to_string(collected_) + "/" + std::to_string(total_);
 }

@@ -18,6 +18,7 @@
 #include "game/equipment/equip_slot.h"
 #include "game/equipment/item_actions.h"
 #include "game/equipment/item_prices.h"
+#include "game/equipment/tile_grid.h"
 #include "game/equipment/level_per_pressed.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
@@ -262,24 +263,10 @@ void EquipmentsWindow::build_list() {
   std::stable_sort(items.begin(), items.end(), [](const EquipmentRecord* a, const EquipmentRecord* b) {
     return a->statuses.base > b->statuses.base;
   });
-  engine::HBoxContainer* row = nullptr;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i % layout::kTilesPerRow == 0) {
-      row = rows_->add_child_new<engine::HBoxContainer>("EquipmentWindowColumns");
-      row->separation = layout::kTileGap;
-    }
-    const EquipmentRecord& item = *items[i];
-    auto made = std::make_unique<EquipSlot>();
-    EquipSlot* tile = made.get();
-    tile->base_stats = item.statuses.base;
-    tile->id = item.id;
-    tile->level = decrypt(item.level);
-    tile->texture = item.texture;
-    tile->reforged = decrypt(item.reforged);
-    tile->rarity = item.rarity;
-    tile->equipped = item.equipped;
-    row->add_child(std::move(made));
-    update_info.connect(tile, [tile](std::int64_t id, std::int64_t level) { tile->update_data(id, level); });
+  TileGrid grid(*rows_, layout::kTilesPerRow, layout::kTileGap);
+  for (const EquipmentRecord* item : items) {
+    EquipSlot& tile = grid.add(owned_item_tile(*item));
+    update_info.connect(&tile, [&tile](std::int64_t id, std::int64_t level) { tile.update_data(id, level); });
   }
 }
 

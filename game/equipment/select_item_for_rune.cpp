@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_container.h"
 #include "game/equipment/equip_slot.h"
 #include "game/equipment/forge_offers.h"
+#include "game/equipment/tile_grid.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
@@ -78,25 +79,13 @@ void SelectItemForRune::ready() {
   engine::GuiRouter::of(*tree()).back_requested.connect(this, [this] { close(); });
   auto* rows = ui_build::add<engine::VBoxContainer>(*scroll_, {0, 0, layout::kList.width, 0}, "List");
   rows->separation = layout::kTileGap;
-  engine::HBoxContainer* row = nullptr;
-  std::size_t placed = 0;
+  TileGrid grid(*rows, layout::kTilesPerRow, layout::kTileGap);
   for (const EquipmentRecord& offer : forge_offers(global(*tree()), type)) {
-    if (placed++ % layout::kTilesPerRow == 0) {
-      row = rows->add_child_new<engine::HBoxContainer>("EquipmentWindowColumns");
-      row->separation = layout::kTileGap;
-    }
-    auto tile = std::make_unique<EquipSlot>();
-    tile->base_stats = offer.statuses.base;
-    tile->id = offer.id;
-    tile->level = decrypt(offer.level);
-    tile->texture = offer.texture;
-    tile->reforged = decrypt(offer.reforged);
-    tile->rarity = offer.rarity;
-    tile->equipped = offer.equipped;
+    auto tile = owned_item_tile(offer);
     tile->rune_creation = true;
-    row->add_child(std::move(tile));
+    grid.add(std::move(tile));
   }
-  rows->add_child_new<engine::ColorRect>("Separator", engine::Color{0.6, 0.6, 0.7, 1})->custom_minimum_size = {1, 2};
+  grid.end();
 }
 
 void SelectItemForRune::select_item(std::int64_t item_id) {
