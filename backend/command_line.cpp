@@ -44,6 +44,15 @@ std::int64_t CommandLine::integer(const std::string& name, std::int64_t fallback
   throw UsageError("--" + name + " must be a whole number");
 }
 
+std::int64_t CommandLine::integer(const std::string& name, std::int64_t fallback, std::int64_t low,
+                                  std::int64_t high) const {
+  const std::int64_t number = integer(name, fallback);
+  if (number < low || number > high) {
+    throw UsageError("--" + name + " must be from " + std::to_string(low) + " to " + std::to_string(high));
+  }
+  return number;
+}
+
 void CommandLine::only(const std::set<std::string>& known) const {
   for (const auto& [name, value] : options_) {
     if (!known.count(name)) throw UsageError("unknown option --" + name);

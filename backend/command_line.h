@@ -24,6 +24,8 @@ class CommandLine {
   std::optional<std::string> get(const std::string& name) const;
   std::string require(const std::string& name) const;
   std::int64_t integer(const std::string& name, std::int64_t fallback) const;
+  // The same, refused with a UsageError outside [low, high].
+  std::int64_t integer(const std::string& name, std::int64_t fallback, std::int64_t low, std::int64_t high) const;
   bool flag(const std::string& name) const { return options_.count(name) != 0; }
   // Throws UsageError naming any option outside `known`.
   void only(const std::set<std::string>& known) const;

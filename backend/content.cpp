@@ -51,21 +51,50 @@ void Content::set_server_status(const ServerStatus& status) {
   set_setting("server_status", Json{{"open", status.open}, {"notices", status.notices}}.dump());
 }
 
+namespace {
+
+constexpr const char* kMessageColumns =
+    "SELECT id, created_at, deliver_to, message, need_adjust, gold, soul, blood, gem, is_blocked, blocked_reason "
+    "FROM messages ";
+
+std::vector<ServerMessage> message_rows(Statement& s) {
+  std::vector<ServerMessage> messages;
+  while (s.step()) {
+    messages.push_back({s.text(0), s.integer(1), s.text(2), s.text(3), s.integer(4) != 0, s.integer(5), s.integer(6),
+                        s.integer(7), s.integer(8), s.integer(9) != 0, s.text(10)});
+  }
+  return messages;
+}
+
+constexpr const char* kGiftColumns = "SELECT id, created_at, type, amount, en, pt, es FROM gifts ";
+
+std::vector<ServerGift> gift_rows(Statement& s) {
+  std::vector<ServerGift> gifts;
+  while (s.step()) {
+    gifts.push_back({s.text(0), s.integer(1), s.integer(2), s.integer(3), s.text(4), s.text(5), s.text(6)});
+  }
+  return gifts;
+}
+
+}  // namespace
+
 std::vector<ServerMessage> Content::messages_for(const std::string& player_id) {
   return store_.read([&](Database& db) {
-    auto s = db.prepare(R"sql(
-        SELECT id, created_at, deliver_to, message, need_adjust, gold, soul, blood, gem, is_blocked, blocked_reason
-        FROM messages WHERE deliver_to = 'all' OR (?1 <> '' AND deliver_to = ?1)
-        ORDER BY created_at ASC, rowid ASC)sql");
+    auto s = db.prepare(std::string(kMessageColumns) +
+                        "WHERE deliver_to = 'all' OR (?1 <> '' AND deliver_to = ?1) ORDER BY created_at ASC, rowid ASC");
     s.bind(1, player_id);
-    std::vector<ServerMessage> messages;
-    while (s.step()) {
-      messages.push_back({s.text(0), s.integer(1), s.text(2), s.text(3), s.integer(4) != 0, s.integer(5), s.integer(6),
-                          s.integer(7), s.integer(8), s.integer(9) != 0, s.text(10)});
-    }
-    return messages;
+    return message_rows(s);
   });
 }
+
+std::vector<ServerMessage> Content::all_messages() {
+  return store_.read([&](Database& db) {
+    auto s = db.prepare(std::string(kMessageColumns) + "ORDER BY created_at ASC, rowid ASC");
+    return message_rows(s);
+  });
+}
+
+bool Content::remove_message(const std::string& id) { return remove_by_id(store_, "messages", id); }
 
 std::string Content::add_message(ServerMessage m) {
   m.id = random_id(20);
@@ -92,12 +121,21 @@ std::string Content::add_message(ServerMessage m) {
 
 std::optional<ServerGift> Content::current_gift() {
   return store_.read([&](Database& db) -> std::optional<ServerGift> {
-    auto s = db.prepare(
-        "SELECT id, created_at, type, amount, en, pt, es FROM gifts ORDER BY created_at DESC, rowid DESC LIMIT 1");
-    if (!s.step()) return std::nullopt;
-    return ServerGift{s.text(0), s.integer(1), s.integer(2), s.integer(3), s.text(4), s.text(5), s.text(6)};
+    auto s = db.prepare(std::string(kGiftColumns) + "ORDER BY created_at DESC, rowid DESC LIMIT 1");
+    auto gifts = gift_rows(s);
+    if (gifts.empty()) return std::nullopt;
+    return gifts.front();
   });
 }
+
+std::vector<ServerGift> Content::all_gifts() {
+  return store_.read([&](Database& db) {
+    auto s = db.prepare(std::string(kGiftColumns) + "ORDER BY created_at ASC, rowid ASC");
+    return gift_rows(s);
+  });
+}
+
+bool Content::remove_gift(const std::string& id) { return remove_by_id(store_, "gifts", id); }
 
 std::string Content::add_gift(ServerGift g) {
   g.id = random_id(20);

@@ -56,10 +56,17 @@ class Content {
   std::vector<ServerMessage> messages_for(const std::string& player_id);
   // Stores a new message and returns its id.
   std::string add_message(ServerMessage message);
+  // Every message, oldest first.
+  std::vector<ServerMessage> all_messages();
+  // Removes a message; false when there was none.
+  bool remove_message(const std::string& id);
 
   // The gift on offer: the one added last.
   std::optional<ServerGift> current_gift();
   std::string add_gift(ServerGift gift);
+  // Every gift, oldest first.
+  std::vector<ServerGift> all_gifts();
+  bool remove_gift(const std::string& id);
 
   // Gems that `code` pays, nullopt for an unknown code. Codes compare exactly (clients send upper case).
   std::optional<std::int64_t> promo_gems(const std::string& code);

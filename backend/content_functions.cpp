@@ -6,6 +6,7 @@
 #include <array>
 
 #include "backend/clock.h"
+#include "backend/content_json.h"
 #include "backend/http_util.h"
 #include "backend/services.h"
 
@@ -52,32 +53,17 @@ void messages(Services& services, const Request& req, Response& res) {
   if (!player_id->empty() && !may_access(services, req, res, *player_id)) return;
   OrderedJson list = OrderedJson::array();
   for (const auto& m : services.content.messages_for(*player_id)) {
-    list.push_back({{"id", m.id},
-                    {"message", m.message},
-                    {"deliverTo", m.deliver_to},
-                    {"need_adjust", m.need_adjust},
-                    {"gold", m.gold},
-                    {"soul", m.soul},
-                    {"blood", m.blood},
-                    {"gem", m.gem},
-                    {"is_blocked", m.is_blocked},
-                    {"blocked_reason", m.blocked_reason}});
+    list.push_back(message_json(m));
   }
-  reply_json(res, 200, OrderedJson{{"data", std::move(list)}}.dump());
+  reply_json(res, 200, print_json(OrderedJson{{"data", std::move(list)}}));
 }
 
 void gift(Services& services, const Request&, Response& res) {
   OrderedJson list = OrderedJson::array();
   if (const auto g = services.content.current_gift()) {
-    list.push_back({{"id", g->id},
-                    {"amount", g->amount},
-                    {"type", g->type},
-                    {"createdAt", g->created_at},
-                    {"en", g->en},
-                    {"pt", g->pt},
-                    {"es", g->es}});
+    list.push_back(gift_json(*g));
   }
-  reply_json(res, 200, OrderedJson{{"data", std::move(list)}}.dump());
+  reply_json(res, 200, print_json(OrderedJson{{"data", std::move(list)}}));
 }
 
 void promo_code(Services& services, const Request& req, Response& res) {

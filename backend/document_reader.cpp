@@ -189,6 +189,11 @@ std::optional<DocumentSummary> read_document_summary(std::string_view text, std:
     error = "the body must not start with a byte-order mark";
     return std::nullopt;
   }
+  // JSON text holds no raw NUL; the parser would end the document there and leave the rest unread.
+  if (text.find('\0') != std::string_view::npos) {
+    error = "the body holds a NUL byte";
+    return std::nullopt;
+  }
   SummaryReader reader;
   const bool parsed = Json::sax_parse(text, &reader);
   if (parsed && !reader.body_seen) reader.error = "the body must be a player document {\"data\": {...}}";

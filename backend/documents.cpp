@@ -18,9 +18,6 @@ constexpr const char* kColumns =
     "id, body, updated_at, level, sublevel, reborn, pvp_score, dragon_score, is_blocked,"
     " coalesce((SELECT name FROM names WHERE names.id = documents.id), '')";
 
-// Far above any document the size limit of a request lets in.
-constexpr std::size_t kMaxDocumentBytes = 64 * 1024 * 1024;
-
 StoredDocument row(const Statement& s) {
   auto text = inflate_text(s.blob(1), kMaxDocumentBytes);
   if (!text) throw DatabaseError("the stored document of " + s.text(0) + " is damaged");
@@ -101,8 +98,18 @@ bool Documents::create(const std::string& id, const std::string& text, const Doc
   return created;
 }
 
-void Documents::remove(const std::string& id) {
-  store_.write([&](Database& db) { db.prepare("DELETE FROM documents WHERE id = ?1").bind(1, id).run(); });
+bool Documents::remove(const std::string& id) { return remove_by_id(store_, "documents", id); }
+
+std::vector<DocumentListing> Documents::list() {
+  return store_.read([&](Database& db) {
+    auto s = db.prepare(R"sql(
+        SELECT id, coalesce((SELECT name FROM names WHERE names.id = documents.id), ''), updated_at, length(body),
+          is_blocked OR server_blocked
+        FROM documents ORDER BY updated_at ASC, id ASC)sql");
+    std::vector<DocumentListing> rows;
+    while (s.step()) rows.push_back({s.text(0), s.text(1), s.integer(2), s.integer(3), s.integer(4) != 0});
+    return rows;
+  });
 }
 
 void Documents::block(const std::string& id, const std::string& reason) {

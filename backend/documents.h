@@ -20,6 +20,18 @@ struct StoredDocument {
 
 enum class Board { level, pvp, dragon };
 
+// The largest document the server stores and reads back; the body limit of a request stays within it.
+constexpr std::size_t kMaxDocumentBytes = 64 * 1024 * 1024;
+
+// One stored document as the operator's listing shows it.
+struct DocumentListing {
+  std::string id;
+  std::string player_name;
+  std::int64_t updated_at = 0;
+  std::int64_t stored_bytes = 0;  // deflated
+  bool blocked = false;           // by its own flag or by the server
+};
+
 class Documents {
  public:
   explicit Documents(Store& store) : store_(store) {}
@@ -33,7 +45,11 @@ class Documents {
   // receives the stored one.
   bool create(const std::string& id, const std::string& text, const DocumentSummary& summary, StoredDocument& existing);
 
-  void remove(const std::string& id);
+  // Removes the document; false when there was none.
+  bool remove(const std::string& id);
+
+  // Every stored document, oldest update first.
+  std::vector<DocumentListing> list();
 
   // Whether a player other than `asker` holds `name` (letter case ignored).
   bool name_in_use(const std::string& name, const std::string& asker);

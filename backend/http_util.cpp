@@ -6,17 +6,14 @@
 #include "backend/json_input.h"
 
 namespace backend {
-namespace {
 
-bool clean_text(const std::string& value) {
+bool clean_text(std::string_view value) {
   if (value.empty() || value.size() > kMaxQueryValueBytes) return false;
   for (const unsigned char c : value) {
     if (c < 0x20 || c == 0x7f) return false;
   }
-  return true;
+  return valid_utf8(value);
 }
-
-}  // namespace
 
 void reply_json(httplib::Response& res, int status, const std::string& json_text) {
   res.status = status;

@@ -11,6 +11,10 @@ namespace backend {
 // Ids, uuids and similar query values are at most this long.
 constexpr std::size_t kMaxQueryValueBytes = 128;
 
+// Whether `value` is usable as an id, code or name sent in a query: not empty, at most kMaxQueryValueBytes
+// long, UTF-8 without control characters.
+bool clean_text(std::string_view value);
+
 void reply_json(httplib::Response& res, int status, const std::string& json_text);
 // {"error": message} with `status`.
 void reply_error(httplib::Response& res, int status, const std::string& message);

@@ -7,6 +7,7 @@
 
 #include "backend/admin.h"
 #include "backend/command_line.h"
+#include "backend/documents.h"
 #include "backend/server.h"
 
 namespace {
@@ -33,14 +34,13 @@ int serve(const std::vector<std::string>& args) {
   config.cert_file = line.require("cert");
   config.key_file = line.require("key");
   config.host = line.get("host").value_or(config.host);
-  config.port = static_cast<int>(line.integer("port", 0));
+  config.port = static_cast<int>(line.integer("port", 0, 0, 65535));
   config.identity_key = line.get("identity-key").value_or("");
-  config.max_body_bytes =
-      static_cast<std::size_t>(line.integer("max-body", static_cast<std::int64_t>(config.max_body_bytes)));
-  config.threads = static_cast<int>(line.integer("threads", config.threads));
+  // Every stored document must be one the server can read back.
+  config.max_body_bytes = static_cast<std::size_t>(line.integer(
+      "max-body", static_cast<std::int64_t>(config.max_body_bytes), 1, backend::kMaxDocumentBytes));
+  config.threads = static_cast<int>(line.integer("threads", config.threads, 1, 1024));
   config.log_requests = line.flag("log-requests");
-  if (config.threads < 1 || config.port < 0 || config.port > 65535)
-    throw backend::UsageError("bad --threads or --port");
 
   // Every thread started from here on leaves SIGINT and SIGTERM to the wait below.
   sigset_t stop_signals;

@@ -118,6 +118,15 @@ void Store::commit_batch(std::vector<Pending>& batch) {
   }
 }
 
+bool remove_by_id(Store& store, const char* table, const std::string& id) {
+  bool removed = false;
+  store.write([&](Database& db) {
+    db.prepare(std::string("DELETE FROM ") + table + " WHERE id = ?1").bind(1, id).run();
+    removed = db.changes() > 0;
+  });
+  return removed;
+}
+
 Store::Lease::Lease(Store& owner) : store(owner) {
   {
     std::lock_guard lock(store.pool_mutex_);

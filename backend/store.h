@@ -70,4 +70,7 @@ class Store {
   std::thread checkpointer_;
 };
 
+// Deletes the row of `table` whose id is `id`; false when there was none. `table` is fixed text of the caller.
+bool remove_by_id(Store& store, const char* table, const std::string& id);
+
 }  // namespace backend

@@ -62,10 +62,13 @@ void BackendTest::restart() {
   start();
 }
 
-void BackendTest::admin(std::vector<std::string> args) {
+void BackendTest::admin(std::vector<std::string> args) { admin_output(std::move(args)); }
+
+std::string BackendTest::admin_output(std::vector<std::string> args) {
   args.insert(args.end(), {"--data", data_});
   std::ostringstream out, err;
-  ASSERT_EQ(run_admin(args, out, err), 0) << err.str();
+  EXPECT_EQ(run_admin(args, out, err), 0) << args[0] << ": " << err.str();
+  return out.str();
 }
 
 namespace {

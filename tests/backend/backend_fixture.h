@@ -38,6 +38,8 @@ class BackendTest : public ::testing::Test {
   void restart();
   // Runs an admin command on the data folder.
   void admin(std::vector<std::string> args);
+  // The same, returning what it printed.
+  std::string admin_output(std::vector<std::string> args);
 
   // A player document {"data": body}; `document({})` is one with an empty body.
   static Json document(Json body) {

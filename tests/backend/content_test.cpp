@@ -1,6 +1,7 @@
 // The operator's content as the game reads it (version, status, clock, messages, gifts, promo codes) and
 // the events and reports the game sends.
 
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -49,6 +50,15 @@ TEST_F(Content, AdminRefusesCommandsThatMeanNothingAndChangesNothing) {
       {"add-promo-code", "CODE", "--gems", "lots"},
       {"add-promo-code", "CODE", "--gems", "5", "--uses", "1"},
       {"launch-rockets"},
+      {"set-version", "-3"},
+      {"set-version", "0"},
+      {"add-promo-code", "", "--gems", "5"},
+      {"add-message", "--text", "Hi", "--to", ""},
+      {"add-message", "--text", "Bad \xff bytes"},
+      {"add-message", "--text", "Bye", "--to", "p1", "--block", "\xc3"},
+      {"add-gift", "--type", "gems", "--amount", "1", "--en", "Half \xe2\x82"},
+      {"set-status", "closed", "--en", "\xed\xa0\x80"},  // a surrogate
+      {"remove-message"},
   };
   for (auto args : refused) {
     args.insert(args.end(), {"--data", data_});
@@ -58,8 +68,73 @@ TEST_F(Content, AdminRefusesCommandsThatMeanNothingAndChangesNothing) {
   }
   EXPECT_EQ(get("/getCurrentVersion").body["data"][0]["android"], 1.75);
   EXPECT_EQ(get("/getMessages?userId=p1").body["data"], Json::array());
+  EXPECT_EQ(get("/getServerStatus").body[0]["open"], true);
   EXPECT_EQ(get("/getGift").body["data"], Json::array());
   EXPECT_EQ(get("/getPromoCode?promoCode=CODE").body[0]["isValid"], false);
+}
+
+// A mistyped folder is an error, not a new empty store the server never reads.
+TEST_F(Content, AdminRefusesAFolderWithoutData) {
+  const std::string typo = data_ + "-typo";
+  std::ostringstream out, err;
+  EXPECT_EQ(run_admin({"set-version", "2", "--data", typo}, out, err), 2);
+  EXPECT_FALSE(std::filesystem::exists(typo));
+}
+
+std::vector<Json> json_lines(const std::string& text) {
+  std::vector<Json> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
+  return lines;
+}
+
+TEST_F(Content, AdminListsAndRemovesMessagesGiftsAndDocuments) {
+  admin({"add-message", "--text", "Hello all"});
+  admin({"add-gift", "--type", "gems", "--amount", "5", "--en", "Gems"});
+  ASSERT_EQ(post("/updateUserInfo?userId=p1", document({{"player_name", "Ann"}})).status, 200);
+
+  struct Kind {
+    const char* list;
+    const char* remove;
+    const char* function;  // what the game reads
+  };
+  for (const Kind& kind : {Kind{"list-messages", "remove-message", "/getMessages"},
+                           Kind{"list-gifts", "remove-gift", "/getGift"}}) {
+    const auto rows = json_lines(admin_output({kind.list}));
+    ASSERT_EQ(rows.size(), 1u) << kind.list;
+    EXPECT_EQ(get(kind.function).body["data"].size(), 1u);
+    admin({kind.remove, rows[0]["id"]});
+    EXPECT_TRUE(json_lines(admin_output({kind.list})).empty()) << kind.list;
+    EXPECT_EQ(get(kind.function).body["data"], Json::array()) << kind.function;
+  }
+
+  const auto documents = json_lines(admin_output({"list-documents"}));
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_EQ(documents[0]["id"], "p1");
+  EXPECT_EQ(documents[0]["player_name"], "Ann");
+  admin({"remove-document", "p1"});
+  EXPECT_EQ(post("/getUserInfo?userId=p1", document({})).body["data"]["first_login"], true);
+
+  std::ostringstream out, err;
+  EXPECT_EQ(run_admin({"remove-gift", "no-such-gift", "--data", data_}, out, err), 1);
+  EXPECT_FALSE(err.str().empty());
+}
+
+// Rows written before the admin command checked its input still give valid replies, and can be removed.
+TEST_F(Content, DamagedOperatorTextNeitherBreaksRepliesNorStays) {
+  {
+    Database db(data_ + "/backend.db");
+    db.exec("INSERT INTO messages VALUES ('bad', 1, 'all', CAST(X'48FF' AS TEXT), 0, 0, 0, 0, 0, 0, '')");
+    db.exec("INSERT INTO gifts VALUES ('bad', 1, 1, 5, CAST(X'C3' AS TEXT), '', '')");
+  }
+  const Reply messages = get("/getMessages");
+  ASSERT_EQ(messages.status, 200);
+  EXPECT_EQ(messages.body["data"][0]["message"], "H\uFFFD");
+  EXPECT_EQ(get("/getGift").status, 200);
+  admin({"remove-message", "bad"});
+  admin({"remove-gift", "bad"});
+  EXPECT_EQ(get("/getMessages").body["data"], Json::array());
+  EXPECT_EQ(get("/getGift").body["data"], Json::array());
 }
 
 TEST_F(Content, UnixTimeGivesMillisecondsAndTheDateAtFixedPositions) {

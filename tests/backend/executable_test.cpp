@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
 
 #include "backend/json_input.h"
 #include "tests/e2e/support/backend_process.h"
@@ -27,6 +30,17 @@ TEST(Executable, ServesAppliesAdminChangesAndKeepsThemAcrossARestart) {
 
   backend.restart();
   EXPECT_EQ(get(backend, "/getPromoCode?promoCode=START")[0]["gems"], 25);
+}
+
+TEST(Executable, MeaninglessLimitsAreUsageErrors) {
+  for (const std::string option :
+       {"--max-body -1", "--max-body 0", "--max-body 99999999999", "--port 70000", "--port -1", "--threads 0"}) {
+    const std::string command = std::string(CREEPLINE_BACKEND_EXE) +
+                                " serve --data /nonexistent/creepline --cert x.pem --key x.key " + option +
+                                " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << option;
+  }
 }
 
 TEST(Executable, CertificateIsCheckedAgainstTheLocalAuthority) {
