@@ -3,7 +3,7 @@
 
 namespace backend {
 
-bool may_access(Services& services, const httplib::Request& req, httplib::Response& res,
+bool may_access(Services& services, const Request& req, Response& res,
                 const std::string& player_id) {
   if (!services.accounts.is_account(player_id)) return true;
   if (services.accounts.token_belongs_to(bearer_token(req), player_id)) return true;

@@ -1,6 +1,7 @@
 #pragma once
 // How one back-end server runs: where it keeps its data, where it listens, and its limits.
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -18,7 +19,10 @@ struct ServerConfig {
   // The identity service's web API key; empty: the one stored in the data folder (made on first start).
   std::string identity_key;
   std::size_t max_body_bytes = 1024 * 1024;
-  int threads = 32;       // connections served at once
+  int threads = 32;  // functions running at once (connections are multiplexed apart from them)
+  std::size_t max_connections = 20000;
+  std::chrono::milliseconds header_time{10'000};  // for a request's headers, once its first byte is in
+  std::chrono::milliseconds idle_time{120'000};   // for a kept-alive connection's next request
   int ranking_size = 50;  // players per leaderboard
   ScryptCost scrypt;
   bool log_requests = false;

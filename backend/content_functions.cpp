@@ -1,8 +1,6 @@
 // The back-end functions that serve the operator's content (version, status, clock, messages, gifts,
 // promo codes) and take in shop events and player reports.
 
-#include <httplib.h>
-
 #include <array>
 
 #include "backend/clock.h"
@@ -12,9 +10,6 @@
 
 namespace backend {
 namespace {
-
-using httplib::Request;
-using httplib::Response;
 
 constexpr std::array kLanguages{"en", "pt", "es", "it"};
 
@@ -118,16 +113,16 @@ void report(Services& services, const Request& req, Response& res) {
 
 }  // namespace
 
-void register_content_functions(httplib::Server& http, Services& services) {
+void register_content_functions(Router& router, Services& services) {
   const auto bind = [&services](Handler handler) { return bind_handler(services, handler); };
-  http.Get("/getCurrentVersion", bind(current_version));
-  http.Get("/getServerStatus", bind(server_status));
-  http.Get("/getUnixTime", bind(unix_time));
-  http.Get("/getMessages", bind(messages));
-  http.Get("/getGift", bind(gift));
-  http.Get("/getPromoCode", bind(promo_code));
-  http.Post("/saveTrackEvent", bind(track_event));
-  http.Post("/saveReport", bind(report));
+  router.get("/getCurrentVersion", bind(current_version));
+  router.get("/getServerStatus", bind(server_status));
+  router.get("/getUnixTime", bind(unix_time));
+  router.get("/getMessages", bind(messages));
+  router.get("/getGift", bind(gift));
+  router.get("/getPromoCode", bind(promo_code));
+  router.post("/saveTrackEvent", bind(track_event));
+  router.post("/saveReport", bind(report));
 }
 
 }  // namespace backend

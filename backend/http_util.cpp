@@ -15,28 +15,29 @@ bool clean_text(std::string_view value) {
   return valid_utf8(value);
 }
 
-void reply_json(httplib::Response& res, int status, const std::string& json_text) {
+void reply_json(Response& res, int status, const std::string& json_text) {
   res.status = status;
-  res.set_content(json_text, "application/json");
+  res.body = json_text;
+  res.content_type = "application/json";
 }
 
-void reply_error(httplib::Response& res, int status, const std::string& message) {
+void reply_error(Response& res, int status, const std::string& message) {
   reply_json(res, status, Json{{"error", message}}.dump());
 }
 
-std::optional<std::string> text_param(const httplib::Request& req, const char* name) {
+std::optional<std::string> text_param(const Request& req, const char* name) {
   if (!req.has_param(name)) return std::nullopt;
-  std::string value = req.get_param_value(name);
+  std::string value = req.param(name);
   if (!clean_text(value)) return std::nullopt;
   return value;
 }
 
-std::optional<std::string> optional_text_param(const httplib::Request& req, const char* name) {
+std::optional<std::string> optional_text_param(const Request& req, const char* name) {
   if (!req.has_param(name)) return std::string();
   return text_param(req, name);
 }
 
-std::optional<double> number_param(const httplib::Request& req, const char* name) {
+std::optional<double> number_param(const Request& req, const char* name) {
   const auto text = text_param(req, name);
   if (!text) return std::nullopt;
   double value = 0;
@@ -46,8 +47,8 @@ std::optional<double> number_param(const httplib::Request& req, const char* name
   return value;
 }
 
-std::string bearer_token(const httplib::Request& req) {
-  const std::string header = req.get_header_value("Authorization");
+std::string bearer_token(const Request& req) {
+  const std::string header = req.header("authorization");
   constexpr std::string_view kPrefix = "Bearer ";
   if (header.size() <= kPrefix.size() || header.compare(0, kPrefix.size(), kPrefix) != 0) return {};
   return header.substr(kPrefix.size());

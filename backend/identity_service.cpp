@@ -1,16 +1,11 @@
 // The identity service: e-mail sign-up, password sign-in and password-reset requests, with the reply and
 // error shapes of the public REST interface that the game's login and registration windows read.
 
-#include <httplib.h>
-
 #include "backend/http_util.h"
 #include "backend/services.h"
 
 namespace backend {
 namespace {
-
-using httplib::Request;
-using httplib::Response;
 
 void reply_identity_error(Response& res, const std::string& message) {
   const OrderedJson detail{{"message", message}, {"domain", "global"}, {"reason", "invalid"}};
@@ -20,7 +15,7 @@ void reply_identity_error(Response& res, const std::string& message) {
 
 // The request's JSON object when the `key` query value is the project's key; nullopt with the error sent.
 std::optional<Json> read_identity_request(Services& services, const Request& req, Response& res) {
-  if (req.get_param_value("key") != services.identity_key) {
+  if (req.param("key") != services.identity_key) {
     reply_identity_error(res, "API key not valid. Please pass a valid API key.");
     return std::nullopt;
   }
@@ -94,10 +89,10 @@ void password_reset(Services& services, const Request& req, Response& res) {
 
 }  // namespace
 
-void register_identity_service(httplib::Server& http, Services& services) {
-  http.Post("/identity/signupNewUser", bind_handler(services, sign_up));
-  http.Post("/identity/verifyPassword", bind_handler(services, sign_in));
-  http.Post("/identity/accounts:sendOobCode", bind_handler(services, password_reset));
+void register_identity_service(Router& router, Services& services) {
+  router.post("/identity/signupNewUser", bind_handler(services, sign_up));
+  router.post("/identity/verifyPassword", bind_handler(services, sign_in));
+  router.post("/identity/accounts:sendOobCode", bind_handler(services, password_reset));
 }
 
 }  // namespace backend

@@ -1,17 +1,12 @@
 // The back-end functions over player documents. Every function answers JSON; a refused request changes
 // nothing and gets a 4xx reply.
 
-#include <httplib.h>
-
 #include "backend/document_reader.h"
 #include "backend/http_util.h"
 #include "backend/services.h"
 
 namespace backend {
 namespace {
-
-using httplib::Request;
-using httplib::Response;
 
 struct DocumentRequest {
   std::string player_id;
@@ -125,18 +120,18 @@ void ranking(Services& services, Board board, Response& res) {
 
 }  // namespace
 
-void register_player_functions(httplib::Server& http, Services& services) {
+void register_player_functions(Router& router, Services& services) {
   const auto bind = [&services](Handler handler) { return bind_handler(services, handler); };
-  http.Post("/getUserInfo", bind(get_user_info));
-  http.Post("/updateUserInfo", bind(update_user_info));
-  http.Post("/deleteDocumentById", bind(delete_document));
-  http.Get("/checkIfUserNameItsInUse", bind(check_user_name));
-  http.Post("/getUserByPvpScore", bind(find_opponent));
+  router.post("/getUserInfo", bind(get_user_info));
+  router.post("/updateUserInfo", bind(update_user_info));
+  router.post("/deleteDocumentById", bind(delete_document));
+  router.get("/checkIfUserNameItsInUse", bind(check_user_name));
+  router.post("/getUserByPvpScore", bind(find_opponent));
 
   constexpr std::pair<const char*, Board> kBoards[] = {
       {"/getRank", Board::level}, {"/getPVPRank", Board::pvp}, {"/getDragonRank", Board::dragon}};
   for (const auto& [path, board] : kBoards) {
-    http.Get(path, [&services, board](const Request&, Response& res) { ranking(services, board, res); });
+    router.get(path, [&services, board](const Request&, Response& res) { ranking(services, board, res); });
   }
 }
 

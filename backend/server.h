@@ -2,13 +2,9 @@
 // The back end over HTTPS: game functions and the identity service on one port.
 
 #include <memory>
-#include <thread>
 
+#include "backend/http_server.h"
 #include "backend/services.h"
-
-namespace httplib {
-class SSLServer;
-}
 
 namespace backend {
 
@@ -20,7 +16,7 @@ class Server {
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
 
-  // Binds and starts serving on a thread of its own; returns the port.
+  // Binds and starts serving on threads of its own; returns the port. Throws when the port is in use.
   int start();
   // Stops serving and waits for the requests under way.
   void stop();
@@ -30,6 +26,9 @@ class Server {
   std::string public_id(const std::string& player_id) const { return services_.public_id(player_id); }
 
  private:
+  // Runs one request's function; every failure becomes a JSON error reply.
+  void respond(const Request& req, Response& res);
+
   ServerConfig config_;
   Store store_;
   Documents documents_;
@@ -37,8 +36,8 @@ class Server {
   Accounts accounts_;
   Journal journal_;
   Services services_;
-  std::unique_ptr<httplib::SSLServer> http_;
-  std::thread thread_;
+  Router router_;
+  std::unique_ptr<HttpServer> http_;
   int port_ = 0;
 };
 

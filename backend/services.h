@@ -1,8 +1,6 @@
 #pragma once
 // What the request handlers work with; the server owns all of it.
 
-#include <httplib.h>
-
 #include <string>
 
 #include "backend/accounts.h"
@@ -10,6 +8,7 @@
 #include "backend/content.h"
 #include "backend/documents.h"
 #include "backend/journal.h"
+#include "backend/router.h"
 
 namespace backend {
 
@@ -31,19 +30,19 @@ struct Services {
 // Whether the request may act for `player_id` (its document, its own messages): an e-mail account only with
 // that account's token (it holds the account's e-mail), a guest by its id alone, which no reply to another
 // player holds. Replies 401 and returns false when refused.
-bool may_access(Services& services, const httplib::Request& req, httplib::Response& res, const std::string& player_id);
+bool may_access(Services& services, const Request& req, Response& res, const std::string& player_id);
 
 // A request handler and the route callback that runs it with `services`.
-using Handler = void (*)(Services&, const httplib::Request&, httplib::Response&);
-httplib::Server::Handler bind_handler(Services& services, Handler handler);
+using Handler = void (*)(Services&, const Request&, Response&);
+Router::Route bind_handler(Services& services, Handler handler);
 
 // The functions that read and write player documents: user info, names, rankings, match-making.
-void register_player_functions(httplib::Server& http, Services& services);
+void register_player_functions(Router& router, Services& services);
 
 // The functions that serve the operator's content and take in events and reports.
-void register_content_functions(httplib::Server& http, Services& services);
+void register_content_functions(Router& router, Services& services);
 
 // The identity service's sign-up, password sign-in and password-reset calls, under "/identity/".
-void register_identity_service(httplib::Server& http, Services& services);
+void register_identity_service(Router& router, Services& services);
 
 }  // namespace backend
