@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/rewards/rarity_glow.h"
+#include "game/rewards/shop_packs.h"
 #include "game/rewards/shop_purchase.h"
 #include "game/shell/event_save.h"
 #include "game/state/global.h"
@@ -16,21 +17,6 @@
 
 namespace game {
 namespace {
-
-struct TotemLook {
-  std::string_view type;
-  std::string_view tint;  // alpha, red, green, blue
-  std::string_view picture;
-};
-
-constexpr std::array<TotemLook, 4> kTotemLooks = {{
-    {"cyan", "8fff008f", "Sprites/Totens/Cyan/toten_cyan1.png"},
-    {"red", "8fff0000", "Sprites/Totens/Red/red_totem1.png"},
-    {"green", "8f14ff00", "Sprites/Totens/Green/gree_totem1.png"},
-    {"all", "", "Sprites/Totens/all_totems.png"},
-}};
-
-constexpr std::string_view kFastForwardPicture = "Sprites/UI/Misc/fast_forward.png";
 
 engine::Color argb(std::string_view hex) {
   auto byte = [&](std::size_t at) { return std::stoi(std::string(hex.substr(at, 2)), nullptr, 16) / 255.0; };
@@ -53,10 +39,9 @@ void show_picture(ConfirmationWindow& dialog) {
     picture.texture = frame ? frame->texture : std::string_view();
     add_rarity_glow(dialog.view(), props.item_texture, picture);
   } else if (props.item == "totem") {
-    for (const TotemLook& look : kTotemLooks) {
-      if (look.type != props.totem_type) continue;
-      picture.texture = look.picture;
-      if (!look.tint.empty()) add_tinted_glow(dialog.view(), argb(look.tint), picture);
+    if (const TotemLook* look = totem_look(props.totem_type.value_or(""))) {
+      picture.texture = look->picture;
+      if (!look->tint.empty()) add_tinted_glow(dialog.view(), argb(look->tint), picture);
     }
   } else {
     picture.texture = props.item_texture;

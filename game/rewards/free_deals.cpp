@@ -16,12 +16,14 @@ constexpr std::string_view kBoxRarity = "uncommon";
 
 const std::array<FreeDeal, 4>& free_deals() {
   static const std::array<FreeDeal, 4> deals = {{
-      {"small", "one", &RewardedVideoFlags::small,
-       [](Global& state) { state.receive_gold(free_deal_gold(state.currentLevel), false); }},
-      {"medium", "two", &RewardedVideoFlags::medium, [](Global& state) { state.add_new_chest(kBoxRarity); }},
-      {"big", "three", &RewardedVideoFlags::big, [](Global& state) { state.receive_gems(kGems, false); }},
-      {"huge", "four", &RewardedVideoFlags::huge,
-       [](Global& state) { state.receive_blood(free_deal_blood(state.currentLevel), false); }},
+      {"small", "one", &RewardedVideoFlags::small, free_deal_gold,
+       [](Global& state, std::int64_t gold) { state.receive_gold(gold, false); }},
+      {"medium", "two", &RewardedVideoFlags::medium, [](std::int64_t) { return std::int64_t{1}; },
+       [](Global& state, std::int64_t) { state.add_new_chest(kBoxRarity); }},
+      {"big", "three", &RewardedVideoFlags::big, [](std::int64_t) { return kGems; },
+       [](Global& state, std::int64_t gems) { state.receive_gems(gems, false); }},
+      {"huge", "four", &RewardedVideoFlags::huge, free_deal_blood,
+       [](Global& state, std::int64_t blood) { state.receive_blood(blood, false); }},
   }};
   return deals;
 }
@@ -61,7 +63,7 @@ void update_free(FreeDealSlot& slot, std::int64_t now) {
 }
 
 void pay_free_deal(Global& state, const FreeDeal& deal, std::int64_t now) {
-  deal.pay(state);
+  deal.pay(state, deal.amount(state.currentLevel));
   update_free(*state.daily_free.find(deal.daily_slot), now);
 }
 

@@ -18,14 +18,15 @@ struct FreeDeal {
   std::string_view shop_slot;  // "small", "medium", "big", "huge": the shop's pack and the video flag
   std::string_view daily_slot; // "one" to "four" in `daily_free`
   bool RewardedVideoFlags::*flag;
-  void (*pay)(Global& state);  // the goods only, with their gain pop-up
+  std::int64_t (*amount)(std::int64_t level);  // what it pays at campaign level L, as its label shows
+  void (*pay)(Global& state, std::int64_t amount);  // the goods only, with their gain pop-up
 };
 
 // In the order in which a reward looks for the deal that asked.
 const std::array<FreeDeal, 4>& free_deals();
 const FreeDeal* free_deal(std::string_view shop_slot);
 
-// What deals 1 and 4 pay at campaign level L (what their shop labels show, too).
+// What deals 1 and 4 pay at campaign level L.
 std::int64_t free_deal_gold(std::int64_t level);
 std::int64_t free_deal_blood(std::int64_t level);
 

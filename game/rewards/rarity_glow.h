@@ -1,5 +1,5 @@
 #pragma once
-// A soft glow behind a picture, in the colour of a rarity or in a given tint.
+// The rarity glow (`Effects`) placed behind a picture: in a rarity's colour, or in a fixed tint.
 
 #include <string_view>
 
@@ -11,8 +11,10 @@ class Control;
 
 namespace game {
 
-// Added to `parent` just behind `picture` (which must be a child of `parent`), covering it.
-engine::Control* add_rarity_glow(engine::Control& parent, std::string_view rarity, const engine::Control& picture);
-engine::Control* add_tinted_glow(engine::Control& parent, engine::Color tint, const engine::Control& picture);
+class Effects;
+
+// Added to `parent` just behind `picture` (a child of `parent`), centred on it.
+Effects* add_rarity_glow(engine::Control& parent, std::string_view rarity, const engine::Control& picture);
+Effects* add_tinted_glow(engine::Control& parent, engine::Color tint, const engine::Control& picture);
 
 }  // namespace game

@@ -1,10 +1,23 @@
 #include "game/rewards/scenes.h"
 
 #include "engine/scene/scene_registry.h"
+#include "game/rewards/chest.h"
+#include "game/rewards/chests.h"
 #include "game/rewards/confirmation_window.h"
+#include "game/rewards/prize.h"
+#include "game/rewards/prize_tiles.h"
+#include "game/rewards/won_prize.h"
 
 namespace game {
 
-void register_rewards_scenes(engine::SceneRegistry& registry) { registry.add<ConfirmationWindow>(); }
+void register_rewards_scenes(engine::SceneRegistry& registry) {
+  registry.add<ConfirmationWindow>();
+  registry.add<Chest>();
+  registry.add<Chests>();
+  registry.add<prize>();
+  registry.add<WonPrize>();
+  registry.add<EquipPrize>();
+  registry.add<Resource>();
+}
 
 }  // namespace game

@@ -61,4 +61,26 @@ ConfirmationProps confirmation_props(const ShopPack& pack, std::int64_t level) {
   return props;
 }
 
+const TotemLook* totem_look(std::string_view type) {
+  static constexpr std::array<TotemLook, 4> looks = {{
+      {"cyan", "8fff008f", "Sprites/Totens/Cyan/toten_cyan1.png"},
+      {"red", "8fff0000", "Sprites/Totens/Red/red_totem1.png"},
+      {"green", "8f14ff00", "Sprites/Totens/Green/gree_totem1.png"},
+      {"all", "", "Sprites/Totens/all_totems.png"},
+  }};
+  for (const TotemLook& look : looks)
+    if (look.type == type) return &look;
+  return nullptr;
+}
+
+std::string_view pack_picture(const ShopPack& pack) {
+  const TextureEntry* entry = nullptr;
+  if (pack.item == "gold") entry = Global::gold_textures.find(pack.kind);
+  if (pack.item == "chest") entry = Global::chest_textures.find(pack.kind);
+  if (pack.item == "card") entry = Global::card_textures.find(pack.kind);
+  if (entry) return entry->texture;
+  if (pack.item == "totem") return totem_look(pack.kind)->picture;
+  return kFastForwardPicture;
+}
+
 }  // namespace game

@@ -26,4 +26,15 @@ const ShopPack* shop_pack(std::string_view view, std::string_view slot);
 std::int64_t pack_quantity(const ShopPack& pack, std::int64_t level);
 ConfirmationProps confirmation_props(const ShopPack& pack, std::int64_t level);
 
+// How a totem pack looks: its glow tint (alpha, red, green, blue; none for all three) and picture.
+struct TotemLook {
+  std::string_view type;
+  std::string_view tint;
+  std::string_view picture;
+};
+const TotemLook* totem_look(std::string_view type);
+inline constexpr std::string_view kFastForwardPicture = "Sprites/UI/Misc/fast_forward.png";
+// The picture a pack shows in the shop and in its confirmation.
+std::string_view pack_picture(const ShopPack& pack);
+
 }  // namespace game

@@ -1,0 +1,73 @@
+#include "game/rewards/prize_tiles.h"
+
+#include "engine/ui/label.h"
+#include "engine/ui/texture_rect.h"
+#include "game/state/utils.h"
+#include "game/ui/screen_text.h"
+#include "game/ui/ui_build.h"
+
+namespace game {
+namespace {
+
+constexpr ui::Box kTile{0, 0, 120, 150};
+constexpr ui::Box kPicture{20, 4, 80, 80};
+constexpr ui::Box kName{0, 88, 120, 22};
+constexpr ui::Box kBelowName{0, 112, 120, 36};
+
+engine::Label* centred_label(engine::Node& parent, std::string name, ui::Box box) {
+  auto* label = ui_build::add_label(parent, std::move(name), box);
+  label->horizontal_alignment = engine::HAlign::Center;
+  return label;
+}
+
+}  // namespace
+
+std::string_view resource_picture(std::string_view type) {
+  if (type == "soul") return "Sprites/UI/Misc/soul.png";
+  if (type == "blood") return "Sprites/UI/Misc/blood.png";
+  return "Sprites/UI/Shop/gold_1.png";
+}
+
+EquipPrize::EquipPrize() : engine::Control("EquipPrize") {
+  ui_build::place(*this, kTile);
+  mouse_filter = engine::MouseFilter::Ignore;
+  picture_ = ui_build::add<engine::TextureRect>(*this, kPicture, "Picture");
+  picture_->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
+  name_ = centred_label(*this, "Name", kName);
+  name_->font_size = 13;
+  duplicate_ = ui_build::add<engine::Control>(*this, kBelowName, "Duplicate");
+  duplicate_->visible = false;
+  gold_ = centred_label(*duplicate_, "Gold", {0, 0, 120, 18});
+  gold_->font_color = *Utils::Colors.find("rare");
+  soul_ = centred_label(*duplicate_, "Soul", {0, 18, 120, 18});
+  soul_->font_color = *Utils::Colors.find("uncommon");
+  new_mark_ = centred_label(*this, "New", kBelowName);
+  new_mark_->font_color = *Utils::Colors.find("uncommon");
+  new_mark_->visible = false;
+}
+
+void EquipPrize::ready() {
+  picture_->texture = texture;
+  name_->text = equip_name;
+  duplicate_->visible = own;
+  new_mark_->visible = !own;
+  gold_->text = "+" + Utils::format_number(gold);
+  soul_->text = "+" + Utils::format_number(soul);
+  new_mark_->text = ScreenText(tree()).tr("DEFAULT_NEW");
+}
+
+Resource::Resource() : engine::Control("Resource") {
+  ui_build::place(*this, kTile);
+  mouse_filter = engine::MouseFilter::Ignore;
+  picture_ = ui_build::add<engine::TextureRect>(*this, kPicture, "AnimatedSprite");
+  picture_->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
+  amount_ = centred_label(*this, "Amount", kName);
+  amount_->font_size = 20;
+}
+
+void Resource::ready() {
+  picture_->texture = std::string(resource_picture(type));
+  amount_->text = Utils::format_number(amount);
+}
+
+}  // namespace game

@@ -1,0 +1,183 @@
+// The lucky boxes screen, a box press, the box prize screen and the victory prize screen, driven
+// as the player drives them: presses on the boxes, OK and Close, the back request.
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/timer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/rewards/chest.h"
+#include "game/rewards/chests.h"
+#include "game/rewards/prize.h"
+#include "game/rewards/prize_tiles.h"
+#include "game/rewards/quests.h"
+#include "game/rewards/won_prize.h"
+#include "game/state/constants.h"
+#include "tests/game/rewards/rewards_fixture.h"
+
+namespace game {
+namespace {
+
+class PrizeScreensTest : public RewardsTest {
+ protected:
+  Chests* open_boxes_screen() {
+    state->game_state = std::string(Constants::CHEST);
+    auto* screen = tree.root()->add_child(std::make_unique<Chests>());
+    step();
+    return screen;
+  }
+  std::vector<Chest*> boxes() {
+    std::vector<Chest*> out;
+    tree.call_group("lucky_boxes", [&out](engine::Node* n) {
+      if (!n->is_queued_for_deletion()) out.push_back(dynamic_cast<Chest*>(n));
+    });
+    return out;
+  }
+  template <class T>
+  T* shown() {
+    // A box puts its prize screen under the game's root node "Game".
+    for (engine::Node* parent : {tree.root(), tree.first_node_in_group("game")})
+      for (engine::Node* child : parent->children())
+        if (auto* screen = dynamic_cast<T*>(child); screen && !screen->is_queued_for_deletion()) return screen;
+    return nullptr;
+  }
+  prize* prize_screen() { return shown<prize>(); }
+  std::size_t filled_places(const prize& screen) {
+    std::size_t filled = 0;
+    for (std::size_t i = 0; i < prize::kPlaces.size(); ++i) filled += screen.place(i)->child_count() > 0 ? 1 : 0;
+    return filled;
+  }
+};
+
+TEST_F(PrizeScreensTest, RowsShowTheStockAndABoxPressedTwiceInOneFrameOpensOnce) {
+  for (int i = 0; i < 2; ++i) state->add_new_chest("common");
+  state->add_new_chest("legendary");
+  Chests* screen = open_boxes_screen();
+  ASSERT_EQ(boxes().size(), 3u);
+  EXPECT_EQ(screen->row(0)->child_count(), 2u);
+  EXPECT_EQ(screen->row(3)->child_count(), 1u);
+
+  Chest* legendary = dynamic_cast<Chest*>(screen->row(3)->get_child(0));
+  press_within_one_frame(*legendary);
+  EXPECT_EQ(state->get_chest("legendary"), 0);
+  EXPECT_EQ(quests(tree).daily.quests.find("open_chest")->current, 1);
+  prize* screen_shown = prize_screen();
+  ASSERT_NE(screen_shown, nullptr);
+  EXPECT_TRUE(tree.paused());
+  EXPECT_EQ(filled_places(*screen_shown), 6u);
+  step();
+  EXPECT_EQ(boxes().size(), 2u);
+  EXPECT_EQ(screen->row(3)->child_count(), 0u);
+}
+
+TEST_F(PrizeScreensTest, TheLastCommonBoxLeavesItsRowEmptyAndThreePlacesFilled) {
+  state->add_new_chest("common");
+  Chests* screen = open_boxes_screen();
+  boxes().front()->open();
+  step();
+  EXPECT_EQ(screen->row(0)->child_count(), 0u);
+  EXPECT_EQ(filled_places(*prize_screen()), 3u);
+}
+
+TEST_F(PrizeScreensTest, EveryWayOfClosingUnpausesAndARebirthGetsItsSpeedBack) {
+  struct Case {
+    const char* way;
+    bool rebirth;
+  };
+  for (const Case& c : {Case{"ok", false}, Case{"close", true}, Case{"back", false}, Case{"timer", true}}) {
+    state->reborn.is_active = c.rebirth;
+    state->add_new_chest("common");
+    open_boxes_screen();
+    boxes().front()->open();
+    prize* screen = prize_screen();
+    ASSERT_NE(screen, nullptr);
+    step();
+    EXPECT_TRUE(tree.paused());
+    const std::string way = c.way;
+    if (way == "ok") press_within_one_frame(*screen->ok_button());
+    if (way == "close") press_within_one_frame(*screen->get_node<engine::Button>("Close"));
+    if (way == "back") engine::GuiRouter::of(tree).back_requested.emit();
+    if (way == "timer") run_for(prize::kCountdownSeconds + 0.5);
+    step();
+    EXPECT_FALSE(tree.paused()) << way;
+    EXPECT_EQ(prize_screen(), nullptr) << way;
+    EXPECT_EQ(tree.time_scale(), c.rebirth ? kRebirthTimeScale : 1.0) << way;
+    tree.call_group("lucky_box_window", [](engine::Node* n) { n->queue_free(); });
+    step();
+  }
+}
+
+TEST_F(PrizeScreensTest, AQuestBoxTakesNoStockAndItemsEnterTheCollectionOnce) {
+  auto* row = tree.root()->add_child_new<engine::Control>("Row");
+  auto* box = row->add_child_new<Chest>();
+  box->type = "rare";
+  box->quest = true;
+  step();
+  box->open();
+  EXPECT_EQ(state->get_chest("rare"), 0);
+  EXPECT_EQ(quests(tree).daily.quests.find("open_chest")->current, 1);
+  record_collected_item(*state, 2001, "sword");
+  record_collected_item(*state, 2001, "sword");
+  EXPECT_EQ(std::count_if(state->equipments_owned.begin(), state->equipments_owned.end(),
+                          [](const CollectedEquip& e) { return e.id == 2001; }),
+            1);
+}
+
+TEST_F(PrizeScreensTest, ADuplicateItemTileShowsWhatTheBoxPaid) {
+  for (bool own : {true, false}) {
+    auto made = std::make_unique<EquipPrize>();
+    made->own = own;
+    EquipPrize* tile = tree.root()->add_child(std::move(made));
+    EXPECT_EQ(tile->duplicate_panel()->visible, own);
+    EXPECT_EQ(tile->new_mark()->visible, !own);
+    EXPECT_EQ(tile->get_node<engine::Label>("Duplicate/Gold")->text, "+100");
+    EXPECT_EQ(tile->get_node<engine::Label>("Duplicate/Soul")->text, "+500");
+    tile->queue_free();
+  }
+}
+
+TEST_F(PrizeScreensTest, TheVictoryScreenPaysOnceAsItOpensAndShowsEquippedPotionsOnly) {
+  state->currentLevel = 20;
+  state->health_potion().is_equiped = true;
+  state->health_potion().quantity = 99;
+  auto screen = std::make_unique<WonPrize>();
+  screen->props = campaign_victory_props(*state);
+  WonPrize* opened = tree.root()->add_child(std::move(screen));
+  step();
+  EXPECT_EQ(state->get_gold(), 1500);
+  EXPECT_EQ(state->get_soul(), 2400);
+  EXPECT_EQ(state->get_blood(), 55);
+  EXPECT_EQ(state->health_potion().quantity, 99);
+  EXPECT_TRUE(opened->potion_entry(0)->visible);
+  EXPECT_FALSE(opened->potion_entry(1)->visible);
+  EXPECT_FALSE(opened->shadow_mark()->visible);
+  EXPECT_EQ(state->get_chest("legendary"), 0);
+  press_within_one_frame(*opened->close_button());
+  step();
+  EXPECT_EQ(state->get_gold(), 1500);
+}
+
+TEST_F(PrizeScreensTest, AShadowBossWinAddsThreeLegendaryBoxesUpToFive) {
+  for (int i = 0; i < 3; ++i) state->add_new_chest("legendary");
+  auto screen = std::make_unique<WonPrize>();
+  screen->props = boss_victory_props(*state, 0, true);
+  WonPrize* opened = tree.root()->add_child(std::move(screen));
+  step();
+  EXPECT_TRUE(opened->shadow_mark()->visible);
+  EXPECT_EQ(state->get_chest("legendary"), 5);
+}
+
+TEST_F(PrizeScreensTest, ARebirthVictoryClosesAfterASecondWithoutItsSound) {
+  state->reborn.is_active = true;
+  auto screen = std::make_unique<WonPrize>();
+  screen->props = campaign_victory_props(*state);
+  WonPrize* opened = tree.root()->add_child(std::move(screen));
+  step();
+  EXPECT_DOUBLE_EQ(opened->close_timer()->wait_time(), WonPrize::kRebirthCloseSeconds);
+  run_for(1.5);
+  EXPECT_EQ(shown<WonPrize>(), nullptr);
+}
+
+}  // namespace
+}  // namespace game
