@@ -17,7 +17,7 @@ bool to_int(const std::string& text, int min, int& out) {
 std::optional<AppOptions> parse_app_options(const std::vector<std::string>& args, std::string* error) {
   AppOptions options;
   auto fail = [&](const std::string& why) -> std::optional<AppOptions> {
-    if (error) *error = why;
+    if (error) *error = why + "\n";
     return std::nullopt;
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -32,7 +32,9 @@ std::optional<AppOptions> parse_app_options(const std::vector<std::string>& args
       if (inline_value) return &*inline_value;
       return i + 1 < args.size() ? &args[++i] : nullptr;
     };
-    if (arg == "--no-vsync") {
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--no-vsync") {
       options.vsync = false;
     } else if (arg == "--screenshot") {
       const std::string* file = value();
@@ -50,6 +52,13 @@ std::optional<AppOptions> parse_app_options(const std::vector<std::string>& args
   }
   if (!options.screenshot.empty() && options.frames == 0) options.frames = 1;
   return options;
+}
+
+std::string refused_arguments(const engine::SettingsLoad& load) {
+  std::string out;
+  for (const std::string& flag : load.unknown) out += "unknown flag " + flag + "\n";
+  for (const std::string& argument : load.arguments) out += "unexpected argument " + argument + "\n";
+  return out;
 }
 
 }  // namespace app

@@ -19,13 +19,20 @@
 int main(int argc, char** argv) {
   std::string error;
   auto options = app::parse_app_options(engine::command_line_arguments(argc, argv), &error);
-  if (!options) {
-    std::cerr << error << "\n" << app::kUsage;
-    return 2;
-  }
   // The build's assets folder holds the default settings; the assets_dir setting may point elsewhere.
   std::filesystem::path defaults = std::filesystem::path(CREEPLINE_ASSETS_DIR) / "settings.json";
-  engine::SettingsLoad settings = engine::load_settings(options->settings_args, defaults);
+  engine::SettingsLoad settings = engine::load_settings(options ? options->settings_args : std::vector<std::string>{}, defaults);
+  const std::string usage = app::kUsage + engine::describe_settings(settings.defaults);
+  if (options && options->help) {
+    std::cout << usage;
+    return 0;
+  }
+  // A mistyped flag or a stray word would otherwise start the game as if it had not been given.
+  if (options) error = app::refused_arguments(settings);
+  if (!error.empty()) {
+    std::cerr << error << usage;
+    return 2;
+  }
   for (const std::string& problem : settings.errors) engine::log_error(problem);
 
   engine::SceneTree tree;

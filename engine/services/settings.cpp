@@ -73,6 +73,7 @@ double Settings::get_real(std::string_view key, double fallback) const {
 SettingsLoad load_settings(const std::vector<std::string>& args, const std::filesystem::path& defaults_file) {
   SettingsLoad load;
   if (std::string error = merge_file(load.settings, defaults_file); !error.empty()) load.errors.push_back(error);
+  load.defaults = load.settings.values();
 
   std::vector<std::pair<std::string, std::string>> flags;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -105,12 +106,26 @@ SettingsLoad load_settings(const std::vector<std::string>& args, const std::file
     if (std::string error = merge_file(load.settings, value); !error.empty()) load.errors.push_back(error);
   }
   for (const auto& [key, value] : flags) {
-    if (key != "settings") load.settings.set(key, value);
+    if (key == "settings") continue;
+    if (load.defaults.has(Variant(key))) {
+      load.settings.set(key, value);
+    } else {
+      load.unknown.push_back("--" + key);
+    }
   }
   if (load.settings.get_string(setting::kAssetsDir).empty()) {
     load.settings.set(setting::kAssetsDir, defaults_file.parent_path().string());
   }
   return load;
+}
+
+std::string describe_settings(const Dictionary& defaults) {
+  std::string out;
+  for (const auto& [key, value] : defaults) {
+    // Text defaults stand as they would be typed, without JSON's quotes.
+    out += "  --" + key.get_string(std::string()) + "=" + (value.is_string() ? value.as_string() : print_json(value)) + "\n";
+  }
+  return out;
 }
 
 std::vector<std::string> command_line_arguments(int argc, const char* const* argv) {

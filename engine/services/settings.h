@@ -1,6 +1,7 @@
 #pragma once
 // The program's settings: a defaults file, an optional settings file over it (--settings FILE)
-// and command-line flags over both (--key=value; a bare --key means true).
+// and command-line flags over both (--key=value; a bare --key means true). The defaults file names
+// every setting there is: a flag naming another is refused, so a typo never passes as a setting.
 //
 // Files are JSON objects of key to value. A flag's value is text; the typed getters read text as
 // well ("true"/"false"/"1"/"0"/"yes"/"no"/"on"/"off" for bools, decimal numbers for numbers), so
@@ -63,13 +64,17 @@ class Settings {
 
 struct SettingsLoad {
   Settings settings;
+  Dictionary defaults;                 // the defaults file as it stands
   std::vector<std::string> errors;     // unreadable or malformed files and flags; loading goes on
+  std::vector<std::string> unknown;    // flags naming no setting of the defaults file, not applied
   std::vector<std::string> arguments;  // what was not a flag, in order
 };
 
 // Reads `defaults_file`, then the file of --settings FILE (or --settings=FILE), then the flags.
 // An empty or absent assets_dir becomes the folder of `defaults_file`.
 SettingsLoad load_settings(const std::vector<std::string>& args, const std::filesystem::path& defaults_file);
+// One "  --key=default" line per setting of `defaults`, for a usage text.
+std::string describe_settings(const Dictionary& defaults);
 // argv[1..argc) as strings.
 std::vector<std::string> command_line_arguments(int argc, const char* const* argv);
 

@@ -16,7 +16,8 @@ void write_text(const fs::path& path, const std::string& text) { std::ofstream(p
 TEST(SettingsTest, FlagsOverrideTheSettingsFileWhichOverridesDefaults) {
   TempFolder temp;
   write_text(temp.path() / "defaults.json",
-             R"({"backend_url": "https://default/", "ads_live": false, "timeout": 30, "ca_file": ""})");
+             R"({"backend_url": "https://default/", "ads_live": false, "timeout": 30, "ca_file": "", "headless": false,
+              "assets_dir": ""})");
   write_text(temp.path() / "mine.json", R"({"backend_url": "https://mine/", "ca_file": "/etc/mine.pem"})");
 
   const SettingsLoad load = load_settings(
@@ -35,6 +36,18 @@ TEST(SettingsTest, FlagsOverrideTheSettingsFileWhichOverridesDefaults) {
 
   EXPECT_EQ(load_settings({"--assets_dir=/opt/art"}, temp.path() / "defaults.json").settings.get_string(setting::kAssetsDir),
             "/opt/art");
+}
+
+TEST(SettingsTest, FlagsNamingNoSettingAreRefusedNotApplied) {
+  TempFolder temp;
+  write_text(temp.path() / "defaults.json", R"({"backend_url": "https://default/", "headless": false})");
+  const SettingsLoad load = load_settings({"--headles", "--backend-url=https://typo/", "--headless"},
+                                          temp.path() / "defaults.json");
+  EXPECT_EQ(load.unknown, (std::vector<std::string>{"--headles", "--backend-url"}));
+  EXPECT_FALSE(load.settings.has("headles"));
+  EXPECT_EQ(load.settings.get_string(setting::kBackendUrl), "https://default/");
+  EXPECT_TRUE(load.settings.get_bool(setting::kHeadless));
+  EXPECT_EQ(describe_settings(load.defaults), "  --backend_url=https://default/\n  --headless=false\n");
 }
 
 TEST(SettingsTest, TypedGettersFallBackOnAbsentOrMistypedValues) {
