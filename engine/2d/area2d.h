@@ -44,10 +44,12 @@ class Area2D : public Node2D {
   friend class AreaWorld;
   friend class CollisionShape2D;
 
-  std::vector<Area2D*> overlapping_;  // as announced, in the order the overlaps began
-  std::vector<Area2D*> seen_by_;      // the areas whose overlapping_ holds this one
+  std::vector<Area2D*> overlapping_;         // as announced, in the order the overlaps began
+  std::vector<std::uint32_t> overlap_slots_;  // their world slots, side by side with overlapping_
+  std::vector<Area2D*> seen_by_;             // the areas whose overlapping_ holds this one
+  std::uint64_t overlap_changes_ = 0;         // counts changes to overlapping_
   std::vector<const CollisionShape2D*> shapes_;  // the shape children in the tree
-  int world_slot_ = -1;                          // index in the world's list
+  int world_slot_ = -1;                          // its slot in the world while it is in one
 };
 
 }  // namespace engine

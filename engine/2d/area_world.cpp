@@ -1,6 +1,7 @@
 #include "engine/2d/area_world.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/2d/area2d.h"
 #include "engine/2d/shape_sweep.h"
@@ -9,6 +10,9 @@
 namespace engine {
 
 namespace {
+
+// Marks an area whose overlaps are to be compared in full on the next step.
+constexpr std::uint64_t kOutOfSync = UINT64_MAX;
 
 // More new bodies than this are sorted outright; fewer are sifted into the order kept from last step.
 constexpr std::size_t kSiftLimit = 32;
@@ -22,8 +26,14 @@ Rect2 merged(const Rect2& a, const Rect2& b) {
 double low(const Rect2& r, int axis) { return axis == 0 ? r.position.x : r.position.y; }
 double high(const Rect2& r, int axis) { return axis == 0 ? r.end().x : r.end().y; }
 
-std::vector<NodeRef<Area2D>> refs_of(const std::vector<Area2D*>& areas) {
-  return {areas.begin(), areas.end()};
+// Two single circles now farther apart than their reach plus the way they moved against each other
+// were apart all along the way.
+bool too_far_to_have_met(const WorldShape& s, const WorldShape& t, Vector2 rel, std::uint32_t shape_pairs) {
+  if (shape_pairs != 1 || s.kind != CollisionShape2D::Kind::Circle || t.kind != CollisionShape2D::Kind::Circle)
+    return false;
+  const Vector2 d = s.center - t.center;
+  const double apart = s.radius + t.radius + std::sqrt(rel.x * rel.x + rel.y * rel.y);
+  return d.x * d.x + d.y * d.y >= apart * apart;
 }
 
 }  // namespace
@@ -33,29 +43,25 @@ AreaWorld::AreaWorld(SceneTree& tree) {
   tree.physics_step_done.connect([this] { update(); });
 }
 
-void AreaWorld::place_newcomers() {
-  if (!has_newcomers_) return;
-  has_newcomers_ = false;
-  for (Body& body : bodies_)
-    if (body.area && !body.placed) {
-      body.last_origin = body.area->global_transform().origin;
-      body.placed = true;
-    }
-}
-
 AreaWorld& AreaWorld::of(SceneTree& tree) {
   if (AreaWorld* world = tree.service<AreaWorld>()) return *world;
   return *tree.provide(std::make_unique<AreaWorld>(tree));
 }
 
 void AreaWorld::link(Area2D* area, Area2D* other) {
+  ++area->overlap_changes_;
   area->overlapping_.push_back(other);
+  area->overlap_slots_.push_back(static_cast<std::uint32_t>(other->world_slot_));
   other->seen_by_.push_back(area);
 }
 
 void AreaWorld::unlink(Area2D* area, Area2D* other) {
-  if (auto it = std::find(area->overlapping_.begin(), area->overlapping_.end(), other); it != area->overlapping_.end())
-    area->overlapping_.erase(it);
+  ++area->overlap_changes_;
+  auto& list = area->overlapping_;
+  if (auto it = std::find(list.begin(), list.end(), other); it != list.end()) {
+    area->overlap_slots_.erase(area->overlap_slots_.begin() + (it - list.begin()));
+    list.erase(it);
+  }
   auto& seen = other->seen_by_;
   if (auto it = std::find(seen.begin(), seen.end(), area); it != seen.end()) {
     *it = seen.back();
@@ -66,8 +72,17 @@ void AreaWorld::unlink(Area2D* area, Area2D* other) {
 void AreaWorld::add(Area2D* area) {
   const auto slot = static_cast<std::size_t>(area->world_slot_);
   if (area->world_slot_ >= 0 && slot < bodies_.size() && bodies_[slot].area == area) return;
-  area->world_slot_ = static_cast<int>(bodies_.size());
-  bodies_.push_back({area, {}, false});
+  std::uint32_t at;
+  if (free_slots_.empty()) {
+    at = static_cast<std::uint32_t>(bodies_.size());
+    bodies_.emplace_back();
+  } else {
+    at = free_slots_.back();
+    free_slots_.pop_back();
+  }
+  bodies_[at] = {area, ++joins_, {}, false, false};
+  area->world_slot_ = static_cast<int>(at);
+  joined_slots_.push_back(at);
   has_newcomers_ = true;
 }
 
@@ -75,27 +90,41 @@ void AreaWorld::remove(Area2D* area) {
   const auto slot = static_cast<std::size_t>(area->world_slot_);
   if (area->world_slot_ >= 0 && slot < bodies_.size() && bodies_[slot].area == area) {
     bodies_[slot].area = nullptr;
-    has_gaps_ = true;
+    released_slots_.push_back(static_cast<std::uint32_t>(slot));
   }
-  area->world_slot_ = -1;
 
   // Both sides of every overlap end before any handler runs; handlers may free further areas.
   std::vector<Area2D*> watchers = area->seen_by_;
-  std::sort(watchers.begin(), watchers.end(),
-            [](const Area2D* a, const Area2D* b) { return a->world_slot_ < b->world_slot_; });
+  std::sort(watchers.begin(), watchers.end(), [this](const Area2D* a, const Area2D* b) {
+    return bodies_[static_cast<std::size_t>(a->world_slot_)].joined <
+           bodies_[static_cast<std::size_t>(b->world_slot_)].joined;
+  });
   for (Area2D* other : watchers) unlink(other, area);
   const std::vector<Area2D*> own = area->overlapping_;
   for (Area2D* other : own) unlink(area, other);
+  area->world_slot_ = -1;
 
+  const std::vector<NodeRef<Area2D>> watcher_refs(watchers.begin(), watchers.end());
+  const std::vector<NodeRef<Area2D>> own_refs(own.begin(), own.end());
   NodeRef<Area2D> self(area);
-  for (const auto& ref : refs_of(watchers))
+  for (const auto& ref : watcher_refs)
     if (Area2D* other = ref.get(); other && self) other->area_exited.emit(area);
-  for (const auto& ref : refs_of(own))
+  for (const auto& ref : own_refs)
     if (Area2D* other = ref.get(); other && self) area->area_exited.emit(other);
 }
 
+void AreaWorld::place_newcomers() {
+  if (!has_newcomers_) return;
+  has_newcomers_ = false;
+  for (std::uint32_t slot : joined_slots_)
+    if (Body& body = bodies_[slot]; body.area && !body.placed) {
+      body.last_origin = body.area->global_transform().origin;
+      body.placed = true;
+    }
+}
+
 void AreaWorld::update() {
-  compact();
+  release_slots();
   place_bodies();
   sort_sweep_order();
   sweep();
@@ -103,80 +132,86 @@ void AreaWorld::update() {
   announce();
 }
 
-void AreaWorld::compact() {
-  if (!has_gaps_) return;
-  has_gaps_ = false;
-  std::vector<std::uint32_t> new_slot(bodies_.size(), UINT32_MAX);
-  std::size_t kept = 0, kept_ordered = 0;
-  for (std::size_t i = 0; i < bodies_.size(); ++i) {
-    if (!bodies_[i].area) continue;
-    if (i < ordered_) ++kept_ordered;
-    new_slot[i] = static_cast<std::uint32_t>(kept);
-    bodies_[i].area->world_slot_ = static_cast<int>(kept);
-    bodies_[kept++] = bodies_[i];
+void AreaWorld::release_slots() {
+  if (released_slots_.empty()) return;
+  std::erase_if(order_, [this](std::uint32_t slot) { return !bodies_[slot].area; });
+  for (std::uint32_t slot : released_slots_) {
+    bodies_[slot] = {};
+    if (slot < meets_.size()) meets_[slot].clear();
+    if (slot < met_last_.size()) met_last_[slot].clear();
+    if (slot < in_sync_.size()) in_sync_[slot] = kOutOfSync;
+    free_slots_.push_back(slot);
   }
-  bodies_.resize(kept);
-  std::erase_if(order_, [&](std::uint32_t& i) {
-    i = new_slot[i];
-    return i == UINT32_MAX;
-  });
-  ordered_ = static_cast<std::uint32_t>(kept_ordered);
+  released_slots_.clear();
 }
 
 void AreaWorld::place_bodies() {
   const std::size_t n = bodies_.size();
-  first_shape_.resize(n + 1);
+  first_shape_.resize(n);
+  shape_count_.resize(n);
   moved_.resize(n);
   bounds_.resize(n);
   if (meets_.size() < n) meets_.resize(n);
+  if (met_last_.size() < n) met_last_.resize(n);
+  in_sync_.resize(n, kOutOfSync);
   now_mark_.resize(n);
   old_mark_.resize(n);
   shapes_.clear();
   for (std::size_t i = 0; i < n; ++i) {
     Body& body = bodies_[i];
+    first_shape_[i] = static_cast<std::uint32_t>(shapes_.size());
+    shape_count_[i] = 0;
+    if (!body.area) continue;
     const Transform2D placed = body.area->global_transform();
     moved_[i] = body.placed ? placed.origin - body.last_origin : Vector2{};
     body.last_origin = placed.origin;
     body.placed = true;
-    first_shape_[i] = static_cast<std::uint32_t>(shapes_.size());
     Rect2 bounds{placed.origin, {}};
     for (const CollisionShape2D* shape : body.area->shapes_) {
       if (shape->disabled) continue;
-      shapes_.push_back(WorldShape::of(*shape, placed));
-      Rect2 r = shapes_.back().bounds();
-      bounds = shapes_.size() - 1 == first_shape_[i] ? r : merged(bounds, r);
+      const WorldShape& s = shapes_.emplace_back(WorldShape::of(*shape, placed));
+      bounds = shape_count_[i] == 0 ? s.bounds() : merged(bounds, s.bounds());
+      ++shape_count_[i];
     }
-    bounds_[i] = merged(bounds, {bounds.position - moved_[i], bounds.size});
+    bounds_[i] = moved_[i] == Vector2{} ? bounds : merged(bounds, {bounds.position - moved_[i], bounds.size});
   }
-  first_shape_[n] = static_cast<std::uint32_t>(shapes_.size());
 }
 
 void AreaWorld::sort_sweep_order() {
-  const std::size_t n = bodies_.size();
   // Sweep along the axis the bodies spread most on, so that fewer of them share a stretch of it.
   double lo[2] = {0, 0}, hi[2] = {0, 0};
-  for (std::size_t i = 0; i < n; ++i)
+  bool first = true;
+  for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    if (!bodies_[i].area) continue;
     for (int a = 0; a < 2; ++a) {
-      double centre = (low(bounds_[i], a) + high(bounds_[i], a)) / 2;
-      lo[a] = i == 0 ? centre : std::min(lo[a], centre);
-      hi[a] = i == 0 ? centre : std::max(hi[a], centre);
+      const double centre = (low(bounds_[i], a) + high(bounds_[i], a)) / 2;
+      lo[a] = first ? centre : std::min(lo[a], centre);
+      hi[a] = first ? centre : std::max(hi[a], centre);
     }
+    first = false;
+  }
   const int axis = hi[1] - lo[1] > hi[0] - lo[0] ? 1 : 0;
-  const std::size_t added = n - ordered_;
-  for (std::size_t i = ordered_; i < n; ++i) order_.push_back(static_cast<std::uint32_t>(i));
-  ordered_ = static_cast<std::uint32_t>(n);
+  std::size_t added = 0;
+  for (std::uint32_t slot : joined_slots_)
+    if (Body& body = bodies_[slot]; body.area && !body.ordered) {
+      body.ordered = true;
+      order_.push_back(slot);
+      ++added;
+    }
+  joined_slots_.clear();
 
-  auto key = [&](std::uint32_t i) { return low(bounds_[i], axis); };
+  order_key_.resize(bodies_.size());
+  for (std::uint32_t slot : order_) order_key_[slot] = low(bounds_[slot], axis);
   if (axis != axis_ || added > kSiftLimit) {
     axis_ = axis;
-    std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+    std::sort(order_.begin(), order_.end(), [this](std::uint32_t a, std::uint32_t b) { return order_key_[a] < order_key_[b]; });
   } else {
     // Bodies move little between steps, so last step's order is nearly sorted already.
     for (std::size_t k = 1; k < order_.size(); ++k) {
       const std::uint32_t moving = order_[k];
-      const double at = key(moving);
+      const double at = order_key_[moving];
       std::size_t j = k;
-      for (; j > 0 && key(order_[j - 1]) > at; --j) order_[j] = order_[j - 1];
+      for (; j > 0 && order_key_[order_[j - 1]] > at; --j) order_[j] = order_[j - 1];
       order_[j] = moving;
     }
   }
@@ -184,7 +219,7 @@ void AreaWorld::sort_sweep_order() {
   spans_.clear();
   for (std::uint32_t i : order_) {
     const Area2D& area = *bodies_[i].area;
-    const bool has_shapes = first_shape_[i] != first_shape_[i + 1];
+    const bool has_shapes = shape_count_[i] > 0;
     const std::uint32_t layer = has_shapes && area.monitorable ? area.collision_layer : 0;
     const std::uint32_t mask = has_shapes && area.monitoring ? area.collision_mask : 0;
     if (layer == 0 && mask == 0) continue;
@@ -194,56 +229,59 @@ void AreaWorld::sort_sweep_order() {
 }
 
 void AreaWorld::sweep() {
-  // Each span is tested against the earlier ones still open: those that watch it and those it watches.
-  // Spans that see nothing never meet each other, so bodies that do not watch each other cost nothing.
-  watching_.clear();
-  watched_.clear();
-  auto still_open = [this](std::vector<std::uint32_t>& open, std::size_t& at, double from) {
-    if (spans_[open[at]].hi >= from) return true;
-    open[at] = open.back();
-    open.pop_back();
-    return false;
+  // Each span meets the earlier ones still open on the axis. Those that watch something are tried by
+  // every span; those that only may be seen, by the spans that watch. So bodies that do not watch
+  // each other are never paired.
+  open_watching_.clear();
+  open_seen_.clear();
+  auto try_open = [this](std::vector<Open>& open, const Span& s, bool s_first) {
+    for (std::size_t w = 0; w < open.size();) {
+      const Open& o = open[w];
+      if (o.hi < s.lo) {
+        open[w] = open.back();
+        open.pop_back();
+        continue;
+      }
+      ++w;
+      const bool interest = s_first ? (s.mask & o.layer) != 0 : ((o.mask & s.layer) | (s.mask & o.layer)) != 0;
+      if (interest && o.cross_lo <= s.cross_hi && s.cross_lo <= o.cross_hi) {
+        if (s_first)
+          test_pair(s, spans_[o.span]);
+        else
+          test_pair(spans_[o.span], s);
+      }
+    }
   };
   for (std::uint32_t k = 0; k < spans_.size(); ++k) {
     const Span& s = spans_[k];
-    if (s.layer)
-      for (std::size_t w = 0; w < watching_.size();)
-        if (still_open(watching_, w, s.lo)) {
-          const Span& o = spans_[watching_[w++]];
-          if (o.mask & s.layer) test_pair(o, s);
-        }
-    if (s.mask)
-      for (std::size_t t = 0; t < watched_.size();)
-        if (still_open(watched_, t, s.lo)) {
-          const Span& o = spans_[watched_[t++]];
-          if ((s.mask & o.layer) && !(o.mask & s.layer)) test_pair(s, o);  // else tested just above
-        }
-    if (s.mask) watching_.push_back(k);
-    if (s.layer) watched_.push_back(k);
+    try_open(open_watching_, s, false);
+    if (s.mask) try_open(open_seen_, s, true);
+    (s.mask ? open_watching_ : open_seen_).push_back({s.hi, s.cross_lo, s.cross_hi, s.layer, s.mask, k});
   }
 }
 
 void AreaWorld::test_pair(const Span& a, const Span& b) {
-  if (a.cross_lo > b.cross_hi || b.cross_lo > a.cross_hi) return;
-  const std::uint32_t a_end = first_shape_[a.body + 1], b_end = first_shape_[b.body + 1];
-  auto any_pair = [&](auto&& meet) {
-    for (std::uint32_t s = first_shape_[a.body]; s < a_end; ++s)
-      for (std::uint32_t t = first_shape_[b.body]; t < b_end; ++t)
-        if (meet(shapes_[s], shapes_[t])) return true;
-    return false;
-  };
-  // Overlapping where the step left them, or (for a pair that did not overlap before) anywhere on the
-  // way: a fast area then overlaps for this one step.
-  const bool at_end = any_pair([](const WorldShape& s, const WorldShape& t) { return s.overlaps(t); });
-  const bool on_the_way =
-      !at_end && moved_[a.body] != moved_[b.body] && any_pair([&](const WorldShape& s, const WorldShape& t) {
-        return shapes_met(s, moved_[a.body], t, moved_[b.body]);
-      });
-  if (!at_end && !on_the_way) return;
-  Area2D* area_a = bodies_[a.body].area;
-  Area2D* area_b = bodies_[b.body].area;
-  if ((a.mask & b.layer) && (at_end || !area_a->overlaps_area(area_b))) meets_[a.body].push_back(b.body);
-  if ((b.mask & a.layer) && (at_end || !area_b->overlaps_area(area_a))) meets_[b.body].push_back(a.body);
+  const std::uint32_t i = a.body, j = b.body;
+  const WorldShape* sa = &shapes_[first_shape_[i]];
+  const WorldShape* sb = &shapes_[first_shape_[j]];
+  const std::uint32_t na = shape_count_[i], nb = shape_count_[j];
+  bool at_end = sa[0].overlaps(sb[0]);  // most areas have one shape
+  for (std::uint32_t s = 0; s < na && !at_end && na * nb > 1; ++s)
+    for (std::uint32_t t = 0; t < nb && !at_end; ++t) at_end = sa[s].overlaps(sb[t]);
+  // A pair that did not overlap where the step left it may have met on the way: a fast area then
+  // overlaps for this one step.
+  if (!at_end) {
+    const Vector2 rel = moved_[i] - moved_[j];
+    if (rel == Vector2{} || too_far_to_have_met(sa[0], sb[0], rel, na * nb)) return;
+    bool on_the_way = false;
+    for (std::uint32_t s = 0; s < na && !on_the_way; ++s)
+      for (std::uint32_t t = 0; t < nb && !on_the_way; ++t) on_the_way = shapes_met(sa[s], moved_[i], sb[t], moved_[j]);
+    if (!on_the_way) return;
+  }
+  Area2D* area_a = bodies_[i].area;
+  Area2D* area_b = bodies_[j].area;
+  if ((a.mask & b.layer) && (at_end || !area_a->overlaps_area(area_b))) meets_[i].push_back(j);
+  if ((b.mask & a.layer) && (at_end || !area_b->overlaps_area(area_a))) meets_[j].push_back(i);
 }
 
 void AreaWorld::collect_changes() {
@@ -252,24 +290,34 @@ void AreaWorld::collect_changes() {
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
     Area2D* area = bodies_[i].area;
     std::vector<std::uint32_t>& now = meets_[i];
-    if (now.empty() && area->overlapping_.empty()) continue;
+    if (!area || (now.empty() && area->overlap_slots_.empty())) continue;
+    // Most areas meet the same partners, found in the same order, as on the last step that changed
+    // nothing for them: then nothing changes now either.
+    std::vector<std::uint32_t>& last = met_last_[i];
+    if (in_sync_[i] == area->overlap_changes_ && now == last) {
+      now.clear();
+      continue;
+    }
+    const std::size_t events_before = events_.size();
     ++mark_;
     for (std::uint32_t j : now) now_mark_[j] = mark_;
-    for (Area2D* other : area->overlapping_) {
-      const auto j = static_cast<std::size_t>(other->world_slot_);
-      if (other->world_slot_ >= 0 && j < bodies_.size() && bodies_[j].area == other) {
-        old_mark_[j] = mark_;
-        if (now_mark_[j] == mark_) continue;
-      }
-      events_.push_back({area, other, false});
+    const std::vector<std::uint32_t>& before = area->overlap_slots_;
+    for (std::size_t k = 0; k < before.size(); ++k) {
+      old_mark_[before[k]] = mark_;
+      if (now_mark_[before[k]] != mark_) events_.push_back({area, area->overlapping_[k], bodies_[i].joined, k, false});
     }
-    entering_.clear();
     for (std::uint32_t j : now)
-      if (old_mark_[j] != mark_) entering_.push_back(j);
-    std::sort(entering_.begin(), entering_.end());  // only the new overlaps, in joining order
-    for (std::uint32_t j : entering_) events_.push_back({area, bodies_[j].area, true});
+      if (old_mark_[j] != mark_) events_.push_back({area, bodies_[j].area, bodies_[i].joined, bodies_[j].joined, true});
+    last.swap(now);
     now.clear();
+    in_sync_[i] = events_.size() == events_before ? area->overlap_changes_ : kOutOfSync;
   }
+  // Per area in joining order; exits in the order their overlaps began, then entries in joining order.
+  std::sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) {
+    if (a.area_joined != b.area_joined) return a.area_joined < b.area_joined;
+    if (a.entered != b.entered) return b.entered;
+    return a.rank < b.rank;
+  });
 }
 
 void AreaWorld::announce() {

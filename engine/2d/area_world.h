@@ -27,17 +27,19 @@ class AreaWorld {
   void add(Area2D* area);
   // Ends the area's overlaps at once: its partners' area_exited (in joining order), then its own.
   void remove(Area2D* area);
-  // Finds overlaps that began or ended; per area in joining order, exits first, then entries.
-  void update();
   // Notes where the areas that joined since the last step start from, once their creators have placed
   // them: a step's movement is what its hooks did.
   void place_newcomers();
+  // Finds overlaps that began or ended; per area in joining order, exits first, then entries.
+  void update();
 
  private:
   struct Body {
-    Area2D* area = nullptr;  // none once removed; the list is compacted at the next update
-    Vector2 last_origin;     // where the area was at the start of this step
-    bool placed = false;     // last_origin is known
+    Area2D* area = nullptr;   // none while the slot is free
+    std::uint64_t joined = 0;  // rank in joining order
+    Vector2 last_origin;       // where the area was at the start of this step
+    bool placed = false;       // last_origin is known
+    bool ordered = false;      // the slot is in order_
   };
   // A body's reach along the sweep axis and across it, packed for the sweep.
   struct Span {
@@ -46,9 +48,17 @@ class AreaWorld {
     std::uint32_t layer;  // 0 when nothing may see it
     std::uint32_t mask;   // 0 when it sees nothing
   };
+  // A span still open during the sweep, with what the sweep reads of it.
+  struct Open {
+    double hi, cross_lo, cross_hi;
+    std::uint32_t layer, mask;
+    std::uint32_t span;
+  };
   struct Event {
     NodeRef<Area2D> area;
     NodeRef<Area2D> other;
+    std::uint64_t area_joined;
+    std::uint64_t rank;  // exits: place in the area's list; entries: when the other joined
     bool entered;
   };
 
@@ -56,7 +66,7 @@ class AreaWorld {
   static void link(Area2D* area, Area2D* other);
   static void unlink(Area2D* area, Area2D* other);
 
-  void compact();
+  void release_slots();
   void place_bodies();
   void sort_sweep_order();
   void sweep();
@@ -64,25 +74,29 @@ class AreaWorld {
   void collect_changes();
   void announce();
 
-  std::vector<Body> bodies_;  // in joining order
-  bool has_gaps_ = false;
+  // Slots are kept by their areas for as long as they are in the world, so the lists below can hold
+  // slot numbers; a slot freed during a step is reused only after the next check.
+  std::vector<Body> bodies_;
+  std::vector<std::uint32_t> free_slots_, released_slots_, joined_slots_;
+  std::uint64_t joins_ = 0;
   bool has_newcomers_ = false;
-  std::uint32_t ordered_ = 0;  // bodies_[0, ordered_) are in order_
 
-  // Per step, indexed by body.
+  // Per slot, rebuilt each step.
   std::vector<WorldShape> shapes_;
-  std::vector<std::uint32_t> first_shape_;  // shapes of body i: [first_shape_[i], first_shape_[i + 1])
+  std::vector<std::uint32_t> first_shape_, shape_count_;
   std::vector<Vector2> moved_;
   std::vector<Rect2> bounds_;  // over the whole way the body moved
-  std::vector<std::vector<std::uint32_t>> meets_;  // the bodies each one sees that it met this step
+  std::vector<std::vector<std::uint32_t>> meets_;  // the slots each one sees that it met this step
+  std::vector<std::vector<std::uint32_t>> met_last_;  // and on the last step it was compared in full
+  std::vector<std::uint64_t> in_sync_;  // its overlap_changes_ when met_last_ matched its overlaps
   std::vector<std::uint64_t> now_mark_, old_mark_;
   std::uint64_t mark_ = 0;
 
-  int axis_ = 0;                    // 0 sweeps along x, 1 along y
-  std::vector<std::uint32_t> order_;  // bodies by their low end on the axis, kept from the last step
-  std::vector<Span> spans_;         // in that order
-  std::vector<std::uint32_t> watching_, watched_;  // spans still open during the sweep
-  std::vector<std::uint32_t> entering_;
+  int axis_ = 0;                      // 0 sweeps along x, 1 along y
+  std::vector<std::uint32_t> order_;  // slots by their low end on the axis, kept from the last step
+  std::vector<double> order_key_;
+  std::vector<Span> spans_;  // in that order
+  std::vector<Open> open_watching_, open_seen_;  // earlier spans still open during the sweep
   std::vector<Event> events_;
 };
 

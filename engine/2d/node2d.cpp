@@ -41,7 +41,14 @@ Transform2D Node2D::parent_transform() const {
   return Transform2D{};
 }
 
-Transform2D Node2D::global_transform() const { return parent_transform() * transform(); }
+Transform2D Node2D::global_transform() const {
+  Transform2D placed = parent_transform();
+  if (rotation == 0 && scale == Vector2{1, 1}) {  // most nodes only move: no basis to compose
+    placed.origin = placed.xform(position);
+    return placed;
+  }
+  return placed * transform();
+}
 
 void Node2D::set_global_position(Vector2 global) { position = parent_transform().affine_inverse().xform(global); }
 

@@ -107,8 +107,9 @@ void SceneTree::run_physics_step() {
   // Frees are flushed after each part of the step, so a node freed by a hook, a timer or an overlap
   // is gone before anything else of the step can meet it.
   physics_step_started.emit();
-  walk(false, [](Node* n) {
-    if (n->can_process()) n->physics_process(kPhysicsStep);
+  // While the tree runs, every node in it may process; only a pause needs each node's mode.
+  walk(false, [this](Node* n) {
+    if (!paused_ || n->can_process()) n->physics_process(kPhysicsStep);
     return true;
   });
   run_frees();
@@ -119,8 +120,8 @@ void SceneTree::run_physics_step() {
 }
 
 void SceneTree::run_process(double delta) {
-  walk(false, [delta](Node* n) {
-    if (n->can_process()) n->process(delta);
+  walk(false, [this, delta](Node* n) {
+    if (!paused_ || n->can_process()) n->process(delta);
     return true;
   });
 }

@@ -1,0 +1,183 @@
+// The battle loop of the area world: creeps walking a zig-zag path, towers shooting the nearest creep
+// in range every 0.4 s, bullets flying until they hit or leave the screen. One benchmark iteration is
+// one physics step (a frame at time scale 1), after 300 warm-up steps.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/2d/area2d.h"
+#include "engine/2d/collision_shape2d.h"
+#include "engine/2d/path2d.h"
+#include "engine/2d/path_follow2d.h"
+#include "engine/scene/node_ref.h"
+#include "engine/scene/scene_tree.h"
+
+namespace engine {
+namespace {
+
+constexpr double kStep = SceneTree::kPhysicsStep;
+constexpr int kWarmUpSteps = 300;
+constexpr int kTimedSteps = 3000;
+constexpr double kCreepSpeed = 160;
+constexpr double kCreepRadius = 20;
+constexpr double kCreepHealth = 1000;
+constexpr double kRange = 250;
+constexpr double kCooldown = 0.4;
+constexpr double kBulletSpeed = 1950;
+constexpr double kBulletRadius = 6;
+constexpr double kDamage = 181;
+
+// Every area on layer 1 and mask 1, or the game's scheme: creeps are seen but watch nothing.
+enum class Layers { AllSeeAll, CreepsWatchNothing };
+
+struct Tally {
+  int shots = 0, hits = 0, deaths = 0, arrivals = 0;
+};
+
+class Creep : public PathFollow2D {
+ public:
+  Creep(Layers layers, double offset) : PathFollow2D("Creep") {
+    rotates = false;
+    set_offset(offset);
+    add_to_group("Creeps");
+    auto* area = add_child_new<Area2D>("UnitArea");
+    if (layers == Layers::CreepsWatchNothing) area->collision_mask = 0;
+    area->add_child(CollisionShape2D::circle(kCreepRadius));
+  }
+  double health = kCreepHealth;
+
+ protected:
+  void physics_process(double delta) override { set_offset(offset() + kCreepSpeed * delta); }
+};
+
+Creep* creep_of(Area2D* area) { return area->name() == "UnitArea" ? static_cast<Creep*>(area->parent()) : nullptr; }
+
+class Bullet : public Area2D {
+ public:
+  Bullet(Tally& tally, Layers layers, Vector2 at, Vector2 velocity)
+      : Area2D("Bullet"), tally_(tally), velocity_(velocity) {
+    position = at;
+    if (layers == Layers::CreepsWatchNothing) collision_layer = 0;
+    add_child(CollisionShape2D::circle(kBulletRadius));
+    area_entered.connect(this, [this](Area2D* other) {
+      Creep* creep = creep_of(other);
+      if (!creep || creep->health <= 0) return;
+      ++tally_.hits;
+      creep->health -= kDamage;
+      if (creep->health <= 0) {
+        ++tally_.deaths;
+        creep->queue_free();
+      }
+      queue_free();
+    });
+  }
+
+ protected:
+  void physics_process(double delta) override {
+    position += velocity_ * delta;
+    if (!Rect2{{}, kViewportSize}.has_point(position)) queue_free();
+  }
+
+ private:
+  Tally& tally_;
+  Vector2 velocity_;
+};
+
+class Tower : public Area2D {
+ public:
+  Tower(Tally& tally, Layers layers, Vector2 at) : Area2D("Tower"), tally_(tally), layers_(layers) {
+    position = at;
+    if (layers == Layers::CreepsWatchNothing) collision_layer = 0;
+    add_child(CollisionShape2D::circle(kRange));
+  }
+
+ protected:
+  void physics_process(double) override {
+    if (!can_shoot_) return;
+    Creep* nearest = nullptr;
+    double best = 0;
+    for (Area2D* area : get_overlapping_areas())
+      if (Creep* creep = creep_of(area)) {
+        double d = creep->position.distance_to(position);
+        if (!nearest || d < best) nearest = creep, best = d;
+      }
+    if (!nearest) return;
+    ++tally_.shots;
+    Vector2 heading = (nearest->position - position).normalized();
+    tree()->root()->add_child_new<Bullet>(tally_, layers_, position, heading * kBulletSpeed);
+    can_shoot_ = false;
+    tree()->create_timer(kCooldown).timeout.connect(this, [this] { can_shoot_ = true; });
+  }
+
+ private:
+  Tally& tally_;
+  Layers layers_;
+  bool can_shoot_ = true;
+};
+
+// Twelve points zig-zagging down the screen.
+std::vector<Vector2> zig_zag() {
+  std::vector<Vector2> points;
+  for (int i = 0; i < 12; ++i) points.push_back({i % 2 == 0 ? 40.0 : 536.0, 40 + 960.0 * i / 11});
+  return points;
+}
+
+// Keeps `count` creeps on the path: one that dies or walks off the end is replaced at the start.
+class Field : public Node {
+ public:
+  Field(Layers layers, int creeps, int towers) : Node("Field"), layers_(layers), creeps_(creeps) {
+    path_ = add_child_new<Path2D>("Path", zig_zag());
+    for (int i = 0; i < creeps; ++i) path_->add_child_new<Creep>(layers, path_->length() * i / creeps);
+    for (int i = 0; i < towers; ++i) add_child_new<Tower>(tally, layers, Vector2{288, 100.0 + 130 * i});
+  }
+  Tally tally;
+
+ protected:
+  void physics_process(double) override {
+    int alive = 0;
+    for (Node* n : tree()->nodes_in_group("Creeps")) {
+      auto* creep = static_cast<Creep*>(n);
+      if (creep->at_end()) {
+        ++tally.arrivals;
+        creep->queue_free();
+      } else {
+        ++alive;
+      }
+    }
+    for (; alive < creeps_; ++alive) path_->add_child_new<Creep>(layers_, 0);
+  }
+
+ private:
+  Layers layers_;
+  int creeps_;
+  Path2D* path_;
+};
+
+void BM_BattleStep(benchmark::State& state) {
+  const auto layers = static_cast<Layers>(state.range(2));
+  SceneTree tree;
+  auto* field = tree.root()->add_child_new<Field>(layers, static_cast<int>(state.range(0)),
+                                                  static_cast<int>(state.range(1)));
+  for (int i = 0; i < kWarmUpSteps; ++i) tree.step(kStep);
+  const Tally before = field->tally;
+  for (auto _ : state) tree.step(kStep);
+  state.counters["shots"] = field->tally.shots - before.shots;
+  state.counters["hits"] = field->tally.hits - before.hits;
+  state.counters["deaths"] = field->tally.deaths - before.deaths;
+  state.counters["areas"] = static_cast<double>(tree.nodes_in_group("Creeps").size() + state.range(1));
+}
+BENCHMARK(BM_BattleStep)
+    ->ArgNames({"creeps", "towers", "creeps_watch_nothing"})
+    ->Args({100, 7, 0})
+    ->Args({400, 14, 0})
+    ->Args({1600, 28, 0})
+    ->Args({100, 7, 1})
+    ->Args({400, 14, 1})
+    ->Args({1600, 28, 1})
+    ->Iterations(kTimedSteps)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace engine
