@@ -1,16 +1,60 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-# A static library from every .cpp under DIR (recursively), public include root at the repository top.
+# A folder in the build tree that holds nothing but a link to the source folder FOLDER (a path
+# below the repository top, such as "engine" or "game/state"). A target given this include root
+# sees the headers of that folder by their usual path and no other folder's.
+function(creepline_include_root out folder)
+  string(REPLACE "/" "_" key "${folder}")
+  set(root "${CMAKE_BINARY_DIR}/include_roots/${key}")
+  set(link "${root}/${folder}")
+  if(NOT IS_SYMLINK "${link}")
+    get_filename_component(parent "${link}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    file(CREATE_LINK "${PROJECT_SOURCE_DIR}/${folder}" "${link}" SYMBOLIC)
+  endif()
+  set(${out} "${root}" PARENT_SCOPE)
+endfunction()
+
+# A static library from every .cpp under DIR (recursively). Its users see the headers of the
+# folder ROOT (below the repository top) when given, else the whole repository.
 function(creepline_library name dir)
-  cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "ROOT" "LIBS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   foreach(pattern IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${pattern}")
   endforeach()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(ARG_ROOT)
+    creepline_include_root(root "${ARG_ROOT}")
+    target_include_directories(${name} PUBLIC "${root}")
+  else()
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  endif()
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   creepline_warnings(${name})
+endfunction()
+
+# The library game_FOLDER of one game folder (game/FOLDER, its .cpp files recursively; header-only
+# folders give an interface library). It sees its own headers, the engine's and those of the
+# folders it USES (and theirs in turn: `USES state` brings data, numbers and ui), so an include of
+# any other game folder fails to build. A folder's CMakeLists.txt is this one line.
+function(creepline_game_folder folder)
+  cmake_parse_arguments(ARG "" "" "USES;LIBS" ${ARGN})
+  set(target game_${folder})
+  creepline_include_root(root "game/${folder}")
+  list(TRANSFORM ARG_USES PREPEND game_ OUTPUT_VARIABLE uses)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/game/${folder}/*.cpp")
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${root}")
+    target_link_libraries(${target} PUBLIC ${uses} engine ${ARG_LIBS})
+    creepline_warnings(${target})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${root}")
+    target_link_libraries(${target} INTERFACE ${uses} engine ${ARG_LIBS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY CREEPLINE_GAME_FOLDERS ${folder})
 endfunction()
 
 # A GoogleTest executable from every .cpp in the calling folder, registered with CTest.
@@ -18,6 +62,8 @@ function(creepline_tests name)
   cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${name} ${sources})
+  # Tests may include anything, their own fixtures under tests/ too.
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE CREEPLINE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   creepline_warnings(${name})
@@ -28,6 +74,7 @@ endfunction()
 function(creepline_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${name} PRIVATE CREEPLINE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   creepline_warnings(${name})

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/data/commander_rules.h"
-#include "game/rewards/quests.h"
 #include "game/state/global.h"
+#include "game/state/quests.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/data/commander_record.h"
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "game/rewards/quests.h"
 #include "game/state/global.h"
+#include "game/state/quests.h"
 
 namespace game {
 

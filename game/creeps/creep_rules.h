@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/data/creep_record.h"
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 
 namespace game {
 

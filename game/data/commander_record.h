@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/data/id_table.h"
-#include "game/state/ascii_number.h"
-#include "game/state/number.h"
+#include "game/numbers/ascii_number.h"
+#include "game/numbers/number.h"
 
 namespace game {
 

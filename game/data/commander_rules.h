@@ -9,7 +9,7 @@
 
 #include "engine/core/math.h"
 #include "game/data/commander_record.h"
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 
 namespace game {
 

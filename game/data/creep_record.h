@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/data/id_table.h"
-#include "game/state/ascii_number.h"
+#include "game/numbers/ascii_number.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "game/data/id_table.h"
-#include "game/state/ascii_number.h"
+#include "game/numbers/ascii_number.h"
 
 namespace game {
 

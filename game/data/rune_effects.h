@@ -12,7 +12,7 @@
 
 #include "engine/services/random.h"
 #include "game/data/rune_record.h"
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/data/id_table.h"
-#include "game/state/ascii_number.h"
+#include "game/numbers/ascii_number.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 
 #include "game/data/rune_effects.h"
 #include "game/equipment/forge_offers.h"
-#include "game/rewards/quests.h"
 #include "game/state/global.h"
+#include "game/state/quests.h"
 
 namespace game {
 

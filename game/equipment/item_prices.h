@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "game/data/equipment_record.h"
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/scene/scene_tree.h"
-#include "game/rewards/quests.h"
 #include "game/state/global.h"
+#include "game/state/quests.h"
 #include "game/state/save.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"

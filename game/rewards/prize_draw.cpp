@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "game/numbers/number.h"
 #include "game/rewards/pools.h"
 #include "game/state/global.h"
-#include "game/state/number.h"
 #include "game/state/utils.h"
 
 namespace game {

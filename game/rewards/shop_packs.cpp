@@ -1,7 +1,7 @@
 #include "game/rewards/shop_packs.h"
 
+#include "game/numbers/number.h"
 #include "game/state/global.h"
-#include "game/state/number.h"
 
 namespace game {
 

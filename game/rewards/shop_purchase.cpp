@@ -4,8 +4,8 @@
 
 #include "engine/scene/scene_tree.h"
 #include "game/rewards/pools.h"
-#include "game/shell/daily_reset.h"
-#include "game/shell/event_save.h"
+#include "game/state/daily_reset.h"
+#include "game/state/event_save.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"

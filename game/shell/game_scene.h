@@ -10,8 +10,8 @@
 #include "engine/core/variant.h"
 #include "engine/scene/node.h"
 #include "engine/services/http_transport.h"
+#include "game/numbers/number.h"
 #include "game/shell/tower_shot.h"
-#include "game/state/number.h"
 
 namespace engine {
 class BaseButton;

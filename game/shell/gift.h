@@ -7,7 +7,7 @@
 
 #include "engine/services/http_transport.h"
 #include "engine/ui/control.h"
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 #include "game/ui/window.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/services/http_transport.h"
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 #include "game/ui/window.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "engine/scene/timer.h"
 #include "engine/ui/label.h"
-#include "game/shell/daily_reset.h"
+#include "game/state/daily_reset.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/services_access.h"
 #include "game/ui/ui_build.h"

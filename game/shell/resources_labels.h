@@ -5,7 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/ui/control.h"
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 
 namespace engine {
 class Label;

@@ -8,7 +8,7 @@
 #include "engine/2d/transform2d.h"
 #include "engine/scene/node.h"
 #include "engine/scene/node_ref.h"
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/variant.h"
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 #include "game/state/records.h"
 
 namespace game::backend {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/state/ascii_number.h"
+#include "game/numbers/ascii_number.h"
 
 namespace game {
 

@@ -13,8 +13,8 @@
 #include "game/data/creep_record.h"
 #include "game/data/equipment_record.h"
 #include "game/data/rune_record.h"
+#include "game/numbers/number.h"
 #include "game/state/bosses.h"
-#include "game/state/number.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/core/variant.h"
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 
 namespace game::doc {
 

@@ -6,8 +6,8 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/services/clock.h"
 #include "engine/services/random.h"
-#include "game/rewards/quests.h"
 #include "game/data/chromas_data.h"
+#include "game/state/quests.h"
 #include "game/state/save.h"
 #include "game/state/singletons.h"
 

@@ -18,9 +18,9 @@
 #include "game/data/chroma_types.h"
 #include "game/data/equipment_data.h"
 #include "game/data/runes_data.h"
-#include "game/state/ascii_number.h"
+#include "game/numbers/ascii_number.h"
+#include "game/numbers/number.h"
 #include "game/state/bosses.h"
-#include "game/state/number.h"
 #include "game/state/records.h"
 
 namespace engine {

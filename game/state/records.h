@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/state/ascii_number.h"
-#include "game/state/number.h"
+#include "game/numbers/ascii_number.h"
+#include "game/numbers/number.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 
 #include "engine/2d/node2d.h"
 #include "engine/core/math.h"
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 
 namespace engine {
 class AnimationPlayer;

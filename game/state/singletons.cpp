@@ -8,9 +8,9 @@
 #include "game/data/chromas_data.h"
 #include "game/data/equipment_data.h"
 #include "game/data/runes_data.h"
-#include "game/rewards/quests.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
+#include "game/state/quests.h"
 #include "game/state/save.h"
 #include "game/state/utils.h"
 

@@ -1,8 +1,8 @@
-// The daily-reset helpers of Utils: the shell owns the rule, beside the reset it serves.
+// The daily-reset helpers of Utils, forwarding to the rule in daily_reset.cpp.
 
 #include "engine/scene/scene_tree.h"
 #include "engine/services/clock.h"
-#include "game/shell/daily_reset.h"
+#include "game/state/daily_reset.h"
 #include "game/state/utils.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "game/rewards/quests.h"
 #include "game/state/global.h"
+#include "game/state/quests.h"
 #include "game/state/resource_popups.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/line_edit.h"
-#include "game/rewards/quests.h"
 #include "game/shell/account/change_name.h"
+#include "game/state/quests.h"
 #include "tests/game/account/account_fixture.h"
 
 namespace game {

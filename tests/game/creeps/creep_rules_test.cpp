@@ -7,8 +7,8 @@
 #include "game/creeps/creep_figures.h"
 #include "game/creeps/creep_rules.h"
 #include "game/data/chromas_data.h"
-#include "game/rewards/quests.h"
 #include "game/state/number_format.h"
+#include "game/state/quests.h"
 #include "tests/game/game_tree_fixture.h"
 
 namespace game {

@@ -9,8 +9,8 @@
 #include "engine/services/test_services.h"
 #include "game/data/equipment_catalogues.h"
 #include "game/equipment/item_actions.h"
-#include "game/rewards/quests.h"
 #include "game/state/global.h"
+#include "game/state/quests.h"
 #include "game/state/singletons.h"
 
 namespace game {

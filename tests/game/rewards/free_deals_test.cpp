@@ -8,7 +8,7 @@
 #include "game/boot/install_game.h"
 #include "game/rewards/admob.h"
 #include "game/rewards/free_deals.h"
-#include "game/rewards/quests.h"
+#include "game/state/quests.h"
 #include "tests/game/game_tree_fixture.h"
 
 namespace game {

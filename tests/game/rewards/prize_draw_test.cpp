@@ -8,7 +8,7 @@
 
 #include "game/rewards/box_opening.h"
 #include "game/rewards/prize_draw.h"
-#include "game/rewards/quests.h"
+#include "game/state/quests.h"
 #include "game/state/utils.h"
 #include "tests/game/game_tree_fixture.h"
 

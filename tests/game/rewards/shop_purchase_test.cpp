@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/rewards/quests.h"
 #include "game/rewards/shop_packs.h"
 #include "game/rewards/shop_purchase.h"
-#include "game/shell/event_save.h"
+#include "game/state/event_save.h"
+#include "game/state/quests.h"
 #include "tests/game/game_tree_fixture.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 
 #include "engine/scene/timer.h"
 #include "engine/ui/label.h"
-#include "game/shell/daily_reset.h"
 #include "game/shell/reset_count_down.h"
+#include "game/state/daily_reset.h"
 #include "shell_fixture.h"
 
 namespace game {

@@ -7,10 +7,10 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/ui_testing.h"
-#include "game/shell/event_save.h"
 #include "game/shell/gift.h"
 #include "game/shell/message_window.h"
 #include "game/shell/promo_code.h"
+#include "game/state/event_save.h"
 #include "shell_fixture.h"
 
 namespace game {

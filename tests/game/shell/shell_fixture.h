@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/boot/first_scenes.h"
-#include "game/rewards/quests.h"
 #include "game/shell/game_scene.h"
+#include "game/state/quests.h"
 #include "game/state/utils.h"
 #include "tests/game/game_tree_fixture.h"
 

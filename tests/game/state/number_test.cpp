@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "game/state/ascii_number.h"
-#include "game/state/number.h"
+#include "game/numbers/ascii_number.h"
+#include "game/numbers/number.h"
 #include "game/state/number_format.h"
 #include "state_fixture.h"
 

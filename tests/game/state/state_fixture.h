@@ -7,8 +7,8 @@
 
 #include "engine/services/test_services.h"
 #include "game/data/chromas_data.h"
-#include "game/rewards/quests.h"
 #include "game/state/global.h"
+#include "game/state/quests.h"
 #include "game/state/save.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"

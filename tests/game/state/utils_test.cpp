@@ -4,7 +4,7 @@
 
 #include "engine/services/audio_stream_player.h"
 #include "engine/ui/label.h"
-#include "game/shell/daily_reset.h"
+#include "game/state/daily_reset.h"
 #include "game/state/saving.h"
 #include "state_fixture.h"
 

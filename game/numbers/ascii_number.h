@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "engine/services/clock.h"
+#include "game/numbers/number.h"
 #include "game/state/backend.h"
-#include "game/state/number.h"
 #include "game/state/records.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 #pragma once
-// The shop's event tracker: reports every gem purchase to the back end. It lives in the shell so
+// The shop's event tracker: reports every gem purchase to the back end. The shell holds it so
 // that a post outlives the window that asked for it.
 
 #include <optional>
@@ -9,7 +9,7 @@
 #include "engine/core/variant.h"
 #include "engine/scene/node.h"
 #include "engine/services/clock.h"
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 
 namespace engine {
 class HttpRequest;

@@ -7,8 +7,8 @@
 
 #include "engine/core/json.h"
 #include "engine/services/test_services.h"
-#include "game/rewards/quests.h"
 #include "game/state/global.h"
+#include "game/state/quests.h"
 #include "game/state/singletons.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/rewards/quests.h"
+#include "game/state/quests.h"
 
 #include <algorithm>
 

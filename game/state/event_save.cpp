@@ -1,4 +1,4 @@
-#include "game/shell/event_save.h"
+#include "game/state/event_save.h"
 
 #include <algorithm>
 

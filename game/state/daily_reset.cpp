@@ -1,8 +1,8 @@
-#include "game/shell/daily_reset.h"
+#include "game/state/daily_reset.h"
 
 #include "engine/scene/scene_tree.h"
-#include "game/rewards/quests.h"
 #include "game/state/global.h"
+#include "game/state/quests.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
 #include "game/ui/services_access.h"
