@@ -14,7 +14,7 @@
 #include "engine/ui/button.h"
 #include "game/data/chroma_types.h"
 #include "game/data/creep_record.h"
-#include "game/state/ascii_number.h"
+#include "game/numbers/ascii_number.h"
 
 namespace engine {
 class AnimatedSprite2D;
