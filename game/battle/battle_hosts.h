@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 
 #include "engine/2d/area2d.h"
 #include "engine/scene/node_ref.h"
+#include "game/numbers/number.h"
 #include "game/shell/tower_shot.h"
 #include "game/ui/scene_paths.h"
-#include "game/state/number.h"
 
 namespace engine {
 class Sprite2D;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/2d/node2d.h"
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 
 namespace engine {
 class AnimationPlayer;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/2d/node2d.h"
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 
 namespace engine {
 class Area2D;

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 
 namespace game {
 

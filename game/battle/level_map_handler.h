@@ -10,7 +10,7 @@
 
 #include "engine/2d/node2d.h"
 #include "game/battle/map_layout.h"
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 
 namespace engine {
 class Area2D;

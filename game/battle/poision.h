@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/node.h"
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 
 namespace engine {
 class Timer;

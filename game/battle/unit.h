@@ -18,8 +18,8 @@
 #include "game/data/creep_record.h"
 #include "game/data/equipment_record.h"
 #include "game/data/rune_record.h"
+#include "game/numbers/number.h"
 #include "game/shell/tower_shot.h"
-#include "game/state/number.h"
 
 namespace engine {
 class AnimatedSprite2D;

@@ -9,7 +9,7 @@
 #include "game/rewards/rarity_glow.h"
 #include "game/rewards/shop_packs.h"
 #include "game/rewards/shop_purchase.h"
-#include "game/shell/event_save.h"
+#include "game/state/event_save.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"

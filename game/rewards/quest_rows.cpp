@@ -1,7 +1,7 @@
 #include "game/rewards/quest_rows.h"
 
-#include "game/rewards/quests.h"
 #include "game/state/global.h"
+#include "game/state/quests.h"
 
 namespace game {
 

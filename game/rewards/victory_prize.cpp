@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/numbers/number.h"
 #include "game/state/global.h"
-#include "game/state/number.h"
 
 namespace game {
 namespace {

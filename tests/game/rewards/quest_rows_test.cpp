@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/rewards/quest_rows.h"
-#include "game/rewards/quests.h"
+#include "game/state/quests.h"
 #include "tests/game/game_tree_fixture.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/scene/input_event.h"
 #include "engine/ui/control.h"
 #include "engine/ui/gui_router.h"
-#include "game/shell/event_save.h"
+#include "game/state/event_save.h"
 #include "tests/game/game_tree_fixture.h"
 
 namespace game {
