@@ -15,7 +15,7 @@
 #include "game/equipment/forge_offers.h"
 #include "game/equipment/rune_display.h"
 #include "game/equipment/select_item_for_rune.h"
-#include "game/rewards/quests.h"
+#include "game/state/quests.h"
 #include "game/shell/faq.h"
 #include "game/state/global.h"
 #include "game/state/number_format.h"
