@@ -11,7 +11,7 @@
 #include "game/rewards/chests.h"
 #include "game/rewards/prize.h"
 #include "game/rewards/prize_tiles.h"
-#include "game/rewards/quests.h"
+#include "game/state/quests.h"
 #include "game/rewards/won_prize.h"
 #include "game/state/constants.h"
 #include "tests/game/rewards/rewards_fixture.h"
