@@ -24,7 +24,7 @@ InputEvent pointer(InputEvent::Kind kind, Vector2 position) {
 }
 
 // The centre of a control the pointer would reach there, if any.
-bool reachable_centre(Control* control, Vector2& centre) {
+bool reachable_centre(const Control* control, Vector2& centre) {
   if (!control || !control->tree() || !control->is_visible_in_tree()) return false;
   GuiRouter& router = GuiRouter::install(*control->tree());
   Rect2 rect = control->global_rect();
@@ -43,6 +43,16 @@ bool press(Control* control) {
   Vector2 centre;
   if (!reachable_centre(control, centre)) return false;
   click_at(*control->tree(), centre);
+  return true;
+}
+
+bool press_within_one_frame(const Control& control, int times) {
+  Vector2 centre;
+  if (!reachable_centre(&control, centre)) return false;
+  SceneTree& tree = *control.tree();
+  for (int i = 0; i < times; ++i)
+    for (auto kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) tree.push_input(pointer(kind, centre));
+  tree.step(kFrame);
   return true;
 }
 

@@ -22,6 +22,9 @@ void click_at(SceneTree& tree, Vector2 position);
 // Clicks at the centre of `control`. False (and no click) when the control is missing, hidden, or not
 // the control a pointer there lands on (covered by another, clipped away).
 bool press(Control* control);
+// Presses the control `times` times within one frame: every pointer event is queued, then one frame
+// runs (a double tap faster than the frame rate). False (and no press) as for `press`.
+bool press_within_one_frame(const Control& control, int times = 2);
 // `press` on the control at `path` below `from` (the tree's root when null).
 bool press(SceneTree& tree, std::string_view path, Node* from = nullptr);
 // Down at `from`, `steps` moves to `to` one frame apart, then up at `to`.

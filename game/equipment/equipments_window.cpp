@@ -16,13 +16,16 @@
 #include "engine/ui/texture_rect.h"
 #include "game/equipment/collection_window.h"
 #include "game/equipment/equip_slot.h"
+#include "game/equipment/forge_offers.h"
 #include "game/equipment/item_actions.h"
 #include "game/equipment/item_prices.h"
 #include "game/equipment/tile_grid.h"
 #include "game/equipment/level_per_pressed.h"
+#include "game/rewards/confirmation_window.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
+#include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/number_format.h"
 #include "game/state/singletons.h"
@@ -438,20 +441,53 @@ void EquipmentsWindow::unequip(std::int64_t item_id, std::optional<std::int64_t>
     stats_cover_->show();
 }
 
-// The questions go through the confirmation window once its equipment modes are in.
-void EquipmentsWindow::pre_destroy_equip(std::int64_t) {}
-void EquipmentsWindow::ask_reforge(const EquipmentRecord&) {}
-void EquipmentsWindow::ask_unequip(std::int64_t, std::optional<std::int64_t>) {}
+void EquipmentsWindow::pre_destroy_equip(std::int64_t item_id) {
+  const EquipmentRecord* item = owned_item(state(), item_id);
+  if (!item) return;
+  ConfirmationProps props;
+  props.type = "destroy";
+  props.item_name = item->name;
+  props.item_texture = item->texture;
+  props.equipment_id = item_id;
+  props.gold = recycle_pay(state().currentLevel).whole();
+  open_confirmation(*this, std::move(props));
+}
+
+void EquipmentsWindow::ask_reforge(const EquipmentRecord& item) {
+  ConfirmationProps props;
+  props.type = "reforge";
+  props.item_name = item.name;
+  props.item_texture = item.texture;
+  open_confirmation(*this, std::move(props));
+}
+
+void EquipmentsWindow::ask_unequip(std::int64_t item_id, std::optional<std::int64_t> holder) {
+  ConfirmationProps props;
+  props.type = std::string(Constants::UNEQUIP);
+  props.equipment_id = item_id;
+  props.unit_to_remove_equip = holder;
+  if (const CreepRecord* creep = holder ? state().Units.find(*holder) : nullptr) {
+    props.unequip_unit_name = creep->name;
+    if (const EquipmentRecord* row = catalogue_row(state(), equipment_type_of_id(item_id), item_id))
+      props.item_texture = row->texture;
+  }
+  open_confirmation(*this, std::move(props));
+}
 
 // The coin popup of the creep screens shows the coin and adds it.
 void EquipmentsWindow::open_coin_drop(const std::string& rarity) {
   if (std::int64_t* coins = state().avatar_coins.find(rarity)) ++*coins;
 }
 
+void EquipmentsWindow::open_for_creep(std::int64_t creep_id, std::string_view kind) {
+  card_index = creep_id;
+  window_type = std::string(kind);
+}
+
 void EquipmentsWindow::close() {
   if (is_queued_for_deletion()) return;
   play("Close Window");
-  closed.emit(card_index);
+  if (auto* screen = dynamic_cast<CreepInfoHost*>(parent())) screen->update_all_labels(card_index);
   queue_free();
 }
 

@@ -10,8 +10,10 @@
 
 #include "engine/scene/signal.h"
 #include "engine/core/math.h"
-#include "game/ui/window.h"
+#include "game/creeps/creep_windows.h"
 #include "game/equipment/equip_slot_hosts.h"
+#include "game/ui/scene_paths.h"
+#include "game/ui/window.h"
 
 namespace engine {
 class BaseButton;
@@ -30,9 +32,9 @@ class EquipSlot;
 struct EquipmentRecord;
 class Global;
 
-class EquipmentsWindow : public ui::Window, public EquipWindowHost {
+class EquipmentsWindow : public ui::Window, public EquipWindowHost, public CreepWindow {
  public:
-  static constexpr std::string_view kScenePath = "Scenes/EquipmentsWindow";
+  static constexpr std::string_view kScenePath = scene_path::kEquipmentsWindow;
   static constexpr double kLevelUpFirstWait = 0.25;  // seconds between level-ups of a held button at first
   static constexpr double kFlashSeconds = 0.3;
 
@@ -44,8 +46,9 @@ class EquipmentsWindow : public ui::Window, public EquipWindowHost {
 
   // "update_info": the item in this creep's slot, with its level.
   engine::Signal<std::int64_t, std::int64_t> update_info;
-  // Emitted with `card_index` as the window closes: the creep screen redraws that creep.
-  engine::Signal<std::int64_t> closed;
+
+  // CreepWindow: the creep screen names the creep and the slot kind before adding the window.
+  void open_for_creep(std::int64_t creep_id, std::string_view kind) override;
 
   // Puts the owned item in the slot; with update_global the creep's slot is written too.
   void equip(std::int64_t item_id, bool update_global);
@@ -55,6 +58,7 @@ class EquipmentsWindow : public ui::Window, public EquipWindowHost {
   void destroy_equip(std::int64_t item_id);
   void reforge_equip();
   void unequip(std::int64_t item_id, std::optional<std::int64_t> creep_id);
+  // Plays "Close Window", has the creep screen below redraw the creep, and frees the window, once.
   void close();
 
   // EquipWindowHost.

@@ -179,12 +179,12 @@ TEST_F(EquipmentWindowTest, CloseAndBackBothCloseOnceAndTellTheCreepScreen) {
   open(7);
   ASSERT_TRUE(engine::ui_testing::press(button("Panel/Close")));
   step();
-  EXPECT_EQ(closed_with, std::vector<std::int64_t>{7});
+  EXPECT_EQ(screen->redrawn, std::vector<std::int64_t>{7});
   open(8);
   engine::ui_testing::request_back(tree);
   engine::ui_testing::request_back(tree);
   step();
-  EXPECT_EQ(closed_with, (std::vector<std::int64_t>{7, 8}));
+  EXPECT_EQ(screen->redrawn, (std::vector<std::int64_t>{7, 8}));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The equipment window opened over a stand-in creep screen, with pointer helpers.
+// The equipment window opened by its scene path over a stand-in creep screen, with pointer helpers.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,20 @@
 #include "engine/ui/ui_testing.h"
 #include "game/data/equipment_catalogues.h"
 #include "game/equipment/equip_slot.h"
+#include "game/creeps/creep_windows.h"
 #include "game/equipment/equipments_window.h"
 
 namespace game {
+
+// Where the creep screen would be: it notes every redraw the window asks for.
+class CreepScreenProbe : public engine::Control, public CreepInfoHost {
+ public:
+  CreepScreenProbe() : engine::Control("CreepInfo") { anchors = engine::anchors::kFullRect; }
+  void update_all_labels(std::int64_t id) override { redrawn.push_back(id); }
+  void change_color(std::int64_t color_id) override { previews.push_back(color_id); }
+  std::vector<std::int64_t> redrawn;
+  std::vector<std::int64_t> previews;
+};
 
 class EquipmentWindowTest : public GameTreeTest {
  protected:
@@ -21,13 +32,10 @@ class EquipmentWindowTest : public GameTreeTest {
   }
   EquipmentRecord* owned(std::int64_t id) { return owned_item(*state, id); }
   EquipmentsWindow* open(std::int64_t creep = 1, std::string kind = "sword") {
-    auto* screen = tree.root()->add_child_new<engine::Control>("CreepInfo");
-    screen->anchors = engine::anchors::kFullRect;
-    auto made = std::make_unique<EquipmentsWindow>();
-    made->card_index = creep;
-    made->window_type = std::move(kind);
-    window = screen->add_child(std::move(made));
-    window->closed.connect([this](std::int64_t id) { closed_with.push_back(id); });
+    if (!screen) screen = tree.root()->add_child_new<CreepScreenProbe>();
+    auto made = tree.scenes().instance(EquipmentsWindow::kScenePath);
+    dynamic_cast<CreepWindow&>(*made).open_for_creep(creep, kind);
+    window = static_cast<EquipmentsWindow*>(screen->add_child(std::move(made)));
     step();
     engine::update_layout(*tree.root());  // where the renderer would lay the list out
     return window;
@@ -62,8 +70,8 @@ class EquipmentWindowTest : public GameTreeTest {
   }
   void set_gold(std::int64_t gold) { state->player_resources.gold = encrypt(gold); }
 
+  CreepScreenProbe* screen = nullptr;
   EquipmentsWindow* window = nullptr;
-  std::vector<std::int64_t> closed_with;
 };
 
 }  // namespace game

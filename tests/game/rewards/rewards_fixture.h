@@ -7,6 +7,7 @@
 #include "engine/scene/input_event.h"
 #include "engine/ui/control.h"
 #include "engine/ui/gui_router.h"
+#include "engine/ui/ui_testing.h"
 #include "game/state/event_save.h"
 #include "tests/game/game_tree_fixture.h"
 
@@ -22,21 +23,9 @@ class RewardsTest : public GameTreeTest {
     services.http().on("saveTrackEvent", engine::ScriptedTransport::reply(200, "{}"));
   }
 
-  // Presses the control `times` times within one frame: every pointer event is queued, then one
-  // frame runs.
+  // Presses the control `times` times within one frame.
   void press_within_one_frame(const engine::Control& control, int times = 2) {
-    engine::GuiRouter::install(tree);
-    engine::Rect2 rect = control.global_rect();
-    engine::Vector2 centre = rect.position + rect.size / 2;
-    for (int i = 0; i < times; ++i) {
-      for (auto kind : {engine::InputEvent::Kind::PointerDown, engine::InputEvent::Kind::PointerUp}) {
-        engine::InputEvent event;
-        event.kind = kind;
-        event.position = centre;
-        tree.push_input(event);
-      }
-    }
-    step();
+    ASSERT_TRUE(engine::ui_testing::press_within_one_frame(control, times));
   }
 
   std::size_t tracked_events() { return services.http().requests_to("saveTrackEvent").size(); }

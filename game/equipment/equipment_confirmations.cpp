@@ -1,0 +1,91 @@
+#include "game/equipment/equipment_confirmations.h"
+
+#include <memory>
+
+#include "engine/2d/animated_sprite2d.h"
+#include "engine/ui/label.h"
+#include "engine/ui/texture_rect.h"
+#include "game/creeps/creep_frames.h"
+#include "game/equipment/equipments_window.h"
+#include "game/rewards/confirmation_window.h"
+#include "game/state/constants.h"
+#include "game/state/number_format.h"
+#include "game/state/singletons.h"
+#include "game/state/utils.h"
+#include "game/ui/screen_text.h"
+#include "game/ui/ui_build.h"
+
+namespace game {
+namespace {
+
+namespace layout {
+constexpr ui::Box kEnlargedPicture{160, 24, 160, 160};
+constexpr ui::Box kPictureBesideCreep{272, 48, 128, 128};
+constexpr engine::Vector2 kCreepAt{160, 112};
+constexpr double kCreepScale = 6, kMinotaurScale = 3;  // the minotaur's frames are twice as large
+}  // namespace layout
+
+EquipmentsWindow* equipment_owner(ConfirmationWindow& dialog) { return dynamic_cast<EquipmentsWindow*>(dialog.owner()); }
+
+void play(ConfirmationWindow& dialog, std::string_view effect) {
+  if (Utils* helpers = find_utils(dialog.tree())) helpers->play_effect(effect);
+}
+
+void show_enlarged_item(ConfirmationWindow& dialog) {
+  ui_build::place(dialog.picture(), layout::kEnlargedPicture);
+  dialog.picture().texture = dialog.props.item_texture;
+}
+
+void open_destroy(ConfirmationWindow& dialog) {
+  show_enlarged_item(dialog);
+  dialog.description().text = ScreenText(dialog.tree())
+                                  .tr_format("EQUIP_RECYCLE_MESSAGE", {dialog.props.item_name, format_number(dialog.props.gold)});
+}
+
+// The window recycles, and pays, only an item the player still owns.
+void confirm_destroy(ConfirmationWindow& dialog) {
+  play(dialog, "RecycleEquip");
+  dialog.close();
+  if (EquipmentsWindow* window = equipment_owner(dialog)) window->destroy_equip(dialog.props.equipment_id);
+}
+
+void open_reforge(ConfirmationWindow& dialog) {
+  show_enlarged_item(dialog);
+  dialog.description().text = ScreenText(dialog.tree()).tr_format("CONFIRMATION_REFORGE", {dialog.props.item_name});
+}
+
+void confirm_reforge(ConfirmationWindow& dialog) {
+  dialog.close();
+  if (EquipmentsWindow* window = equipment_owner(dialog)) window->reforge_equip();
+  play(dialog, "Reforge");
+}
+
+// The creep that wears the item, by its animation, beside the item's picture.
+void open_unequip(ConfirmationWindow& dialog) {
+  dialog.description().text = ScreenText(dialog.tree()).tr("EQUIP_UNEQUIP_TITLE");
+  ui_build::place(dialog.picture(), layout::kPictureBesideCreep);
+  dialog.picture().texture = dialog.props.item_texture;
+  const std::string key = Utils::trim_and_lower(dialog.props.unequip_unit_name);
+  if (key.empty()) return;
+  auto* creep = dialog.view().add_child_new<engine::AnimatedSprite2D>("Unit", creep_sprite_frames());
+  creep->position = layout::kCreepAt;
+  const double scale = key == "minotaur" ? layout::kMinotaurScale : layout::kCreepScale;
+  creep->scale = {scale, scale};
+  creep->play(key);
+}
+
+void confirm_unequip(ConfirmationWindow& dialog) {
+  if (EquipmentsWindow* window = equipment_owner(dialog))
+    window->unequip(dialog.props.equipment_id, dialog.props.unit_to_remove_equip);
+  dialog.close();
+}
+
+}  // namespace
+
+void add_equipment_confirmation_modes() {
+  add_confirmation_mode({"destroy", open_destroy, confirm_destroy});
+  add_confirmation_mode({"reforge", open_reforge, confirm_reforge});
+  add_confirmation_mode({Constants::UNEQUIP, open_unequip, confirm_unequip});
+}
+
+}  // namespace game
