@@ -40,6 +40,15 @@ Statement Database::prepare(std::string_view sql) { return Statement(*this, sql)
 
 int Database::changes() const { return sqlite3_changes(handle_); }
 
+std::int64_t Database::pages_fetched() const {
+  int hits = 0;
+  int misses = 0;
+  int highest = 0;
+  sqlite3_db_status(handle_, SQLITE_DBSTATUS_CACHE_HIT, &hits, &highest, 0);
+  sqlite3_db_status(handle_, SQLITE_DBSTATUS_CACHE_MISS, &misses, &highest, 0);
+  return std::int64_t{hits} + misses;
+}
+
 Statement::Statement(Database& db, std::string_view sql) : db_(db.handle_) {
   if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
     fail(db_, "cannot prepare " + std::string(sql));
@@ -115,7 +124,9 @@ double Statement::real(int column) const { return sqlite3_column_double(stmt_, c
 
 bool Statement::is_null(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
-Transaction::Transaction(Database& db) : db_(db) { db_.exec("BEGIN IMMEDIATE"); }
+Transaction::Transaction(Database& db, Kind kind) : db_(db) {
+  db_.exec(kind == Kind::write ? "BEGIN IMMEDIATE" : "BEGIN");
+}
 
 Transaction::~Transaction() {
   if (!done_) {

@@ -31,6 +31,8 @@ class Database {
   void exec(const char* sql);
   Statement prepare(std::string_view sql);
   int changes() const;
+  // Pages this connection has fetched (from its cache or the file) since it opened: what its queries read.
+  std::int64_t pages_fetched() const;
 
  private:
   friend class Statement;
@@ -70,10 +72,12 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
-// BEGIN IMMEDIATE ... COMMIT, rolled back when left by an exception.
+// BEGIN IMMEDIATE ... COMMIT, rolled back when left by an exception. A read transaction (plain BEGIN, never
+// committed) lets several statements see one snapshot of the file.
 class Transaction {
  public:
-  explicit Transaction(Database& db);
+  enum class Kind { read, write };
+  explicit Transaction(Database& db, Kind kind = Kind::write);
   ~Transaction();
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;

@@ -1,5 +1,7 @@
 #include "backend/documents.h"
 
+#include <random>
+
 #include "backend/clock.h"
 #include "backend/compression.h"
 
@@ -24,6 +26,12 @@ StoredDocument row(const Statement& s) {
   const DocumentSummary summary{s.text(9), s.integer(3), s.integer(4), s.integer(5), s.real(6), s.real(7),
                                 s.integer(8) != 0};
   return {s.text(0), std::move(*text), s.integer(2), summary};
+}
+
+// One generator a thread: picks run on many threads at once.
+std::mt19937_64& random_engine() {
+  thread_local std::mt19937_64 engine{std::random_device{}()};
+  return engine;
 }
 
 bool server_blocked(Database& db, const std::string& id) {
@@ -150,12 +158,34 @@ std::vector<StoredDocument> Documents::ranking(Board board, int limit) {
 
 std::optional<StoredDocument> Documents::random_in_score_window(double low, double high,
                                                                 const std::string& exclude_id) {
+  // Counting the window and stepping to a random place in it read the score index only; then one document.
+  constexpr const char* kWindow =
+      " FROM documents INDEXED BY documents_for_matching"
+      " WHERE pvp_score BETWEEN ?1 AND ?2 AND is_blocked = 0 AND server_blocked = 0";
   return store_.read([&](Database& db) -> std::optional<StoredDocument> {
-    auto s = db.prepare(std::string("SELECT ") + kColumns +
-                        " FROM documents WHERE pvp_score BETWEEN ?1 AND ?2 AND id <> ?3 AND is_blocked = 0"
-                        " AND server_blocked = 0"
-                        " ORDER BY random() LIMIT 1");
-    s.bind(1, low).bind(2, high).bind(3, exclude_id);
+    const Transaction snapshot(db, Transaction::Kind::read);  // the count and the step see one window
+    auto count = db.prepare(std::string("SELECT count(*)") + kWindow);
+    count.bind(1, low).bind(2, high);
+    count.step();
+    const std::int64_t players = count.integer(0);
+    if (players == 0) return std::nullopt;
+    std::uniform_int_distribution<std::int64_t> place(0, players - 1);
+    // Two ids from there: the next one stands in for the caller, and the window's first for a caller that
+    // is its last.
+    auto ids = db.prepare(std::string("SELECT id") + kWindow + " ORDER BY pvp_score LIMIT 2 OFFSET ?3");
+    const auto pick_from = [&](std::int64_t offset) -> std::optional<std::string> {
+      ids.reset();
+      ids.bind(1, low).bind(2, high).bind(3, offset);
+      while (ids.step()) {
+        if (ids.text(0) != exclude_id) return ids.text(0);
+      }
+      return std::nullopt;
+    };
+    auto id = pick_from(place(random_engine()));
+    if (!id) id = pick_from(0);
+    if (!id) return std::nullopt;
+    auto s = db.prepare(std::string("SELECT ") + kColumns + " FROM documents WHERE id = ?1");
+    s.bind(1, *id);
     if (!s.step()) return std::nullopt;
     return row(s);
   });

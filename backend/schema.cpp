@@ -32,6 +32,9 @@ void create_schema(Database& db) {
     CREATE INDEX IF NOT EXISTS documents_by_level ON documents (reborn DESC, level DESC, sublevel DESC);
     CREATE INDEX IF NOT EXISTS documents_by_pvp ON documents (pvp_score DESC);
     CREATE INDEX IF NOT EXISTS documents_by_dragon ON documents (dragon_score DESC);
+    -- The players match-making may pick, by score: a window is counted and entered here without a document.
+    CREATE INDEX IF NOT EXISTS documents_for_matching ON documents (pvp_score)
+      WHERE is_blocked = 0 AND server_blocked = 0;
 
     CREATE TABLE IF NOT EXISTS blocks (
       id TEXT PRIMARY KEY,  -- a player id, with or without a document
