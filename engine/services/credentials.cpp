@@ -1,12 +1,9 @@
 #include "engine/services/credentials.h"
 
-#include <string>
-
+#include "engine/core/dictionary.h"
 #include "engine/core/log.h"
-
-#ifdef CREEPLINE_HAVE_LIBSECRET
-#include <libsecret/secret.h>
-#endif
+#include "engine/core/variant.h"
+#include "engine/services/storage.h"
 
 namespace engine {
 
@@ -25,85 +22,77 @@ void MemoryCredentials::erase(std::string_view key) {
   if (const auto found = secrets_.find(key); found != secrets_.end()) secrets_.erase(found);
 }
 
-#ifdef CREEPLINE_HAVE_LIBSECRET
 namespace {
 
-const SecretSchema* schema() {
-  static const SecretSchema kSchema = {
-      "org.creepline.Credentials", SECRET_SCHEMA_NONE, {{"key", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, {}}},
-      0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-  return &kSchema;
-}
-
-// Frees a GError when it goes out of scope.
-struct ErrorHolder {
-  GError* error = nullptr;
-  ~ErrorHolder() {
-    if (error != nullptr) g_error_free(error);
+// The file's secrets; none when it is missing or unreadable.
+Dictionary read_secrets(const Storage& storage) {
+  StorageValue read = storage.read_value(FileCredentials::kFileName);
+  if (read.status == StorageStatus::Ok && read.value.is_dictionary()) return read.value.as_dictionary();
+  if (read.status != StorageStatus::Missing) {
+    log_error(std::string("the sign-in file ") + FileCredentials::kFileName + " cannot be read (" +
+              storage_status_name(read.status) + "); signing in again replaces it");
   }
-};
+  return {};
+}
 
 }  // namespace
 
-SystemCredentials::SystemCredentials() : secret_service_(true) {}
+bool FileCredentials::store(std::string_view key, std::string_view secret) {
+  Dictionary secrets = read_secrets(storage_);
+  secrets.set(Variant(key), Variant(secret));
+  return storage_.write_value(kFileName, Variant(std::move(secrets))) == StorageStatus::Ok;
+}
 
-SystemCredentials::~SystemCredentials() = default;
+std::optional<std::string> FileCredentials::load(std::string_view key) {
+  const Dictionary secrets = read_secrets(storage_);
+  const Variant* secret = secrets.find(Variant(key));
+  if (secret == nullptr || !secret->is_string()) return std::nullopt;
+  return secret->as_string();
+}
+
+void FileCredentials::erase(std::string_view key) {
+  if (!storage_.exists(kFileName)) return;
+  Dictionary secrets = read_secrets(storage_);
+  if (!secrets.erase(Variant(key))) return;
+  if (secrets.size() == 0) {
+    storage_.remove(kFileName);
+  } else {
+    storage_.write_value(kFileName, Variant(std::move(secrets)));
+  }
+}
+
+SystemCredentials::SystemCredentials(std::unique_ptr<Keyring> keyring, Storage& storage)
+    : keyring_(std::move(keyring)), file_(storage) {}
 
 void SystemCredentials::fall_back() {
-  if (!secret_service_) return;
-  secret_service_ = false;
-  log_info("no Secret Service answered: sign-in data is kept in memory for this run");
+  keyring_.reset();
+  if (told_) return;
+  told_ = true;
+  log_info(std::string("no Secret Service answered: sign-in data is kept in ") + FileCredentials::kFileName +
+           " of the data folder, readable by this user only");
 }
 
 bool SystemCredentials::store(std::string_view key, std::string_view secret) {
-  if (secret_service_) {
-    const std::string k(key);
-    const std::string s(secret);
-    ErrorHolder holder;
-    const gboolean stored = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, "Creepline sign-in",
-                                                       s.c_str(), nullptr, &holder.error, "key", k.c_str(), nullptr);
-    if (stored && holder.error == nullptr) return true;
-    fall_back();
+  if (keyring_ && keyring_->store(key, secret)) {
+    file_.erase(key);
+    return true;
   }
-  return memory_.store(key, secret);
+  fall_back();
+  return file_.store(key, secret);
 }
 
 std::optional<std::string> SystemCredentials::load(std::string_view key) {
-  if (secret_service_) {
-    const std::string k(key);
-    ErrorHolder holder;
-    gchar* found = secret_password_lookup_sync(schema(), nullptr, &holder.error, "key", k.c_str(), nullptr);
-    if (holder.error == nullptr) {
-      if (found == nullptr) return std::nullopt;
-      std::string secret(found);
-      secret_password_free(found);
-      return secret;
-    }
-    fall_back();
+  if (keyring_) {
+    Keyring::Lookup found = keyring_->load(key);
+    if (found.answered) return found.secret;
   }
-  return memory_.load(key);
+  fall_back();
+  return file_.load(key);
 }
 
 void SystemCredentials::erase(std::string_view key) {
-  if (secret_service_) {
-    const std::string k(key);
-    ErrorHolder holder;
-    secret_password_clear_sync(schema(), nullptr, &holder.error, "key", k.c_str(), nullptr);
-    if (holder.error == nullptr) return;
-    fall_back();
-  }
-  memory_.erase(key);
+  if (!keyring_ || !keyring_->erase(key)) fall_back();
+  file_.erase(key);
 }
-
-#else  // built without libsecret: memory only
-
-SystemCredentials::SystemCredentials() : secret_service_(false) {}
-SystemCredentials::~SystemCredentials() = default;
-void SystemCredentials::fall_back() {}
-bool SystemCredentials::store(std::string_view key, std::string_view secret) { return memory_.store(key, secret); }
-std::optional<std::string> SystemCredentials::load(std::string_view key) { return memory_.load(key); }
-void SystemCredentials::erase(std::string_view key) { memory_.erase(key); }
-
-#endif
 
 }  // namespace engine

@@ -30,7 +30,7 @@ void install_default_services(SceneTree& tree, const Settings& settings) {
 
   const std::string data_dir = settings.get_string(setting::kDataDir);
   Storage* storage = tree.provide(std::make_unique<Storage>(data_dir.empty() ? Storage::default_folder() : std::filesystem::path(data_dir)));
-  tree.provide<Credentials>(std::make_unique<SystemCredentials>());
+  tree.provide<Credentials>(std::make_unique<SystemCredentials>(secret_service_keyring(), *storage));
 
   auto translation = std::make_unique<Translation>();
   const std::filesystem::path table =
