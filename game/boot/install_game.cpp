@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_tree.h"
 #include "game/battle/scenes.h"
+#include "game/colour_picker/scenes.h"
 #include "game/creeps/scenes.h"
 #include "game/equipment/scenes.h"
 #include "game/rewards/admob.h"
@@ -20,6 +21,7 @@ constexpr RegisterScenes kSubsystemScenes[] = {
     register_ui_scenes,
     register_shell_scenes,
     register_creeps_scenes,
+    register_colour_picker_scenes,
     register_equipment_scenes,
     register_battle_scenes,
     register_rewards_scenes,

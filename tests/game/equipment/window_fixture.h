@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../creep_screen_probe.h"
 #include "../game_tree_fixture.h"
 #include "equipment_fixture.h"
 #include "engine/ui/button.h"
@@ -14,16 +15,6 @@
 #include "game/equipment/equipments_window.h"
 
 namespace game {
-
-// Where the creep screen would be: it notes every redraw the window asks for.
-class CreepScreenProbe : public engine::Control, public CreepInfoHost {
- public:
-  CreepScreenProbe() : engine::Control("CreepInfo") { anchors = engine::anchors::kFullRect; }
-  void update_all_labels(std::int64_t id) override { redrawn.push_back(id); }
-  void change_color(std::int64_t color_id) override { previews.push_back(color_id); }
-  std::vector<std::int64_t> redrawn;
-  std::vector<std::int64_t> previews;
-};
 
 class EquipmentWindowTest : public GameTreeTest {
  protected:
