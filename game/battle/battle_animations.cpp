@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/creeps/creep_frames.h"
 #include "game/state/bosses.h"
 
 namespace game {
@@ -76,6 +77,17 @@ std::shared_ptr<const engine::SpriteFrames> gate_frames() {
     auto out = std::make_shared<engine::SpriteFrames>();
     out->add("default", frames(4, 6, true));
     out->add("destroy", frames(6, 12, false));
+    return out;
+  }();
+  return shared;
+}
+
+std::shared_ptr<const engine::SpriteFrames> transition_frames() {
+  static const auto shared = [] {
+    auto out = std::make_shared<engine::SpriteFrames>();
+    engine::SpriteAnimation skel_die = frames(4, 6, false);
+    for (int frame = 0; frame < skel_die.frame_count; ++frame) skel_die.textures.push_back(creep_frame_path("skel", frame));
+    out->add("skel_die", std::move(skel_die));
     return out;
   }();
   return shared;

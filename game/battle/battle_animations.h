@@ -41,6 +41,8 @@ std::unique_ptr<engine::AnimationPlayer> battle_player(std::string name, BattleP
 std::shared_ptr<const engine::SpriteFrames> tower_frames();
 // The gate: "default" loops, "destroy" plays once (the gate frees itself when it ends).
 std::shared_ptr<const engine::SpriteFrames> gate_frames();
+// The skeleton of a retried stage on the level transition: "skel_die" plays once.
+std::shared_ptr<const engine::SpriteFrames> transition_frames();
 // Strike effects (`Thunder`, `Flame`, `Death`): "default" plays once.
 std::shared_ptr<const engine::SpriteFrames> strike_frames();
 

@@ -2,6 +2,7 @@
 // What the battle actors call on the fights that hold them. The campaign level, the arenas and the
 // raid implement these; the actors find them by their place in the tree or by group.
 
+#include <cstdint>
 #include <string_view>
 
 #include "game/numbers/number.h"
@@ -16,6 +17,14 @@ class MapHost {
   virtual void attack_boss(Number damage, bool is_critical, bool is_poison) = 0;
   // A creep has walked off the map's end.
   virtual void creep_reach_end() = 0;
+};
+
+// What a send button asks to put one creep on the player's path: the campaign level (first member
+// of the group "main") and the arenas (first member of "boss_challenge").
+class SendHost {
+ public:
+  virtual ~SendHost() = default;
+  virtual void send_new_unit(std::int64_t unit_id) = 0;
 };
 
 // The arena fight, the first member of the group "boss_challenge".

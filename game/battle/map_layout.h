@@ -47,8 +47,8 @@ struct MapLayout {
   std::array<VariantLayout, kVariants> variants;  // "1" to "9"
 };
 
-// Where every point of a map must lie: the viewport below the shell's top bar and above its menu.
-inline constexpr engine::Rect2 kPlayArea{{0, 64}, {576, 864}};
+// Where every point of a map must lie: below the shell's top bar, above the deck bar and the menu.
+inline constexpr engine::Rect2 kPlayArea{{0, 64}, {576, 760}};
 
 engine::ParseResult<MapLayout> parse_map_layout(std::string_view json_text);
 engine::ParseResult<MapLayout> load_map_layout(const std::filesystem::path& file);

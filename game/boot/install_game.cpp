@@ -5,6 +5,7 @@
 #include "game/colour_picker/scenes.h"
 #include "game/creeps/scenes.h"
 #include "game/equipment/scenes.h"
+#include "game/modes/scenes.h"
 #include "game/rewards/admob.h"
 #include "game/rewards/scenes.h"
 #include "game/shell/scenes.h"
@@ -25,6 +26,7 @@ constexpr RegisterScenes kSubsystemScenes[] = {
     register_equipment_scenes,
     register_battle_scenes,
     register_rewards_scenes,
+    register_modes_scenes,
 };
 
 }  // namespace

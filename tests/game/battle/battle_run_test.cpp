@@ -48,7 +48,7 @@ std::ostream& operator<<(std::ostream& out, const RunResult& r) {
 class BattleRunTest : public BattleTest {
  public:
   RunResult run_stage(double time_scale) {
-    LevelMapHandler& map = open_map(1, 3);
+    LevelMapHandler& map = open_map(1, 2);
     RunResult result;
     for (Tower* tower : towers()) tower->shoot.connect([&result](const TowerShot&) { ++result.shots; });
     Gates* gate = nullptr;

@@ -114,7 +114,7 @@ TEST_F(MapTest, AGoldChestPaysTheFirstCreepOnlyAlsoWhenTwoEnterInOneStep) {
   state->currentLevel = 40;
   LevelMapHandler& map = open_map(1, 40);
   for (Tower* tower : towers()) tower->time_glass = true;
-  const double chest_offset = 80 + 228 + 90;  // the chest at (60, 240)
+  const double chest_offset = 71 + 228 + 79;  // the chest at (60, 219)
   for (int i = 0; i < 2; ++i) send()->set_offset(chest_offset - 30);
   const std::int64_t gold = state->get_gold();
   step(3);
@@ -123,9 +123,9 @@ TEST_F(MapTest, AGoldChestPaysTheFirstCreepOnlyAlsoWhenTwoEnterInOneStep) {
 }
 
 TEST_F(MapTest, AGateAbsorbsItsCreepsThenOpens) {
-  LevelMapHandler& map = open_map(2, 4);  // the gate at (220, 500) stands from level 4 with 10 health
+  LevelMapHandler& map = open_map(2, 4);  // the gate at (220, 448) stands from level 4 with 10 health
   for (Tower* tower : towers()) tower->time_glass = true;
-  const double gate_offset = 790 + 150 + 360;
+  const double gate_offset = 695 + 150 + 316;
   for (int i = 0; i < 10; ++i) {
     send()->set_offset(gate_offset - 70);
     step(4);

@@ -1,0 +1,54 @@
+#pragma once
+// `Reborn`: the campaign's rebirth button with its window `Reborn/Window` (Title, Description, Yes,
+// No) and the button's pulse `RebornAnimation`. The press shows what a rebirth at this level gives;
+// Yes is reported once through `accepted`, No closes the window.
+
+#include "engine/scene/signal.h"
+#include "engine/ui/button.h"
+#include "game/ui/window.h"
+
+namespace engine {
+class AnimationPlayer;
+class Label;
+}  // namespace engine
+
+namespace game {
+
+class RebornWindow : public ui::Window {
+ public:
+  RebornWindow();
+  engine::Label* title() const { return title_; }
+  engine::Label* description() const { return description_; }
+  engine::Button* yes() const { return yes_; }
+  engine::Button* no() const { return no_; }
+
+ private:
+  engine::Label* title_;
+  engine::Label* description_;
+  engine::Button* yes_;
+  engine::Button* no_;
+};
+
+class RebornButton : public engine::Button {
+ public:
+  RebornButton();
+
+  // Yes was pressed; raised once for the button's life.
+  engine::Signal<> accepted;
+
+  RebornWindow* window() const { return window_; }
+  engine::AnimationPlayer* animation() const { return animation_; }
+
+ protected:
+  void ready() override;
+
+ private:
+  void open_window();
+  void close_window();
+
+  RebornWindow* window_;
+  engine::AnimationPlayer* animation_;
+  bool accepted_ = false;
+};
+
+}  // namespace game

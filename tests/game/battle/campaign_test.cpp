@@ -1,0 +1,251 @@
+// The campaign's stage flow: the stage start and its local save, wins and retries, the boss stage
+// and its prize, the rebirth, fast forward and the level transition.
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/timer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_testing.h"
+#include "game/battle/campaign_level.h"
+#include "game/battle/campaign_rules.h"
+#include "game/battle/deck_sender.h"
+#include "game/battle/level_transition.h"
+#include "game/battle/reborn_button.h"
+#include "game/battle/unit_sender.h"
+#include "game/rewards/won_prize.h"
+#include "tests/game/battle/battle_fixture.h"
+
+namespace game {
+namespace {
+
+TEST(CampaignRules, TheRetryTest) {
+  struct Case {
+    const char* name;
+    StageCounts counts;
+    bool retried;
+  };
+  const Case cases[] = {
+      {"every creep of the deck has left", {3, 20, 20, 20, 0, false, 0}, true},
+      {"every sent one has left, none to send", {5, 20, 12, 12, 0, false, 0}, true},
+      {"creeps still walking", {5, 20, 10, 12, 0, false, 2}, false},
+      {"some still to send", {5, 20, 10, 10, 5, false, 0}, false},
+      {"a count past both totals, the map empty", {2, 20, 23, 20, 0, false, 0}, true},
+      {"past both, a send in flight", {2, 20, 23, 20, 0, true, 0}, false},
+      {"the stage is won", {0, 20, 20, 20, 0, false, 0}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(stage_retried(c.counts), c.retried) << c.name;
+}
+
+TEST(CampaignRules, RebirthOffersAndThresholds) {
+  struct Case {
+    std::int64_t level, threshold;
+    std::int64_t after, goal, next_threshold;
+  };
+  for (const Case& c : {Case{18, 18, 9, 12, 36}, Case{37, 36, 21, 28, 72}, Case{4608, 4608, 2763, 3684, 5858}}) {
+    EXPECT_EQ(rebirth_offer(c.level).level_after, c.after);
+    EXPECT_EQ(rebirth_offer(c.level).goal, c.goal);
+  }
+  engine::TestServices services;
+  install_singletons(services.tree);
+  Global& g = global(services.tree);
+  for (const Case& c : {Case{18, 18, 9, 12, 36}, Case{4608, 4608, 2763, 3684, 5858}}) {
+    g.currentLevel = c.level;
+    g.reborn.level = c.threshold;
+    const std::int64_t done = g.reborn.quantity;
+    take_rebirth(g);
+    EXPECT_EQ(g.currentLevel, c.after);
+    EXPECT_EQ(g.reborn.goal, c.goal);
+    EXPECT_EQ(g.reborn.level, c.next_threshold);
+    EXPECT_EQ(g.reborn.quantity, done + 1);
+  }
+}
+
+class CampaignTest : public BattleTest {
+ protected:
+  // The campaign level at `level` - `stage`, as the shell opens it.
+  Main& open_stage(std::int64_t level, std::int64_t stage) {
+    state->currentLevel = level;
+    state->current_sub_level = stage;
+    game->new_map();
+    step();
+    return *current();
+  }
+  Main* current() const { return screen<Main>(); }
+  template <class T>
+  T* screen() const {
+    for (engine::Node* child : game->scenes()->children())
+      if (auto* found = dynamic_cast<T*>(child); found && !found->is_queued_for_deletion()) return found;
+    return nullptr;
+  }
+};
+
+TEST_F(CampaignTest, TheStageStartBuildsTheBarAndTheMapAndSavesLocally) {
+  state->deck = {1, 2};
+  state->Units.find(1)->wave_total = 7;
+  state->currentLevel = 12;
+  Main& main_level = open_stage(12, 3);
+  EXPECT_EQ(main_level.total_wave, 7 + state->Units.find(2)->wave_total);
+  ASSERT_EQ(main_level.deck()->senders().size(), 2u);
+  EXPECT_EQ(main_level.deck()->senders()[1]->unit_id, 2);
+  ASSERT_TRUE(main_level.map());
+  EXPECT_EQ(main_level.map()->name(), "level_1_3");
+  EXPECT_EQ(main_level.level_desc()->text, "Level 12 - 3");
+  EXPECT_EQ(tree.first_in_group<Main>("main"), &main_level);
+  const std::optional<PlayData> saved = save(tree).load_play_data();
+  ASSERT_TRUE(saved);
+  const engine::Variant* level = saved->data.as_dictionary().find("data")->as_dictionary().find("level");
+  EXPECT_EQ(level->as_dictionary().find("level")->get_int(0), 12);
+}
+
+TEST_F(CampaignTest, TheFifthArrivalWinsAStageAndAGateTakeDoesNot) {
+  Main& main_level = open_stage(1, 2);
+  for (int i = 0; i < 4; ++i) main_level.creep_reach_end();
+  step();
+  EXPECT_EQ(current(), &main_level);
+  main_level.creep_reach_end();
+  step();
+  EXPECT_EQ(current(), nullptr);
+  EXPECT_EQ(state->current_sub_level, 3);
+  EXPECT_EQ(state->last_sub_level, 2);
+  LevelTransition* transition = screen<LevelTransition>();
+  ASSERT_TRUE(transition);
+  EXPECT_FALSE(transition->is_retrying);
+  EXPECT_EQ(transition->level()->text, "1 - 3");
+  run_game_time(LevelTransition::kSeconds + 0.1, 1);
+  ASSERT_TRUE(current());
+  EXPECT_EQ(current()->map()->name(), "level_1_3");
+}
+
+TEST_F(CampaignTest, ABossStageWonAtLevelTenPaysOnceAndTheMenuCannotMakeItPayAgain) {
+  Main& main_level = open_stage(10, 5);
+  const std::int64_t gold = state->get_gold(), souls = state->get_soul(), blood = state->get_blood();
+  main_level.attack_boss(Number(1'000'000), false, false);
+  main_level.attack_boss(Number(1'000'000), false, false);  // the last creep, far below 0: one win
+  step();
+  ASSERT_TRUE(screen<WonPrize>());
+  EXPECT_EQ(state->currentLevel, 11);
+  EXPECT_EQ(state->current_sub_level, 1);
+  EXPECT_FALSE(state->get_chest_flag);
+  step();
+  EXPECT_EQ(state->get_gold() - gold, 825);
+  EXPECT_EQ(state->get_soul() - souls, 1320);
+  EXPECT_EQ(state->get_blood() - blood, 46);
+  EXPECT_EQ(screen<LevelTransition>(), nullptr);
+
+  game->main_menu();  // the prize screen is left by the menu
+  step();
+  Main& next = open_stage(11, 1);
+  for (int i = 0; i < 5; ++i) next.creep_reach_end();
+  step();
+  EXPECT_EQ(screen<WonPrize>(), nullptr);
+  EXPECT_TRUE(screen<LevelTransition>());
+  EXPECT_EQ(state->get_gold() - gold, 825);
+}
+
+TEST_F(CampaignTest, AWeakDeckRetriesAndItsDeathsThenPayOneSoul) {
+  state->deck = {1};
+  state->Units.find(1)->wave_total = 1;
+  Main& main_level = open_stage(3, 2);
+  main_level.deck()->senders()[0]->send();
+  step();
+  Unit* creep = dynamic_cast<Unit*>(tree.nodes_in_group("Creeps").at(0));
+  const std::int64_t souls = state->get_soul();
+  creep->take_damage(Number(1'000'000), "normal");
+  step(20);
+  EXPECT_EQ(state->get_soul() - souls, 5);
+  LevelTransition* transition = screen<LevelTransition>();
+  ASSERT_TRUE(transition);
+  EXPECT_TRUE(transition->is_retrying);
+  EXPECT_EQ(transition->moving_to_level()->text, "Retrying level");
+  EXPECT_EQ(state->currentLevel, 3);
+  EXPECT_EQ(state->current_sub_level, 2);
+  EXPECT_EQ(state->last_sub_level, 2);
+
+  run_game_time(LevelTransition::kSeconds + 0.1, 1);
+  ASSERT_TRUE(current());
+  current()->deck()->senders()[0]->send();
+  step();
+  creep = dynamic_cast<Unit*>(tree.nodes_in_group("Creeps").at(0));
+  creep->take_damage(Number(1'000'000), "normal");
+  step(3);
+  EXPECT_EQ(state->get_soul() - souls, 6);
+}
+
+TEST_F(CampaignTest, RebirthAtEighteen) {
+  state->fast_forward.quantity = 2;
+  state->idle_auto = true;
+  Main& main_level = open_stage(18, 4);
+  ASSERT_TRUE(main_level.reborn()->visible);
+  ASSERT_TRUE(engine::ui_testing::press(main_level.reborn()));
+  const std::string message = main_level.reborn()->window()->description()->text;
+  EXPECT_NE(message.find(" 9 "), std::string::npos) << message;
+  EXPECT_NE(message.find(" 12 "), std::string::npos) << message;
+  engine::Button* yes = main_level.reborn()->window()->yes();
+  yes->pressed.emit();
+  yes->pressed.emit();  // a second Yes in the same frame does nothing more
+  EXPECT_EQ(state->currentLevel, 9);
+  EXPECT_EQ(state->reborn.goal, 12);
+  EXPECT_EQ(state->reborn.level, 36);
+  EXPECT_EQ(state->reborn.quantity, 1);
+  EXPECT_TRUE(state->reborn.is_active);
+  EXPECT_EQ(state->fast_forward.quantity, 1) << "the transition spent its charge";
+  EXPECT_EQ(tree.time_scale(), 14);
+  LevelTransition* transition = screen<LevelTransition>();
+  ASSERT_TRUE(transition);
+  EXPECT_TRUE(transition->is_retrying);
+  EXPECT_EQ(transition->level()->text, "9 - 4");
+
+  step(12);  // the transition's 2.5 s at time scale 14
+  ASSERT_TRUE(current());
+  EXPECT_EQ(tree.time_scale(), 14);
+  EXPECT_FALSE(current()->reborn()->visible);
+  EXPECT_FALSE(current()->fast_forward()->visible) << "fast forward is out of play";
+  state->currentLevel = 12;  // the goal is reached
+  step();
+  EXPECT_FALSE(state->reborn.is_active);
+  EXPECT_EQ(tree.time_scale(), 2) << "auto-send stays on, so the charge left runs fast forward";
+  EXPECT_TRUE(state->idle_auto);
+}
+
+TEST_F(CampaignTest, FastForwardRunsWhileChargesRemainAndTheToggleIsOn) {
+  state->fast_forward.quantity = 1;
+  Main& main_level = open_stage(2, 1);
+  EXPECT_TRUE(main_level.fast_forward()->visible);
+  EXPECT_EQ(tree.time_scale(), 1);
+  ASSERT_TRUE(engine::ui_testing::press(main_level.deck()->auto_button()));
+  EXPECT_EQ(state->fast_forward.quantity, 0);
+  step();
+  EXPECT_FALSE(main_level.fast_forward()->visible);
+  EXPECT_EQ(tree.time_scale(), 1);
+
+  state->fast_forward.quantity = 3;
+  step();
+  EXPECT_EQ(tree.time_scale(), 2);
+  EXPECT_TRUE(state->fast_forward.active) << "the creeps' trail shows";
+  ASSERT_TRUE(engine::ui_testing::press(main_level.fast_forward()));  // off
+  EXPECT_FALSE(state->fast_forward_toggle);
+  EXPECT_EQ(main_level.get_node<engine::Label>("OnOff")->text, "Off");
+  EXPECT_EQ(tree.time_scale(), 1);
+  ASSERT_TRUE(engine::ui_testing::press(main_level.fast_forward()));  // on again, with auto-send on
+  EXPECT_EQ(state->fast_forward.quantity, 2);
+  state->fast_forward.quantity = 0;
+  state->fast_forward_toggle = false;
+  main_level.fast_forward()->pressed.emit();  // a press with no charge left spends nothing
+  EXPECT_EQ(state->fast_forward.quantity, 0);
+}
+
+TEST_F(CampaignTest, TheTransitionWalkerStopsOnItsMark) {
+  for (std::int64_t stage : {1, 3, 5}) {
+    state->current_sub_level = stage;
+    auto* transition = game->scenes()->add_child_new<LevelTransition>();
+    const double mark = LevelTransition::kMarks[std::size_t(stage - 1)];
+    EXPECT_EQ(transition->walker()->position.x, LevelTransition::walker_start(stage));
+    step(100);
+    EXPECT_EQ(transition->walker()->position.x, mark) << stage;
+    game->scenes()->remove_child(transition);
+  }
+}
+
+}  // namespace
+}  // namespace game
