@@ -24,7 +24,7 @@
 #include "game/battle/unit.h"
 #include "game/battle/unit_sender.h"
 #include "game/rewards/chest.h"
-#include "game/rewards/quests.h"
+#include "game/state/quests.h"
 #include "game/rewards/victory_prize.h"
 #include "game/rewards/won_prize.h"
 #include "game/shell/document_post.h"
