@@ -1,6 +1,7 @@
 #include "game/rewards/prize_tiles.h"
 
 #include "engine/ui/label.h"
+#include "game/rewards/centred_label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/state/utils.h"
 #include "game/ui/screen_text.h"
@@ -13,12 +14,6 @@ constexpr ui::Box kTile{0, 0, 120, 150};
 constexpr ui::Box kPicture{20, 4, 80, 80};
 constexpr ui::Box kName{0, 88, 120, 22};
 constexpr ui::Box kBelowName{0, 112, 120, 36};
-
-engine::Label* centred_label(engine::Node& parent, std::string name, ui::Box box) {
-  auto* label = ui_build::add_label(parent, std::move(name), box);
-  label->horizontal_alignment = engine::HAlign::Center;
-  return label;
-}
 
 }  // namespace
 
@@ -33,15 +28,15 @@ EquipPrize::EquipPrize() : engine::Control("EquipPrize") {
   mouse_filter = engine::MouseFilter::Ignore;
   picture_ = ui_build::add<engine::TextureRect>(*this, kPicture, "Picture");
   picture_->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
-  name_ = centred_label(*this, "Name", kName);
+  name_ = add_centred_label(*this, "Name", kName);
   name_->font_size = 13;
   duplicate_ = ui_build::add<engine::Control>(*this, kBelowName, "Duplicate");
   duplicate_->visible = false;
-  gold_ = centred_label(*duplicate_, "Gold", {0, 0, 120, 18});
+  gold_ = add_centred_label(*duplicate_, "Gold", {0, 0, 120, 18});
   gold_->font_color = *Utils::Colors.find("rare");
-  soul_ = centred_label(*duplicate_, "Soul", {0, 18, 120, 18});
+  soul_ = add_centred_label(*duplicate_, "Soul", {0, 18, 120, 18});
   soul_->font_color = *Utils::Colors.find("uncommon");
-  new_mark_ = centred_label(*this, "New", kBelowName);
+  new_mark_ = add_centred_label(*this, "New", kBelowName);
   new_mark_->font_color = *Utils::Colors.find("uncommon");
   new_mark_->visible = false;
 }
@@ -61,7 +56,7 @@ Resource::Resource() : engine::Control("Resource") {
   mouse_filter = engine::MouseFilter::Ignore;
   picture_ = ui_build::add<engine::TextureRect>(*this, kPicture, "AnimatedSprite");
   picture_->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
-  amount_ = centred_label(*this, "Amount", kName);
+  amount_ = add_centred_label(*this, "Amount", kName);
   amount_->font_size = 20;
 }
 

@@ -6,6 +6,9 @@
 #include "game/rewards/confirmation_window.h"
 #include "game/rewards/prize.h"
 #include "game/rewards/prize_tiles.h"
+#include "game/rewards/quest_row.h"
+#include "game/rewards/quests_window.h"
+#include "game/rewards/shop.h"
 #include "game/rewards/won_prize.h"
 
 namespace game {
@@ -18,6 +21,11 @@ void register_rewards_scenes(engine::SceneRegistry& registry) {
   registry.add<WonPrize>();
   registry.add<EquipPrize>();
   registry.add<Resource>();
+  registry.add<Shop>();
+  registry.add<QuestsWindow>();
+  registry.add<QuestRow>();
+  registry.add<QuestRowProgressive>();
+  registry.add<FastForward>();
 }
 
 }  // namespace game
