@@ -183,3 +183,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+struct PotionCase {
+  std::int64_t rune_id;
+  const char* potion;
+};
+
+class PotionRunes : public ForgeTest, public ::testing::WithParamInterface<PotionCase> {};
+
+// Forging a potion rune puts its potion, and only that one, on the potion bar; levelling it later
+// keeps it there.
+TEST_P(PotionRunes, ForgingAndLevellingEquipTheirPotionAlone) {
+  set_blood(1'000'000);
+  for (bool forged : {false, true}) {
+    rune(GetParam().rune_id, 1, forged);
+    slots() = {994, 994, 994, 994};
+    auto outcome = forge_attempt(*state, nullptr, GetParam().rune_id);
+    ASSERT_TRUE(outcome && outcome->success);
+    for (const PotionRecord& potion : state->consumables)
+      EXPECT_EQ(potion.is_equiped, potion.name == GetParam().potion) << potion.name << (forged ? " levelled" : " forged");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PotionRunes,
+                         ::testing::Values(PotionCase{7016, "health_potion"}, PotionCase{7017, "speed_potion"},
+                                           PotionCase{7018, "defense_potion"}, PotionCase{7019, "time_glass_potion"},
+                                           PotionCase{7020, "attack_potion"}),
+                         [](const auto& info) { return std::to_string(info.param.rune_id); });
+
+}  // namespace
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "game/equipment/rune_display.h"
 #include "game/equipment/runes_screen.h"
 #include "game/equipment/select_item_for_rune.h"
+#include "game/boot/first_scenes.h"
+#include "game/shell/game_scene.h"
 #include "window_fixture.h"
 
 namespace game {
@@ -139,6 +141,44 @@ TEST_F(RunesScreenTest, AnAttemptWritesThePlayDataFile) {
   const engine::Variant* list = saved->data.as_dictionary().find("data")->as_dictionary().find("runes");
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->as_array().front().as_dictionary().find("created")->as_bool(), true);
+}
+
+// The speed potion rune, reached through the rune it unlocks from, forged on the board: its potion
+// is usable on the potion bar and stays so in the saved document.
+TEST_F(RunesScreenTest, AForgedPotionRuneEquipsItsPotionInTheSavedDocument) {
+  write_play_data("player-1", "");
+  rune(7001).created = true;
+  set_blood(100'000);
+  open_runes();
+  step();
+  press_path("7017");
+  EXPECT_EQ(runes->selected_rune_id, 7017);
+  press_path("CreateButton");
+  state->runes_to_be_created = {994, 994, 994, 994};
+  step();
+  press_path("CreateRune/Create");
+  EXPECT_TRUE(state->speed_potion().is_equiped);
+  std::optional<PlayData> saved = save(tree).load_play_data();
+  ASSERT_TRUE(saved);
+  const engine::Variant* potions = saved->data.as_dictionary().find("data")->as_dictionary().find("consumables");
+  ASSERT_NE(potions, nullptr);
+  for (const engine::Variant& potion : potions->as_array()) {
+    const engine::Dictionary& record = potion.as_dictionary();
+    EXPECT_EQ(record.find("is_equiped")->as_bool(), record.find("name")->as_string() == "speed_potion");
+  }
+}
+
+// The bottom menu's Runes entry opens the rune board in the shell's screen holder.
+TEST_F(RunesScreenTest, TheBottomMenusRunesEntryOpensTheBoard) {
+  write_play_data("player-1", "");
+  state->player_name = "Viewer";
+  Game& shell = open_game_scene(tree);
+  step();
+  ASSERT_TRUE(engine::ui_testing::press(tree, "Game/PlayerUi/Control/Bottom/RunesButton"));
+  step();
+  EXPECT_EQ(state->game_state, "runes");
+  ASSERT_EQ(shell.scenes()->child_count(), 1u);
+  EXPECT_NE(dynamic_cast<Runes*>(shell.scenes()->get_child(0)), nullptr);
 }
 
 }  // namespace
