@@ -167,8 +167,8 @@ void SceneTree::run_frees() {
   }
 }
 
-SceneTreeTimer& SceneTree::create_timer(double seconds, bool real_time, bool during_pause) {
-  tree_timers_.push_back(std::make_unique<SceneTreeTimer>(seconds, real_time, during_pause));
+SceneTreeTimer& SceneTree::create_timer(double seconds, TimerOptions options) {
+  tree_timers_.push_back(std::make_unique<SceneTreeTimer>(seconds, options));
   return *tree_timers_.back();
 }
 

@@ -80,7 +80,7 @@ class SceneTree {
 
   // Valid until it has fired. Game-time timers count physics steps, so they follow the time scale and
   // fire at the step they end in; real-time ones count frame time.
-  SceneTreeTimer& create_timer(double seconds, bool real_time = false, bool during_pause = true);
+  SceneTreeTimer& create_timer(double seconds, TimerOptions options = {});
 
   Vector2 viewport_size() const { return kViewportSize; }
   std::uint64_t frame_count() const { return frame_count_; }

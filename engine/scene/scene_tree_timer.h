@@ -5,10 +5,17 @@
 
 namespace engine {
 
+// How a tree timer counts: game time (physics steps, so it follows the time scale) or frame time,
+// and whether it goes on counting while the tree is paused.
+struct TimerOptions {
+  bool real_time = false;
+  bool during_pause = true;
+};
+
 class SceneTreeTimer {
  public:
-  SceneTreeTimer(double seconds, bool real_time, bool during_pause)
-      : time_left_(seconds), real_time_(real_time), during_pause_(during_pause) {}
+  SceneTreeTimer(double seconds, TimerOptions options)
+      : time_left_(seconds), real_time_(options.real_time), during_pause_(options.during_pause) {}
 
   double time_left() const { return time_left_; }
   bool real_time() const { return real_time_; }

@@ -38,7 +38,7 @@ void EventSave::save(std::string_view eventType, const engine::Variant& data) {
     end_post(request);
   });
   engine::NodeRef<engine::HttpRequest> pending(request);
-  scene_tree.create_timer(kPostTimeout, true).timeout.connect(this, [this, pending] {
+  scene_tree.create_timer(kPostTimeout, {.real_time = true}).timeout.connect(this, [this, pending] {
     if (engine::HttpRequest* open = pending.get(); open && !open->is_queued_for_deletion()) end_post(open);
   });
 

@@ -70,7 +70,7 @@ bool Utils::restore_backup() {
   if (!backup) return false;
   if (!files->save_play_data(*backup)) return false;
   engine::SceneTree* owner = tree();
-  owner->create_timer(kQuitDelaySeconds, true, true).timeout.connect([owner] { owner->quit(); });
+  owner->create_timer(kQuitDelaySeconds, {.real_time = true, .during_pause = true}).timeout.connect([owner] { owner->quit(); });
   return true;
 }
 

@@ -75,7 +75,7 @@ void BM_FrameWithBulletsAtTimeScale14(benchmark::State& state) {
     void physics_process(double) override {
       auto* bullet = tree()->root()->add_child_new<Node2D>("Bullet");
       bullet->add_to_group("bullets");
-      tree()->create_timer(2 * kFrame, true).timeout.connect(bullet, [bullet] { bullet->queue_free(); });
+      tree()->create_timer(2 * kFrame, {.real_time = true}).timeout.connect(bullet, [bullet] { bullet->queue_free(); });
     }
   };
   tree.root()->add_child_new<Gun>();

@@ -71,7 +71,7 @@ void Login::on_login_reply(const engine::HttpResponse& response) {
   notification_->text = ScreenText(tree()).tr("AUTH_SIGN_IN");
   store_account(*tree(), *account);
   global(*tree()).first_login = false;
-  tree()->create_timer(kHandOverDelay, true).timeout.connect(this, [this] { hand_over(); });
+  tree()->create_timer(kHandOverDelay, {.real_time = true}).timeout.connect(this, [this] { hand_over(); });
 }
 
 void Login::hand_over() {

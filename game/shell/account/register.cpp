@@ -81,7 +81,7 @@ void Register::on_sign_up_reply(const engine::HttpResponse& response) {
   old_id = before ? before->id : std::string();
   store_account(*tree(), *account);
   account_id = account->localId;
-  tree()->create_timer(kAfterSignUpDelay, true).timeout.connect(this, [this] { after_sign_up(); });
+  tree()->create_timer(kAfterSignUpDelay, {.real_time = true}).timeout.connect(this, [this] { after_sign_up(); });
 }
 
 void Register::after_sign_up() {

@@ -304,7 +304,7 @@ void Options::open_community() {
 
 void Options::open_flags() {
   flag_loading_->show();
-  tree()->create_timer(kFlagListDelay, true, true).timeout.connect(this, [this] {
+  tree()->create_timer(kFlagListDelay, {.real_time = true, .during_pause = true}).timeout.connect(this, [this] {
     if (!get_node<FlagsList>("FlagsList")) add_child_new<FlagsList>();
   });
 }

@@ -99,7 +99,7 @@ TEST(FrameStep, TimersRunOnGameTimeOrRealTimeAtTimeScale14) {
   game_timer->timeout.connect([&] { game_fired = frame; });
   real_timer->timeout.connect([&] { real_fired = frame; });
   tree.create_timer(1.0).timeout.connect([&] { tree_game = frame; });
-  tree.create_timer(1.0, true).timeout.connect([&] { tree_real = frame; });
+  tree.create_timer(1.0, {.real_time = true}).timeout.connect([&] { tree_real = frame; });
   for (frame = 1; frame <= 61; ++frame) tree.step(kFrame);
   // 1 s of game time passes in 60/14 = 4.3 frames.
   EXPECT_EQ(game_fired, 5);
@@ -147,7 +147,7 @@ TEST(FrameStep, PausedTimersFollowTheirProcessModeAndTreeTimersTheirFlag) {
   stopped->timeout.connect([&] { stopped_fired = true; });
   always->timeout.connect([&] { always_fired = true; });
   tree.create_timer(0.5).timeout.connect([&] { through = true; });
-  tree.create_timer(0.5, false, false).timeout.connect([&] { held = true; });
+  tree.create_timer(0.5, {.during_pause = false}).timeout.connect([&] { held = true; });
   tree.set_paused(true);
   for (int i = 0; i < 60; ++i) tree.step(kFrame);
   EXPECT_FALSE(stopped_fired);
