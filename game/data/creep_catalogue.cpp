@@ -21,6 +21,8 @@ struct CreepRow {
   CreepFactor factor;  // attack, defense, health, speed
 };
 
+// Columns: id, name, rarity, element, size, respawn time, wave total, stats {health, speed, attack,
+// defense}, gains per level {attack, defense, health, speed}: the two braces list them in other orders.
 constexpr CreepRow kCreeps[] = {
     {1, "Goblin", "common", "", "small", 0.5, 10, {450, 160, 320, 340}, {13, 9, 14, 0.01}},
     {2, "Slime", "common", "", "small", 0.7, 10, {600, 120, 423, 390}, {8, 6, 23, 0.01}},
