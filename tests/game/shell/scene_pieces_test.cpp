@@ -27,7 +27,7 @@ TEST_F(ScenePiecesTest, BlackWipeSlidesAwayAndFreesItself) {
     double early = cover->rect_position_x;
     EXPECT_LT(std::abs(early), 5) << right;
     step(28);  // just short of the end
-    double end = right ? FullBlackToTransition::kDistance : -FullBlackToTransition::kDistance;
+    double end = right ? 575 : -575;
     EXPECT_NEAR(cover->rect_position_x, end, 10) << right;
     EXPECT_NEAR(cover->offsets.left, cover->rect_position_x, 10) << right;
     step(3);
@@ -43,9 +43,9 @@ TEST_F(ScenePiecesTest, StretchWipeGrowsFromItsEdge) {
     engine::NodeRef<TrasitionEffect> ref(wipe);
     StretchBand* band = wipe->effect();
     step();
-    EXPECT_EQ(band->start_x, right ? TrasitionEffect::kLeftStart : TrasitionEffect::kRightStart);
+    EXPECT_EQ(band->start_x, right ? -160 : 575);
     services.step(119);
-    EXPECT_NEAR(std::abs(band->x_scale), TrasitionEffect::kTargetScale, 0.01) << right;
+    EXPECT_NEAR(std::abs(band->x_scale), 4.8, 0.01) << right;
     EXPECT_EQ(band->x_scale > 0, right);
     // Spanning the screen at the end, from its own edge.
     EXPECT_LE(band->offsets.left, 0) << right;
