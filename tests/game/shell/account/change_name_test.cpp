@@ -7,7 +7,7 @@
 #include "engine/ui/line_edit.h"
 #include "game/shell/account/change_name.h"
 #include "game/state/quests.h"
-#include "tests/game/account/account_fixture.h"
+#include "tests/game/shell/account/account_fixture.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/shell/account/login.h"
 #include "game/shell/account/register.h"
 #include "game/shell/document_post.h"
-#include "tests/game/account/account_fixture.h"
+#include "tests/game/shell/account/account_fixture.h"
 
 namespace game {
 namespace {

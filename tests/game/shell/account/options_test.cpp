@@ -16,7 +16,7 @@
 #include "game/shell/options/soft_reset.h"
 #include "game/shell/promo_code.h"
 #include "game/state/utils.h"
-#include "tests/game/account/account_fixture.h"
+#include "tests/game/shell/account/account_fixture.h"
 
 namespace game {
 namespace {
