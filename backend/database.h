@@ -31,12 +31,15 @@ class Database {
   void exec(const char* sql);
   Statement prepare(std::string_view sql);
   int changes() const;
+  // Pages in the write-ahead log after this connection's last commit: what a checkpoint has to copy.
+  int log_pages() const { return log_pages_; }
   // Pages this connection has fetched (from its cache or the file) since it opened: what its queries read.
   std::int64_t pages_fetched() const;
 
  private:
   friend class Statement;
   sqlite3* handle_ = nullptr;
+  int log_pages_ = 0;
 };
 
 class Statement {

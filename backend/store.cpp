@@ -13,22 +13,25 @@ namespace {
 constexpr std::size_t kMaxBatch = 256;
 constexpr auto kCheckpointInterval = std::chrono::milliseconds(200);
 
-}  // namespace
-
-namespace {
-
 std::string database_path(const std::string& folder) {
   std::filesystem::create_directories(folder);
   return folder + "/backend.db";
 }
 
+int page_size(Database& db) {
+  auto s = db.prepare("PRAGMA page_size");
+  s.step();
+  return static_cast<int>(s.integer(0));
+}
+
 }  // namespace
 
-Store::Store(const std::string& folder) : path_(database_path(folder)), writer_db_(path_) {
+Store::Store(const std::string& folder, std::size_t log_limit_bytes)
+    : path_(database_path(folder)), writer_db_(path_),
+      log_limit_pages_(static_cast<int>(log_limit_bytes / static_cast<std::size_t>(page_size(writer_db_)))) {
   create_schema(writer_db_);
-  writer_db_.exec("PRAGMA wal_autocheckpoint=0");
-  // Once checkpointed, the log is cut back to this size instead of keeping its largest.
-  writer_db_.exec("PRAGMA journal_size_limit=67108864");
+  // Once checkpointed, the log file is cut back to its limit instead of keeping its largest size.
+  writer_db_.exec(("PRAGMA journal_size_limit=" + std::to_string(log_limit_bytes)).c_str());
   writer_ = std::thread([this] { writer_loop(); });
   checkpointer_ = std::thread([this] { checkpoint_loop(); });
 }
@@ -88,6 +91,18 @@ void Store::checkpoint_loop() {
   }
 }
 
+// Under writes without a pause the background checkpoints never catch up, and the log would grow without
+// end: past its limit the writer copies it all and starts it again from the beginning, holding up writes
+// (never reads) for that copy.
+void Store::bound_log() {
+  if (writer_db_.log_pages() <= log_limit_pages_) return;
+  try {
+    writer_db_.exec("PRAGMA wal_checkpoint(RESTART)");
+  } catch (const DatabaseError&) {
+    // Busy: the next commit tries again.
+  }
+}
+
 void Store::commit_batch(std::vector<Pending>& batch) {
   std::vector<std::exception_ptr> errors(batch.size());
   try {
@@ -104,6 +119,7 @@ void Store::commit_batch(std::vector<Pending>& batch) {
       }
     }
     transaction.commit();
+    bound_log();
   } catch (...) {
     // The whole batch is lost: every waiting caller hears of it, none is told it succeeded.
     const auto error = std::current_exception();

@@ -18,8 +18,11 @@ namespace backend {
 
 class Store {
  public:
-  // Opens or creates "backend.db" in `folder` and its tables.
-  explicit Store(const std::string& folder);
+  static constexpr std::size_t kDefaultLogLimit = 64 * 1024 * 1024;
+
+  // Opens or creates "backend.db" in `folder` and its tables. The write-ahead log is copied into the file and
+  // cut back whenever a commit leaves it over `log_limit_bytes`.
+  explicit Store(const std::string& folder, std::size_t log_limit_bytes = kDefaultLogLimit);
   ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
@@ -52,9 +55,11 @@ class Store {
   void writer_loop();
   void checkpoint_loop();
   void commit_batch(std::vector<Pending>& batch);
+  void bound_log();
 
   std::string path_;
   Database writer_db_;
+  int log_limit_pages_;
   std::mutex queue_mutex_;
   std::condition_variable queue_ready_;     // the writer's wake-up
   std::condition_variable stopping_ready_;  // the checkpointer's
