@@ -38,10 +38,19 @@ std::string AnimatedSprite2D::frame_texture() const {
 }
 
 void AnimatedSprite2D::process(double delta) {
+  if (!physics_steps) advance(delta);
+}
+
+void AnimatedSprite2D::physics_process(double delta) {
+  if (physics_steps) advance(delta);
+}
+
+void AnimatedSprite2D::advance(double delta) {
   if (!playing_) return;
   NodeRef<AnimatedSprite2D> self(this);
   frame_progress_ += delta * current().fps * speed_scale;
-  while (self && playing_ && frame_progress_ >= 1) {
+  // Sums of step fractions fall a hair short of a whole frame; that much still ends the frame.
+  while (self && playing_ && frame_progress_ >= 1 - 1e-9) {
     const SpriteAnimation& clip = current();
     frame_progress_ -= 1;
     if (frame_ + 1 < clip.frame_count) {

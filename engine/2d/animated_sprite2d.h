@@ -25,6 +25,9 @@ class AnimatedSprite2D : public Node2D {
   bool flip_v = false;
   double speed_scale = 1;
   ColorSwapParams color_swap;
+  // Advances inside each physics step instead of once a frame, so that an animation's end, and what
+  // its handlers do, comes at the same game time at every time scale.
+  bool physics_steps = false;
 
   void set_frames(std::shared_ptr<const SpriteFrames> frames) { frames_ = std::move(frames); }
   const SpriteFrames* frames() const { return frames_.get(); }
@@ -51,11 +54,13 @@ class AnimatedSprite2D : public Node2D {
   Signal<> animation_finished;
 
  protected:
-  // Advances the frames by the frame time times fps times speed_scale.
+  // Advance the frames by the frame time (or the physics step) times fps times speed_scale.
   void process(double delta) override;
+  void physics_process(double delta) override;
 
  private:
   const SpriteAnimation& current() const;
+  void advance(double delta);
 
   std::shared_ptr<const SpriteFrames> frames_;
   std::string animation_ = "default";

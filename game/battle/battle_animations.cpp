@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 constexpr ClipRow kUnitAreaClips[] = {
-    {"default", 0.2, false}, {"speedUp", 0.6, false}, {"stun", 0.4, false}, {"des_stun", 0.4, false}};
+    {"default", 0.2, false}, {"speedUp", 0.6, false}, {"stun", 0.4, false}, {"des_stun", 0.4, false}, {"dark", 1.0, false}};
 constexpr ClipRow kBerserkClips[] = {{"berserk", 0.8, false}};
 constexpr ClipRow kPotionsOneClips[] = {{"DeadBody", 0.5, false}, {"AttackUp", 0.8, false}, {"clear", 0.8, false}};
 constexpr ClipRow kPotionsTwoClips[] = {{"DefenseUp", 0.8, false}};

@@ -35,9 +35,8 @@ void LeafMed::on_area_entered(engine::Area2D* area) {
   // Taken by the first creep only, also when two walk in during the same step.
   taken_ = true;
   area_->monitoring = false;
-  const Number heal = (creep->health / 4).truncated();
-  creep->health += heal;
-  creep->health_pot(heal);
+  creep->heal_leaf_med();
+  creep->tranform_into_minotaur();
   queue_free();
 }
 

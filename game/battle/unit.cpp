@@ -14,8 +14,8 @@
 #include "engine/scene/timer.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/progress_bar.h"
+#include "game/battle/abilities/creep_battle_frames.h"
 #include "game/battle/battle_animations.h"
-#include "game/creeps/creep_frames.h"
 #include "game/battle/battle_timings.h"
 #include "game/battle/collision_layers.h"
 #include "game/battle/creep_sprite_offsets.h"
@@ -73,7 +73,9 @@ void Unit::build_scene() {
   unit_area_->monitoring = false;
   unit_area_->add_child(engine::CollisionShape2D::circle(kUnitRadius));
 
-  sprite_ = unit_area_->add_child_new<engine::AnimatedSprite2D>("Sprite", creep_sprite_frames());
+  sprite_ = unit_area_->add_child_new<engine::AnimatedSprite2D>("Sprite", creep_battle_frames());
+  sprite_->physics_steps = true;  // the ends of skill animations act at the same step at every time scale
+  sprite_->animation_finished.connect(this, [this] { sprite_animation_finished(); });
   trail_ = sprite_->add_child_new<engine::SpriteTrail2D>();
   auto* bar_bg = unit_area_->add_child_new<engine::ColorRect>("healthBarBg", engine::Color::rgb8(20, 20, 20, 200));
   bar_bg->set_rect({{-kBarWidth / 2 - 1, kBarBgY}, {kBarWidth + 2, kBarHeight + 2}});
@@ -118,6 +120,8 @@ void Unit::build_scene() {
     paralyzed = false;
     area_player_->play("des_stun");
   });
+  timer("DeadBodies")->timeout.connect(this, [this] { raise_dead_body(); });
+  timer("GargoyleStone")->timeout.connect(this, [this] { wake_from_stone(); });
   timer("Seflfree")->timeout.connect(this, [this] { queue_free(); });
   // However the creep got here (its death, the path's end), it is counted before it goes.
   timer("Die")->timeout.connect(this, [this] {
@@ -184,6 +188,7 @@ void Unit::ready() {
     sprite_->scale = {1.5, 1.5};
     shadow_->scale = {0.12, 0.035};
   }
+  switch_skills();
 
   apply_runes();
   if (g.game_state != Constants::PLAYER_DUNGEON) apply_totems();
@@ -400,7 +405,7 @@ void Unit::physics_process(double delta) {
 void Unit::apply_speed_rules() {
   if (!dead_body && !is_mummie && !speed_potion && speed > kSpeedCap) speed = kSpeedCap;
   if (dead_body && found_necro && !is_mummie) speed = kNecroBodySpeed;
-  if (speed < kSpeedFloor && !paralyzed && !already_stone && !is_mummie) speed = kSpeedFloor;
+  if (speed < kSpeedFloor && !paralyzed && !already_stone && !is_mummie && !stands_still) speed = kSpeedFloor;
   if (already_stone) speed = 0;
   if (is_mummie) speed = kMummySpeed;
 }

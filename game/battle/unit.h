@@ -113,6 +113,12 @@ class Unit : public engine::PathFollow2D {
   bool paralyzed = false;
   bool berser_flag = false;
   Number health_to_be_recovered = 0;
+  std::int64_t total_pirates_in_deck = 0;
+  Number gargoyle_previous_defense = 0;
+  bool is_transformed = false;
+  // Held still by an animation that says the creep stops (raising, transforming, dying): the speed
+  // floor does not move it.
+  bool stands_still = false;
 
   // ---- Operations ---------------------------------------------------------------------------
   const CreepRecord& get_params() const { return unit_params; }
@@ -140,6 +146,22 @@ class Unit : public engine::PathFollow2D {
   bool get_warlock();
   // Adds each non-zero argument to that figure.
   void update_stats(Number attack_add, Number defense_add, Number health_add, Number speed_add);
+  // ---- Abilities (game/battle/abilities/) ----
+  // An element aura's area reports this creep entering or leaving it.
+  void inside_aura(std::string_view element, Number defense);
+  void left_aura(std::string_view element, Number defense);
+  // A skeleton king's aura.
+  void set_skel_res(Number chance) { skel_ress_chance = chance; }
+  void unset_skel_res() { skel_ress_chance = 0; }
+  // A necromancer's area meets a raised body.
+  bool is_dead_body() const { return dead_body; }
+  Unit* who_is_my_necro() const { return necro.get(); }
+  void dead_body_found_his_necro(Number walk_speed);
+  // A new mummy strengthens the ones already walking.
+  void update_mummie_health();
+  // The healing leaf: a quarter of the present health, then the alchemist's change.
+  void heal_leaf_med();
+  void tranform_into_minotaur();
   // A boss's strikes and reductions.
   void reduce_defense(Number value);
   void reduce_attack(Number value);
@@ -185,6 +207,14 @@ class Unit : public engine::PathFollow2D {
   void revive();
   void strike(Number damage, std::string_view element, std::string_view effect);
   void frog_army();
+  // Abilities: the start-up switches of every skill and the low-health triggers of a hit.
+  void switch_skills();
+  void build_aura(std::string_view name, double radius);
+  void raise_dead_body();
+  void turn_to_stone();
+  void wake_from_stone();
+  void go_into_frenzy();
+  void sprite_animation_finished();
   void apply_speed_rules();
   void update_bars();
   Global& state() const;

@@ -93,10 +93,12 @@ void Unit::take_damage(Number amount, std::string_view tower_type, std::optional
 
   const double percent = health_percent(health, max_health);
   if (percent <= 15 && !berser_flag) berserk_rune();
+  if (percent <= 10 && like_a_stone && !already_stone) turn_to_stone();
   if (like_a_stone && ++stone_hits_ >= kStoneBreaksAt) {
     leave_stage();
     queue_free();
   }
+  if (percent <= 30 && frenzy && !frenzy_already_activated) go_into_frenzy();
   if (health <= 0) {
     if (skel_ress_chance == 0) die();
     else revive();
@@ -145,6 +147,7 @@ void Unit::die() {
   leave_stage();
   unit_area_->collision_layer |= collision::sight_of(team);
   speed = 0;
+  stands_still = true;
   take_damage_player_->stop();
   take_damage_player_->play("die");
   timer("Die")->start(kDeathDelay);

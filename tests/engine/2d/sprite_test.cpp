@@ -107,6 +107,30 @@ TEST_F(AnimatedFixture, FinishedHandlerMayFreeTheSprite) {
   EXPECT_EQ(finished, 1);
 }
 
+TEST(AnimatedSprite, APhysicsStepAnimationEndsAtTheSameStepAtEveryTimeScale) {
+  std::vector<int> ends;
+  for (double scale : {1.0, 2.0, 14.0}) {
+    SceneTree tree;
+    auto frames = std::make_shared<SpriteFrames>();
+    frames->add("die", {3, 6, false, {}});  // half a second: 30 steps
+    struct Steps : Node {
+      Steps() : Node("Steps") {}
+      int count = 0;
+      void physics_process(double) override { ++count; }
+    };
+    auto* steps = tree.root()->add_child_new<Steps>();
+    auto* sprite = tree.root()->add_child_new<AnimatedSprite2D>("Sprite", frames);
+    sprite->physics_steps = true;
+    sprite->play("die");
+    int ended_at = -1;
+    sprite->animation_finished.connect([&] { ended_at = steps->count; });
+    tree.set_time_scale(scale);
+    while (steps->count < 60) tree.step(kFrame);
+    ends.push_back(ended_at);
+  }
+  EXPECT_EQ(ends, (std::vector<int>{30, 30, 30}));
+}
+
 TEST(Particles, OneShotBurstEndsAfterItsLifetime) {
   SceneTree tree;
   auto* p = tree.root()->add_child_new<Particles2D>("Sparks");
