@@ -16,6 +16,7 @@
 #include "game/battle/deck_sender.h"
 #include "game/battle/fast_forward.h"
 #include "game/battle/level_map_handler.h"
+#include "game/battle/potion_bar.h"
 #include "game/battle/level_strip.h"
 #include "game/battle/level_transition.h"
 #include "game/battle/reborn_button.h"
@@ -95,6 +96,7 @@ Main::Main() : engine::Control("Main") {
   on_off_ = overlay_label(*this, "OnOff", kOnOff, 14);
   reborn_ = ui_build::add<RebornButton>(*this, kReborn);
   reborn_->accepted.connect(this, [this] { rebirth(); });
+  add_child_new<PotionBar>();
 
   black_transition_ = add_child_new<engine::ColorRect>("BlackTransition", engine::Color{0, 0, 0, 1});
   ui_build::fill(*black_transition_);

@@ -11,6 +11,7 @@
 
 #include "engine/services/http_transport.h"
 #include "engine/ui/control.h"
+#include "game/battle/abilities/raise_host.h"
 #include "game/battle/battle_hosts.h"
 #include "game/ui/scene_paths.h"
 
@@ -35,7 +36,7 @@ class RebornButton;
 class Unit;
 struct CreepRecord;
 
-class Main : public engine::Control, public MapHost, public SendHost {
+class Main : public engine::Control, public MapHost, public SendHost, public RaiseHost {
  public:
   static constexpr std::string_view kScenePath = scene_path::kCampaign;
   static constexpr std::int64_t kWitch = 33;
@@ -54,7 +55,7 @@ class Main : public engine::Control, public MapHost, public SendHost {
   void attack_boss(Number damage, bool is_critical, bool is_poison) override;
   void creep_reach_end() override;
   // A necromancer's raised body, as the path's last child, hidden until its raiser reaches it.
-  void add_new_unit(const CreepRecord& record, Unit* necro);
+  void add_new_unit(const CreepRecord& record, Unit* necro) override;
 
   bool ended() const { return ended_; }
   LevelMapHandler* map() const { return map_; }

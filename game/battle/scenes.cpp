@@ -13,6 +13,7 @@
 #include "game/battle/level_map_handler.h"
 #include "game/battle/level_transition.h"
 #include "game/battle/poision.h"
+#include "game/battle/potion_bar.h"
 #include "game/battle/tower.h"
 #include "game/battle/unit.h"
 #include "game/battle/unit_sender.h"
@@ -24,6 +25,7 @@ void register_battle_scenes(engine::SceneRegistry& registry) {
   registry.add<Tower>();
   registry.add<Bullet>();
   registry.add<Poision>();
+  registry.add<PotionBar>();
   registry.add<DamageDisplay>();
   registry.add<DeadBodies>();
   registry.add<LeafMed>();
