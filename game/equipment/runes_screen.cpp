@@ -130,6 +130,7 @@ Runes::Runes() : engine::Control("Runes") {
 
   auto* panel = ui_build::add<engine::Panel>(*this, layout::kPanel, "CreateRune");
   panel->z_index = z_layer::kOverPanel;
+  panel->background.a = 1;  // the board behind stays out of sight
   forge_panel_ = panel;
   forge_picture_ = ui_build::add<engine::TextureRect>(*panel, layout::kForgePicture, "Picture");
   forge_name_ = ui_build::add_label(*panel, "Name", layout::kForgeName);

@@ -8,6 +8,7 @@
 
 #include "engine/services/test_services.h"
 #include "game/data/equipment_catalogues.h"
+#include "game/equipment/equip_slot.h"
 #include "game/equipment/item_actions.h"
 #include "game/state/global.h"
 #include "game/state/quests.h"
@@ -22,6 +23,13 @@ inline EquipmentRecord& own_item(Global& state, std::int64_t id, std::int64_t le
   item.reforged = encrypt(reforged);
   state.available_equips.push_back(item);
   return state.available_equips.back();
+}
+
+// The live tile of that item id in the tree; nullptr when none.
+inline EquipSlot* find_item_tile(const engine::SceneTree& tree, std::int64_t id) {
+  for (engine::Node* node : tree.nodes_in_group("equipments"))
+    if (auto* tile = dynamic_cast<EquipSlot*>(node); tile && tile->id == id && !tile->is_queued_for_deletion()) return tile;
+  return nullptr;
 }
 
 class EquipmentStateTest : public ::testing::Test {

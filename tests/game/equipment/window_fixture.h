@@ -31,12 +31,7 @@ class EquipmentWindowTest : public GameTreeTest {
     engine::update_layout(*tree.root());  // where the renderer would lay the list out
     return window;
   }
-  EquipSlot* tile_of(std::int64_t id) {
-    for (engine::Node* node : tree.nodes_in_group("equipments"))
-      if (auto* tile = dynamic_cast<EquipSlot*>(node); tile && tile->id == id && !tile->is_queued_for_deletion())
-        return tile;
-    return nullptr;
-  }
+  EquipSlot* tile_of(std::int64_t id) { return find_item_tile(tree, id); }
   engine::Vector2 centre(engine::Control* control) {
     engine::Rect2 r = control->global_rect();
     return r.position + r.size / 2;
