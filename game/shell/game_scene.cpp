@@ -20,7 +20,7 @@
 #include "game/shell/player_ui.h"
 #include "game/shell/screen_factory.h"
 #include "game/shell/shell_layout.h"
-#include "game/state/backend.h"
+#include "game/state/backend_call.h"
 #include "game/state/constants.h"
 #include "game/state/daily_reset.h"
 #include "game/state/event_save.h"
@@ -112,7 +112,7 @@ void Game::connect_menu() {
 void Game::ready() {
   Global& state = global(*tree());
   if (state.get_quests_created() == 0) {
-    get_unix_time_->request(state.get_unix_url(), backend::request_headers("getUnixTime"));
+    backend::send(*get_unix_time_, state.get_unix_url());
   }
   gift_->request_gift();
   tree()->root()->move_child(this, 0);
@@ -226,14 +226,9 @@ void Game::on_save_reply(const engine::HttpResponse& response) {
   if (ok_reply(response)) check_messages();
 }
 
-void Game::get_unix() { get_unix_->request(global(*tree()).get_unix_url(), backend::request_headers("getUnixTime")); }
+void Game::get_unix() { backend::send(*get_unix_, global(*tree()).get_unix_url()); }
 
-void Game::check_messages() {
-  std::optional<PlayData> play_data = game::save(*tree()).load_play_data();
-  std::string player_id = play_data ? play_data->id : std::string();
-  messages_request_->request(backend::address(backend_base(*tree()), "getMessages", {{"userId", player_id}}),
-                             document_headers(*tree(), "getMessages"));
-}
+void Game::check_messages() { backend::send(*messages_request_, global(*tree()).get_messages()); }
 
 void Game::on_quests_date_reply(const engine::HttpResponse& response) {
   std::optional<engine::Variant> body = json_body(response);

@@ -11,7 +11,7 @@
 #include "game/shell/game_scene.h"
 #include "game/shell/id_list.h"
 #include "game/shell/shell_layout.h"
-#include "game/state/backend.h"
+#include "game/state/backend_call.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
@@ -49,7 +49,7 @@ Gift::Gift() : engine::Control("Gift") {
 Game* Gift::game() const { return dynamic_cast<Game*>(parent()); }
 
 void Gift::request_gift() {
-  request_->request(global(*tree()).get_gift_url(), backend::request_headers("getGift"));
+  backend::send(*request_, global(*tree()).get_gift_url());
 }
 
 void Gift::on_reply(const engine::HttpResponse& response) {

@@ -16,7 +16,7 @@
 #include "game/data/rune_effects.h"
 #include "game/shell/document_post.h"
 #include "game/shell/resources_labels.h"
-#include "game/state/backend.h"
+#include "game/state/backend_call.h"
 #include "game/state/constants.h"
 #include "game/state/daily_reset.h"
 #include "game/state/global.h"
@@ -150,7 +150,7 @@ void IdleReward::ready() {
     return;
   }
   count_login_day();
-  get_unix_time_->request(state.get_unix_url(), backend::request_headers("getUnixTime"));
+  backend::send(*get_unix_time_, state.get_unix_url());
 }
 
 void IdleReward::count_login_day() {

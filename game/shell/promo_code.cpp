@@ -10,7 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
-#include "game/state/backend.h"
+#include "game/state/backend_call.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
@@ -77,7 +77,7 @@ void PromoCode::on_redeem() {
   }
   loading_->visible = true;
   sent_code_ = code;
-  request_->request(global(*tree()).get_promo_code(code), backend::request_headers("getPromoCode"));
+  backend::send(*request_, global(*tree()).get_promo_code(code));
 }
 
 void PromoCode::on_reply(const engine::HttpResponse& response) {

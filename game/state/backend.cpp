@@ -25,14 +25,17 @@ std::string address(std::string_view base, std::string_view function, std::initi
   return out;
 }
 
+bool needs_account_proof(std::string_view function) {
+  constexpr std::array<std::string_view, 4> proof_calls = {"getUserInfo", "updateUserInfo", "deleteDocumentById", "getMessages"};
+  return std::find(proof_calls.begin(), proof_calls.end(), function) != proof_calls.end();
+}
+
 std::vector<std::string> request_headers(std::string_view function, std::string_view id_token) {
   constexpr std::array<std::string_view, 3> leaderboards = {"getRank", "getPVPRank", "getDragonRank"};
-  constexpr std::array<std::string_view, 3> document_calls = {"getUserInfo", "updateUserInfo", "deleteDocumentById"};
   for (std::string_view leaderboard : leaderboards)
     if (function == leaderboard) return {};
   std::vector<std::string> headers = {"Content-Type: application/json"};
-  bool names_a_document = std::find(document_calls.begin(), document_calls.end(), function) != document_calls.end();
-  if (names_a_document && !id_token.empty()) headers.push_back("Authorization: Bearer " + std::string(id_token));
+  if (needs_account_proof(function) && !id_token.empty()) headers.push_back("Authorization: Bearer " + std::string(id_token));
   return headers;
 }
 

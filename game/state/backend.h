@@ -19,12 +19,21 @@ namespace game::backend {
 
 using QueryValue = std::pair<std::string_view, std::string_view>;
 
+// One call, ready to send: where it goes and what it carries (built by `describe`, backend_call.h).
+struct Call {
+  std::string address;
+  std::vector<std::string> headers;
+};
+
 // base + function + "?" + the query values in order, each value percent-encoded.
 std::string address(std::string_view base, std::string_view function, std::initializer_list<QueryValue> query = {});
 
-// "Content-Type: application/json" for every function but the three leaderboards; with the
-// identity token of a signed-in account, the calls that read, write or delete a player's
-// document also carry it as "Authorization: Bearer <token>".
+// The calls that read, write or delete a player's document or read its messages: the back end
+// lets an e-mail account at its own data only with the account's identity token.
+bool needs_account_proof(std::string_view function);
+
+// "Content-Type: application/json" for every function but the three leaderboards; a call that
+// needs the account's proof also carries a non-empty `id_token` as "Authorization: Bearer <token>".
 std::vector<std::string> request_headers(std::string_view function, std::string_view id_token = {});
 
 // getUserInfo: "status" 0 means nothing to read.

@@ -7,7 +7,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/services/http_request.h"
 #include "engine/services/os.h"
-#include "game/state/backend.h"
+#include "game/state/backend_call.h"
 #include "game/state/document_values.h"
 #include "game/state/global.h"
 #include "game/state/save.h"
@@ -46,9 +46,8 @@ void EventSave::save(std::string_view eventType, const engine::Variant& data) {
   std::optional<PlayData> play_data = game::save(scene_tree).load_play_data();
   std::string uuid = os ? os->new_uuid() : std::string();
   std::string user_id = play_data ? play_data->id : std::string();
-  std::string url = backend::address(backend_base(scene_tree), "saveTrackEvent", {{"uuid", uuid}, {"userId", user_id}, {"eventType", eventType}});
-  if (request->request(std::move(url), backend::request_headers("saveTrackEvent"), engine::HttpMethod::Post,
-                       engine::print_json(data)) != engine::HttpRequestError::Ok) {
+  backend::Call call = backend::describe(&scene_tree, "saveTrackEvent", {{"uuid", uuid}, {"userId", user_id}, {"eventType", eventType}});
+  if (backend::send(*request, std::move(call), engine::HttpMethod::Post, engine::print_json(data)) != engine::HttpRequestError::Ok) {
     end_post(request);
   }
 }

@@ -20,6 +20,7 @@
 #include "game/data/runes_data.h"
 #include "game/numbers/ascii_number.h"
 #include "game/numbers/number.h"
+#include "game/state/backend.h"
 #include "game/state/bosses.h"
 #include "game/state/records.h"
 
@@ -233,23 +234,24 @@ class Global : public engine::Node {
   engine::Variant prepare_data_to_update();
   void read_and_update_global_variables(const engine::Variant& data, bool is_login);
 
-  // ---- Back-end addresses --------------------------------------------------------------------
-  std::string get_url() const;
-  std::string get_create_new_user(std::string_view id) const;
-  std::string get_url_update_user() const;
-  std::string get_url_update_user_custom(std::string_view id) const;
-  std::string get_url_delete_document_by_id(std::string_view id) const;
-  std::string get_url_check_user_name(std::string_view name) const;
-  std::string get_server_version_url() const;
-  std::string get_server_status_url() const;
-  std::string get_unix_url() const;
-  std::string get_messages() const;
-  std::string get_gift_url() const;
-  std::string get_promo_code(std::string_view code) const;
-  std::string get_ranking_url() const;
-  std::string get_pvp_ranking_url() const;
-  std::string get_dragon_raid_ranking_url() const;
-  std::string get_pvp_player(Number score, Number range) const;
+  // ---- Back-end calls: each gives the address and the headers (backend_call.h) ----------------
+  // getUserInfo for the player's id; `is_login` after a sign-in choice.
+  backend::Call get_url(bool is_login = false) const;
+  backend::Call get_create_new_user(std::string_view id) const;
+  backend::Call get_url_update_user() const;
+  backend::Call get_url_update_user_custom(std::string_view id) const;
+  backend::Call get_url_delete_document_by_id(std::string_view id) const;
+  backend::Call get_url_check_user_name(std::string_view name) const;
+  backend::Call get_server_version_url() const;
+  backend::Call get_server_status_url() const;
+  backend::Call get_unix_url() const;
+  backend::Call get_messages() const;
+  backend::Call get_gift_url() const;
+  backend::Call get_promo_code(std::string_view code) const;
+  backend::Call get_ranking_url() const;
+  backend::Call get_pvp_ranking_url() const;
+  backend::Call get_dragon_raid_ranking_url() const;
+  backend::Call get_pvp_player(Number score, Number range) const;
 
  protected:
   // Stamps the free deals that have never been started.
@@ -266,8 +268,6 @@ class Global : public engine::Node {
   std::int64_t now_seconds() const;
   // The id of the play-data file, "" when there is none.
   std::string player_id() const;
-  // The back end's base address from the settings, ending in "/".
-  std::string base_address() const;
   void add_popup(std::unique_ptr<engine::Node> popup);
   // The colour step of the document reader; only colours the catalogue knows are taken.
   void read_colors(const engine::Dictionary& saved, ChromaMap& colors_db, const ChromaColors& catalogue) const;

@@ -20,9 +20,8 @@
 #include "game/shell/account/login.h"
 #include "game/shell/account/mail_link.h"
 #include "game/shell/account/register.h"
-#include "game/shell/document_post.h"
 #include "game/shell/game_scene.h"
-#include "game/state/backend.h"
+#include "game/state/backend_call.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
@@ -201,7 +200,7 @@ void WelcomeScreen::build_notices() {
 void WelcomeScreen::ready() {
   captions_.apply(tree());
   get_node<engine::AnimationPlayer>("Splash/AnimationPlayer")->play("default");
-  version_request_->request(global(*tree()).get_server_version_url(), backend::request_headers("getCurrentVersion"));
+  backend::send(*version_request_, global(*tree()).get_server_version_url());
 }
 
 void WelcomeScreen::on_version_reply(const engine::HttpResponse& response) {
@@ -223,7 +222,7 @@ void WelcomeScreen::on_version_reply(const engine::HttpResponse& response) {
 void WelcomeScreen::version_passed() {
   Global& state = global(*tree());
   get_node<engine::Control>("CheckingVersion")->hide();
-  status_request_->request(state.get_server_status_url(), backend::request_headers("getServerStatus"));
+  backend::send(*status_request_, state.get_server_status_url());
   Save& files = save(*tree());
   std::optional<PlayData> record = files.load_play_data();
   if (!record && files.last_load_status() == PlayDataStatus::Unreadable) {
@@ -326,9 +325,8 @@ void WelcomeScreen::after_register(bool login) {
 void WelcomeScreen::request_user_info(bool with_is_login) {
   Global& state = global(*tree());
   // The address and the body are made afresh for every request: the id may have changed since.
-  std::string url = state.get_url() + (with_is_login ? "&isLogin=true" : "");
-  user_info_request_->request(std::move(url), document_headers(*tree(), "getUserInfo"), engine::HttpMethod::Post,
-                              engine::print_json(state.prepare_data_to_update()));
+  backend::send(*user_info_request_, state.get_url(with_is_login), engine::HttpMethod::Post,
+                engine::print_json(state.prepare_data_to_update()));
 }
 
 void WelcomeScreen::on_user_info_reply(const engine::HttpResponse& response) {

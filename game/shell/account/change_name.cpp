@@ -14,7 +14,7 @@
 #include "engine/ui/panel.h"
 #include "game/shell/account/account_looks.h"
 #include "game/shell/document_post.h"
-#include "game/state/backend.h"
+#include "game/state/backend_call.h"
 #include "game/state/global.h"
 #include "game/state/quests.h"
 #include "game/state/save.h"
@@ -141,7 +141,7 @@ void ChangeName::on_save_pressed() {
 
 void ChangeName::check_user_name() {
   std::string name = without_spaces(field_->text());
-  check_request_->request(global(*tree()).get_url_check_user_name(name), backend::request_headers("checkIfUserNameItsInUse"));
+  backend::send(*check_request_, global(*tree()).get_url_check_user_name(name));
 }
 
 void ChangeName::on_check_reply(const engine::HttpResponse& response) {

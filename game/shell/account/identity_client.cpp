@@ -8,7 +8,7 @@
 #include "engine/services/credentials.h"
 #include "engine/services/settings.h"
 #include "engine/services/url.h"
-#include "game/shell/document_post.h"
+#include "game/state/backend_call.h"
 #include "game/state/global.h"
 #include "game/state/save.h"
 #include "game/state/singletons.h"

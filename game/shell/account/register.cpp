@@ -12,7 +12,7 @@
 #include "game/shell/account/account_hosts.h"
 #include "game/shell/account/account_looks.h"
 #include "game/shell/account/identity_client.h"
-#include "game/shell/document_post.h"
+#include "game/state/backend_call.h"
 #include "game/state/global.h"
 #include "game/state/save.h"
 #include "game/state/singletons.h"
@@ -100,16 +100,13 @@ void Register::post_link_step(LinkStep step) {
   std::string body = engine::print_json(state.prepare_data_to_update());
   switch (step) {
     case LinkStep::Create:
-      create_request_->request(state.get_create_new_user(account_id), document_headers(*tree(), "getUserInfo"),
-                               engine::HttpMethod::Post, std::move(body));
+      backend::send(*create_request_, state.get_create_new_user(account_id), engine::HttpMethod::Post, std::move(body));
       break;
     case LinkStep::Link:
-      link_request_->request(state.get_url_update_user_custom(account_id), document_headers(*tree(), "updateUserInfo"),
-                             engine::HttpMethod::Post, std::move(body));
+      backend::send(*link_request_, state.get_url_update_user_custom(account_id), engine::HttpMethod::Post, std::move(body));
       break;
     case LinkStep::Delete:
-      delete_request_->request(state.get_url_delete_document_by_id(old_id), document_headers(*tree(), "deleteDocumentById"),
-                               engine::HttpMethod::Post, std::move(body));
+      backend::send(*delete_request_, state.get_url_delete_document_by_id(old_id), engine::HttpMethod::Post, std::move(body));
       break;
   }
 }

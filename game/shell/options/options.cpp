@@ -22,7 +22,7 @@
 #include "game/shell/options/flags_list.h"
 #include "game/shell/promo_code.h"
 #include "game/shell/screen_factory.h"
-#include "game/state/backend.h"
+#include "game/state/backend_call.h"
 #include "game/state/daily_reset.h"
 #include "game/state/event_save.h"
 #include "game/state/global.h"
@@ -263,15 +263,15 @@ void Options::send_report() {
   std::optional<PlayData> record = game::save(*tree()).load_play_data();
   engine::Os* os = tree()->service<engine::Os>();
   std::string uuid = os ? os->new_uuid() : std::string();
-  std::string url = backend::address(backend_base(*tree()), "saveReport",
-                                     {{"uuid", uuid}, {"userId", record ? record->id : std::string()}});
+  std::string user_id = record ? record->id : std::string();
+  backend::Call call = backend::describe(tree(), "saveReport", {{"uuid", uuid}, {"userId", user_id}});
   engine::Dictionary data;
   data.set("text", report_text_->text());
   engine::Dictionary body;
   body.set("timestamp", text_timestamp(clock_of(*tree()).local_datetime()));
   body.set("data", std::move(data));
-  if (report_request_->request(std::move(url), {"Content-Type: application/json"}, engine::HttpMethod::Post,
-                               engine::print_json(body)) == engine::HttpRequestError::Ok) {
+  if (backend::send(*report_request_, std::move(call), engine::HttpMethod::Post, engine::print_json(body)) ==
+      engine::HttpRequestError::Ok) {
     report_sending_->show();
   }
 }

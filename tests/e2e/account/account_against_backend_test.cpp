@@ -20,10 +20,9 @@
 #include "game/boot/first_scenes.h"
 #include "game/boot/install_game.h"
 #include "game/shell/account/register.h"
-#include "game/shell/document_post.h"
 #include "game/shell/game_scene.h"
 #include "game/shell/options/options.h"
-#include "game/state/backend.h"
+#include "game/state/backend_call.h"
 #include "game/state/global.h"
 #include "game/state/save.h"
 #include "game/state/singletons.h"
@@ -86,8 +85,8 @@ class GameRun {
       auto parsed = engine::parse_json(r.body);
       reply = parsed ? *parsed.value : engine::Variant();
     });
-    request->request(global(tree).get_create_new_user(id), document_headers(tree, "getUserInfo"), engine::HttpMethod::Post,
-                     engine::print_json(global(tree).prepare_data_to_update()));
+    backend::send(*request, global(tree).get_create_new_user(id), engine::HttpMethod::Post,
+                  engine::print_json(global(tree).prepare_data_to_update()));
     run_until([&] { return reply.has_value(); });
     request->queue_free();
     return reply.value_or(engine::Variant());

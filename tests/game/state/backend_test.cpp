@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/json.h"
-#include "game/state/backend.h"
+#include "game/state/backend_call.h"
 #include "state_fixture.h"
 
 namespace game {
@@ -30,8 +30,9 @@ class BackendTest : public StateTest {
 TEST_F(BackendTest, Addresses) {
   const std::string base = "https://backend.test/fn/";
   const std::string id = "id%20with%20spaces%26more%3D1%2F%C3%A9";
-  const std::pair<std::string, std::string> cases[] = {
+  const std::pair<backend::Call, std::string> cases[] = {
       {state->get_url(), base + "getUserInfo?userId=" + id},
+      {state->get_url(true), base + "getUserInfo?userId=" + id + "&isLogin=true"},
       {state->get_create_new_user("new/id"), base + "getUserInfo?userId=new%2Fid"},
       {state->get_url_update_user(), base + "updateUserInfo?userId=" + id},
       {state->get_url_update_user_custom("abc"), base + "updateUserInfo?userId=abc"},
@@ -48,7 +49,7 @@ TEST_F(BackendTest, Addresses) {
       {state->get_dragon_raid_ranking_url(), base + "getDragonRank"},
       {state->get_pvp_player(500.0, 100), base + "getUserByPvpScore?pvpScore=500&range=100&userId=" + id},
   };
-  for (const auto& [built, expected] : cases) EXPECT_EQ(built, expected);
+  for (const auto& [built, expected] : cases) EXPECT_EQ(built.address, expected);
 }
 
 TEST_F(BackendTest, Headers) {
@@ -60,7 +61,29 @@ TEST_F(BackendTest, Headers) {
   }
   EXPECT_EQ(backend::request_headers("updateUserInfo", "tok"),
             (std::vector<std::string>{"Content-Type: application/json", "Authorization: Bearer tok"}));
-  EXPECT_EQ(backend::request_headers("getMessages", "tok"), std::vector<std::string>{"Content-Type: application/json"});
+  EXPECT_EQ(backend::request_headers("getMessages", "tok"),
+            (std::vector<std::string>{"Content-Type: application/json", "Authorization: Bearer tok"}));
+  EXPECT_EQ(backend::request_headers("getUnixTime", "tok"), std::vector<std::string>{"Content-Type: application/json"});
+}
+
+// A call built by Global carries the signed-in account's token exactly when its function needs it.
+TEST_F(BackendTest, CallsCarryTheHeldTokenWhereTheBackEndAsksForIt) {
+  const std::vector<std::string> plain = {"Content-Type: application/json"};
+  const std::vector<std::string> proved = {"Content-Type: application/json", "Authorization: Bearer held-token"};
+  for (bool signed_in : {false, true}) {
+    if (signed_in) services.credentials().store(kIdTokenCredential, "held-token");
+    const std::vector<std::string>& document = signed_in ? proved : plain;
+    const std::pair<backend::Call, std::vector<std::string>> cases[] = {
+        {state->get_url(true), document},
+        {state->get_url_update_user(), document},
+        {state->get_url_delete_document_by_id("old"), document},
+        {state->get_messages(), document},
+        {state->get_unix_url(), plain},
+        {state->get_promo_code("X"), plain},
+        {state->get_ranking_url(), {}},
+    };
+    for (const auto& [call, headers] : cases) EXPECT_EQ(call.headers, headers) << call.address << " signed in " << signed_in;
+  }
 }
 
 TEST(BackendReplyTest, UserInfo) {

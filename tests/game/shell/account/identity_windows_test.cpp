@@ -10,7 +10,7 @@
 #include "game/shell/account/identity_client.h"
 #include "game/shell/account/login.h"
 #include "game/shell/account/register.h"
-#include "game/shell/document_post.h"
+#include "game/state/backend_call.h"
 #include "tests/game/shell/account/account_fixture.h"
 
 namespace game {
