@@ -9,12 +9,11 @@
 #include "game/creeps/effects.h"
 #include "game/rewards/centred_label.h"
 #include "game/rewards/quest_row.h"
-#include "game/state/quests.h"
 #include "game/rewards/rarity_glow.h"
 #include "game/state/global.h"
+#include "game/state/quests.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
-#include "game/ui/backdrops.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
@@ -51,27 +50,17 @@ ui::Box row_box(std::size_t index) {
 
 }  // namespace
 
-FastForward::FastForward() : engine::Control("FastForward") {
-  ui_build::fill(*this);
-  z_index = z_layer::kOverPanel;
-  auto* backdrop = add_child_new<Black>();
-  backdrop->cover_parent();
-  auto* panel = ui_build::add<engine::Panel>(*this, layout::kPopupPanel, "Panel");
-  auto* icon = ui_build::add<engine::TextureRect>(*panel, layout::kPopupIcon, "FastForwardSprite", "Sprites/UI/Misc/fast_forward.png");
+FastForward::FastForward() : ui::Window("FastForward", z_layer::kOverPanel, layout::kPopupPanel) {
+  engine::Panel& panel = *this->panel();
+  auto* icon = ui_build::add<engine::TextureRect>(panel, layout::kPopupIcon, "FastForwardSprite", "Sprites/UI/Misc/fast_forward.png");
   icon->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
-  add_rarity_glow(*panel, kFastForwardGlow, *icon);
-  description_ = add_centred_label(*panel, "Description", layout::kPopupDescription, 18);
-  description_->autowrap = true;
-  use_ = ui_build::add_button(*panel, "Use", layout::kUse);
+  add_rarity_glow(panel, kFastForwardGlow, *icon);
+  auto* description = captions.bind("FAST_FORWARD", add_centred_label(panel, "Description", layout::kPopupDescription, 18));
+  description->autowrap = true;
+  use_ = captions.bind("USE", ui_build::add_button(panel, "Use", layout::kUse));
   use_->pressed.connect(this, [this] { on_use(); });
-  close_ = ui_build::add_button(*panel, "Close", layout::kPopupClose, "X");
+  close_ = ui_build::add_button(panel, "Close", layout::kPopupClose, "X");
   close_->pressed.connect(this, [this] { visible = false; });
-}
-
-void FastForward::ready() {
-  const ScreenText text(tree());
-  description_->text = text.tr("FAST_FORWARD");
-  use_->text = text.tr("USE");
 }
 
 void FastForward::on_use() {

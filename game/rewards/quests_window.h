@@ -8,6 +8,7 @@
 
 #include "engine/ui/control.h"
 #include "game/ui/scene_paths.h"
+#include "game/ui/window.h"
 
 namespace engine {
 class Button;
@@ -19,7 +20,7 @@ namespace game {
 class QuestRow;
 class QuestRowProgressive;
 
-class FastForward : public engine::Control {
+class FastForward : public ui::Window {
  public:
   static constexpr std::string_view kScenePath = "Scenes/FastForward";
   FastForward();
@@ -27,13 +28,9 @@ class FastForward : public engine::Control {
   engine::Button* use_button() const { return use_; }
   engine::Button* close_button() const { return close_; }
 
- protected:
-  void ready() override;
-
  private:
   void on_use();
 
-  engine::Label* description_;
   engine::Button* use_;
   engine::Button* close_;
 };
