@@ -31,6 +31,7 @@ namespace {
 
 constexpr double kRoadWidth = 34;
 constexpr engine::Color kRoad = engine::Color::rgb8(150, 120, 80);
+constexpr engine::Color kGround = engine::Color::rgb8(70, 96, 60);
 constexpr int kCounterTop = 5;
 
 // The six slots in order, what stands on each, and whether it freezes.
@@ -57,6 +58,8 @@ LevelMapHandler::LevelMapHandler(int stage) : engine::Node2D("level_1_" + std::t
 std::string LevelMapHandler::scene_path(int stage) { return std::string(kScenePathPrefix) + std::to_string(stage); }
 
 void LevelMapHandler::build(const MapLayout& layout) {
+  // The ground under every look, so a level without a variant (a second digit of 0) has one too.
+  add_rect(*add_child_new<engine::Node2D>("Ground"), kPlayArea, kGround);
   for (std::size_t i = 0; i < MapLayout::kVariants; ++i) {
     auto* look = add_child_new<engine::Node2D>(std::to_string(i + 1));
     look->hide();

@@ -279,6 +279,7 @@ void Tower::set_up_skills(const std::string& skill) {
 void Tower::physics_process(double) {
   const Global& g = state();
   poison_counter_->text = std::to_string(poison_stacks_->child_count());
+  poison_counter_->visible = poison_stacks_->child_count() > 0;
   if (is_boss() && health_bar_) {
     const double percent = health_percent(health, max_health);
     health_bar_->value = percent;

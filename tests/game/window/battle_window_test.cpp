@@ -1,0 +1,80 @@
+// The campaign in a real window, driven by the pointer: from the shell's Main button through the mode
+// hub and the level transition to a running stage, its send buttons pressed and the battle drawn.
+
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_testing.h"
+#include "game/battle/campaign_level.h"
+#include "game/battle/deck_sender.h"
+#include "game/battle/level_map_handler.h"
+#include "game/battle/level_transition.h"
+#include "game/battle/tower.h"
+#include "game/battle/unit_sender.h"
+#include "game/modes/game_modes.h"
+#include "game/shell/menu_entries.h"
+#include "tests/game/window/window_fixture.h"
+
+namespace game {
+namespace {
+
+class BattleWindow : public ScreensWindow {
+ protected:
+  // Main, the endless dungeon, the transition: gives the running stage.
+  Main* walk_into_the_campaign(Game& shell) {
+    auto* main_button = shell.get_node<engine::Button>("PlayerUi/Control/Bottom/" + std::string(menu_entries()[kMainEntry].button));
+    EXPECT_TRUE(engine::ui_testing::press(main_button));
+    auto* hub = shell.scenes()->get_node<GameModes>("GameModes");
+    EXPECT_TRUE(hub);
+    if (!hub || !engine::ui_testing::press(hub->dungeon_button())) return nullptr;
+    services.step(int(LevelTransition::kSeconds * 60) + 10);
+    return tree.first_in_group<Main>("main");
+  }
+
+  // Presses every send button in turn, `rounds` times, waiting out the countdowns.
+  void send_creeps(Main& stage, int rounds) {
+    for (int round = 0; round < rounds; ++round) {
+      for (UnitSender* sender : stage.deck()->senders()) {
+        engine::ui_testing::press(sender->send_button());
+        services.step(40);
+      }
+    }
+  }
+};
+
+TEST_F(BattleWindow, AStageStartedFromTheMainButtonShowsItsBattle) {
+  global(tree).deck = {1, 2, 3};
+  Game& shell = open_shell_of_a_known_player();
+  Main* stage = walk_into_the_campaign(shell);
+  ASSERT_TRUE(stage);
+  send_creeps(*stage, 3);
+  EXPECT_GE(tree.nodes_in_group("Creeps").size(), 3u);
+  // The picture is taken with a shot in flight.
+  for (int frame = 0; frame < 120 && tree.nodes_in_group("bullets").size() < 2; ++frame) services.step();
+  Shot shot;
+  shoot("battle", shot, 1);
+  EXPECT_FALSE(tree.nodes_in_group("bullets").empty()) << "the towers are firing";
+  // The road, the towers and the creeps stand out of the ground, and the bar shows its buttons.
+  const engine::Color ground = engine::Color::rgb8(0x4f, 0x7a, 0x3a);
+  EXPECT_GT(shot.differing({{0, 120}, {576, 700}}, ground), 60000);
+  const engine::Rect2 button = stage->deck()->senders()[0]->global_rect();
+  EXPECT_GT(shot.differing(button, engine::Color::rgb8(34, 30, 44)), int(button.size.x * button.size.y / 4));
+}
+
+TEST_F(BattleWindow, TheBossStageOfLevelTenShowsItsBoss) {
+  global(tree).currentLevel = 10;
+  global(tree).current_sub_level = 5;
+  Game& shell = open_shell_of_a_known_player();
+  Main* stage = walk_into_the_campaign(shell);
+  ASSERT_TRUE(stage);
+  send_creeps(*stage, 1);
+  Shot shot;
+  shoot("battle_boss", shot, 20);
+  auto* boss = tree.first_in_group<Tower>("boss");
+  ASSERT_TRUE(boss);
+  EXPECT_EQ(stage->map()->name(), "level_1_5");
+  const engine::Vector2 at = boss->global_position();
+  EXPECT_GT(shot.differing({at - engine::Vector2{40, 40}, {80, 80}}, engine::Color::rgb8(0x4f, 0x7a, 0x3a)), 2000);
+}
+
+}  // namespace
+}  // namespace game
