@@ -40,15 +40,15 @@ DeckSender::DeckSender() : engine::Control("Deck") {
   columns_->mouse_filter = engine::MouseFilter::Ignore;
   auto_ = ui_build::add<engine::TextureButton>(*this, kAuto, "Auto");
   auto_->texture_normal = std::string(kAutoOff);
-  auto* caption = ui_build::add_label(*auto_, "Label", {0, 0, kAuto.width, kAuto.height});
-  caption->horizontal_alignment = engine::HAlign::Center;
-  caption->vertical_alignment = engine::VAlign::Center;
-  caption->font_size = 22;
-  caption->mouse_filter = engine::MouseFilter::Ignore;
+  auto_caption_ = ui_build::add_label(*auto_, "Label", {0, 0, kAuto.width, kAuto.height});
+  auto_caption_->horizontal_alignment = engine::HAlign::Center;
+  auto_caption_->vertical_alignment = engine::VAlign::Center;
+  auto_caption_->font_size = 22;
+  auto_caption_->mouse_filter = engine::MouseFilter::Ignore;
   auto_->pressed.connect(this, [this] { auto_pressed(); });
 }
 
-void DeckSender::ready() { auto_->get_node<engine::Label>("Label")->text = ScreenText(tree()).tr("AUTO"); }
+void DeckSender::ready() { auto_caption_->text = ScreenText(tree()).tr("AUTO"); }
 
 void DeckSender::add_deck_senders(Global& g, bool frog_faces) {
   g.idle_auto_sending = false;

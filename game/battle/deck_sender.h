@@ -52,6 +52,7 @@ class DeckSender : public engine::Control {
 
   engine::HBoxContainer* columns_;
   engine::TextureButton* auto_;
+  engine::Label* auto_caption_;
 };
 
 // The card picture of a creep on its send button.

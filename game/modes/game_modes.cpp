@@ -28,9 +28,9 @@ GameModes::GameModes() : engine::Control("GameModes") {
   auto* backdrop = add_child_new<engine::ColorRect>("Background", engine::Color::rgb8(28, 30, 44));
   ui_build::fill(*backdrop);
   backdrop->mouse_filter = engine::MouseFilter::Ignore;
-  auto* title = ui_build::add_label(*this, "Title", kTitle);
-  title->font_size = 32;
-  title->horizontal_alignment = engine::HAlign::Center;
+  title_ = ui_build::add_label(*this, "Title", kTitle);
+  title_->font_size = 32;
+  title_->horizontal_alignment = engine::HAlign::Center;
   dungeon_ = ui_build::add_button(*this, "DungeonButton", kDungeon);
   dungeon_->font_size = 26;
   dungeon_->pressed.connect(this, [this] { open_dungeon(); });
@@ -39,7 +39,7 @@ GameModes::GameModes() : engine::Control("GameModes") {
 void GameModes::ready() {
   Global& g = global(*tree());
   const ScreenText text(tree());
-  get_node<engine::Label>("Title")->text = text.tr("GAME_MODES");
+  title_->text = text.tr("GAME_MODES");
   dungeon_->text = text.tr("ENDLESS_DUNGEON");
   g.game_state = std::string(Constants::GAME_MODE_SELECTION);
   g.player_dungeon.victory.reset();

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class Label;
 }  // namespace engine
 
 namespace game {
@@ -30,6 +31,7 @@ class GameModes : public engine::Control {
  private:
   void open_dungeon();
 
+  engine::Label* title_;
   engine::Button* dungeon_;
   bool leaving_ = false;
 };

@@ -107,7 +107,7 @@ QuestsWindow::QuestsWindow() : engine::Control("Quests") {
   });
   loading_ = add_child_new<engine::ColorRect>("Loading", engine::Color{0, 0, 0, 0.7});
   ui_build::fill(*loading_);
-  add_centred_label(*loading_, "Label", {0, 480, ui::kViewportWidth, 60}, 26);
+  loading_label_ = add_centred_label(*loading_, "Label", {0, 480, ui::kViewportWidth, 60}, 26);
   fast_forward_ = add_child_new<FastForward>();
   fast_forward_->visible = false;
 }
@@ -117,7 +117,7 @@ void QuestsWindow::ready() {
   scene_tree.set_time_scale(1);
   const ScreenText text(&scene_tree);
   loading_->visible = true;
-  loading_->get_node<engine::Label>("Label")->text = text.tr("DEFAULT_LOADING");
+  loading_label_->text = text.tr("DEFAULT_LOADING");
   utils(scene_tree).play_effect("WindowOpen");
   title_->text = text.tr("BOTTOM_MENU_QUESTS");
   daily_header_->text = text.tr("DEFAULT_DAILY");

@@ -71,6 +71,7 @@ class QuestsWindow : public engine::Control {
   engine::Button* left_;
   engine::Button* right_;
   engine::Control* loading_;
+  engine::Label* loading_label_;
   FastForward* fast_forward_;
 };
 

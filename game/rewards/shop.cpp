@@ -104,7 +104,7 @@ Shop::Shop() : engine::Control("Shop") {
 
   processing_ = add_child_new<engine::ColorRect>("Processing", engine::Color{0, 0, 0, 0.6});
   ui_build::fill(*processing_);
-  add_centred_label(*processing_, "Label", {0, 480, ui::kViewportWidth, 60}, 28);
+  processing_label_ = add_centred_label(*processing_, "Label", {0, 480, ui::kViewportWidth, 60}, 28);
   processing_->visible = false;
 
   auto* save_timer = add_child_new<engine::Timer>("SaveTimer", kSavePeriod, false, true);
@@ -191,7 +191,7 @@ void Shop::setup_static_strings() {
       if (slot.days) slot.days->text = text.tr("TOTEM_QUANTITY_DAYS") + "0";
     }
   }
-  processing_->get_node<engine::Label>("Label")->text = text.tr("SHOP_LOADING");
+  processing_label_->text = text.tr("SHOP_LOADING");
   no_video_->text = text.tr("SHOP_NO_VIDEO");
 }
 

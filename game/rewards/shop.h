@@ -77,6 +77,7 @@ class Shop : public engine::Control, public ConfirmationShopOwner {
 
   std::array<View, 6> views_{};
   engine::Control* processing_;
+  engine::Label* processing_label_;
   engine::Label* no_video_;
   engine::Timer* no_video_timer_;
   engine::TextureRect* badge_icon_;
