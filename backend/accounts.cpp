@@ -52,7 +52,34 @@ void insert_token(Database& db, const std::string& token, const std::string& acc
       .run();
 }
 
+// Waits for one of the semaphore's places and gives it back on leaving.
+class Place {
+ public:
+  explicit Place(std::counting_semaphore<>& places) : places_(places) { places_.acquire(); }
+  ~Place() { places_.release(); }
+  Place(const Place&) = delete;
+  Place& operator=(const Place&) = delete;
+
+ private:
+  std::counting_semaphore<>& places_;
+};
+
 }  // namespace
+
+Accounts::Accounts(Store& store, const ServerConfig& config)
+    : store_(store), cost_(config.scrypt),
+      account_failures_(config.account_sign_in_failures, config.sign_in_period, config.clock),
+      address_failures_(config.address_sign_in_failures, config.sign_in_period, config.clock) {}
+
+std::string Accounts::hash(const std::string& password) {
+  const Place place(hashing_);
+  return hash_password(password, cost_);
+}
+
+bool Accounts::verify(const std::string& password, const std::string& stored) {
+  const Place place(hashing_);
+  return verify_password(password, stored);
+}
 
 Session Accounts::issue_session(const std::string& account_id, const std::string& email) {
   Session session{account_id, email, random_token(), random_token()};
@@ -71,7 +98,7 @@ SessionResult Accounts::sign_up(const std::string& raw_email, const std::string&
   if (password.size() < kMinPasswordLength) return identity_error::kWeakPassword;
 
   // The slow hash runs before the write, so it never holds up other players' saves.
-  const std::string hash = hash_password(password, cost_);
+  const std::string hash = this->hash(password);
   const std::string account_id = random_id();
   bool exists = false;
   store_.write([&](Database& db) {
@@ -90,14 +117,23 @@ SessionResult Accounts::sign_up(const std::string& raw_email, const std::string&
   return issue_session(account_id, email);
 }
 
-SessionResult Accounts::sign_in(const std::string& raw_email, const std::string& password) {
+SessionResult Accounts::sign_in(const std::string& raw_email, const std::string& password,
+                                const std::string& address) {
   if (raw_email.empty()) return identity_error::kMissingEmail;
   const std::string email = normalize_email(raw_email);
   if (!plausible_email(email)) return identity_error::kInvalidEmail;
   if (password.empty()) return identity_error::kMissingPassword;
+  // Every attempt takes its failure up front, so guesses sent at once are counted as surely as one by one.
+  if (!account_failures_.take(email, 1)) return identity_error::kTooManyAttempts;
+  if (!address_failures_.take(address, 1)) {
+    account_failures_.give_back(email, 1);
+    return identity_error::kTooManyAttempts;
+  }
   const auto account = store_.read([&](Database& db) { return find_by_email(db, email); });
   if (!account) return identity_error::kEmailNotFound;
-  if (!verify_password(password, account->password_hash)) return identity_error::kInvalidPassword;
+  if (!verify(password, account->password_hash)) return identity_error::kInvalidPassword;
+  account_failures_.give_back(email, 1);
+  address_failures_.give_back(address, 1);
   return issue_session(account->id, email);
 }
 

@@ -2,9 +2,12 @@
 // E-mail accounts of the identity service: passwords kept only as scrypt hashes, tokens only as digests.
 
 #include <optional>
+#include <semaphore>
 #include <string>
 #include <variant>
 
+#include "backend/allowance.h"
+#include "backend/config.h"
 #include "backend/crypto.h"
 #include "backend/store.h"
 
@@ -26,6 +29,7 @@ inline constexpr const char* kMissingPassword = "MISSING_PASSWORD";
 inline constexpr const char* kWeakPassword = "WEAK_PASSWORD";
 inline constexpr const char* kEmailNotFound = "EMAIL_NOT_FOUND";
 inline constexpr const char* kInvalidPassword = "INVALID_PASSWORD";
+inline constexpr const char* kTooManyAttempts = "TOO_MANY_ATTEMPTS_TRY_LATER";
 }  // namespace identity_error
 
 // A session, or the error code that refused it.
@@ -33,10 +37,13 @@ using SessionResult = std::variant<Session, std::string>;
 
 class Accounts {
  public:
-  Accounts(Store& store, ScryptCost cost) : store_(store), cost_(cost) {}
+  // Hash costs and sign-in limits come from `config`.
+  Accounts(Store& store, const ServerConfig& config);
 
   SessionResult sign_up(const std::string& email, const std::string& password);
-  SessionResult sign_in(const std::string& email, const std::string& password);
+  // Refused with kTooManyAttempts, before any password is tried, once the account or the `address` has
+  // used up its failed sign-ins; a right password gives back what its attempt took.
+  SessionResult sign_in(const std::string& email, const std::string& password, const std::string& address);
 
   // Records a reset request for the account of `email`; the error code when refused, nullopt when recorded.
   // `account_id` receives the account's id.
@@ -49,9 +56,16 @@ class Accounts {
 
  private:
   Session issue_session(const std::string& account_id, const std::string& email);
+  // The hashes run a few at a time: each takes tens of MiB while it runs.
+  std::string hash(const std::string& password);
+  bool verify(const std::string& password, const std::string& stored);
 
+  static constexpr std::ptrdiff_t kHashesAtOnce = 4;
   Store& store_;
   ScryptCost cost_;
+  Allowance account_failures_;
+  Allowance address_failures_;
+  std::counting_semaphore<> hashing_{kHashesAtOnce};
 };
 
 }  // namespace backend

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "backend/allowance.h"
 #include "backend/crypto.h"
 
 namespace backend {
@@ -25,6 +26,16 @@ struct ServerConfig {
   std::chrono::milliseconds idle_time{120'000};   // for a kept-alive connection's next request
   int ranking_size = 50;  // players per leaderboard
   ScryptCost scrypt;
+  // What one player id and one address may write in a minute (documents, events, reports), in bytes: far
+  // above what a player saves, far below what fills a disk.
+  double player_write_bytes_per_minute = 8.0 * 1024 * 1024;
+  double address_write_bytes_per_minute = 64.0 * 1024 * 1024;
+  // Failed sign-ins one account and one address may make before they must wait; they come back over the
+  // period.
+  double account_sign_in_failures = 10;
+  double address_sign_in_failures = 50;
+  std::chrono::milliseconds sign_in_period{15 * 60 * 1000};
+  Clock clock = steady_ms;  // the limits' clock
   bool log_requests = false;
   // Where log lines go; standard error when empty.
   std::function<void(const std::string&)> log;

@@ -72,6 +72,15 @@ void promo_code(Services& services, const Request& req, Response& res) {
   reply_json(res, 200, OrderedJson::array({entry}).dump());
 }
 
+// An event or a report is a few hundred bytes; a body of a document's size is no event.
+constexpr std::size_t kMaxJournalBodyBytes = 16 * 1024;
+
+bool journal_body(const Request& req, Response& res) {
+  if (req.body.size() <= kMaxJournalBodyBytes) return true;
+  reply_error(res, 413, "an event or report may weigh " + std::to_string(kMaxJournalBodyBytes / 1024) + " KiB");
+  return false;
+}
+
 // A JSON object body, kept as sent; nullopt with a 400 reply otherwise.
 bool object_body(const Request& req, Response& res) {
   const auto body = parse_json<Json>(req.body);
@@ -88,7 +97,7 @@ void track_event(Services& services, const Request& req, Response& res) {
     reply_error(res, 400, "uuid, userId and eventType are required");
     return;
   }
-  if (!object_body(req, res)) return;
+  if (!journal_body(req, res) || !object_body(req, res) || !may_write(services, req, res, *player_id)) return;
   services.journal.save_event(*uuid, *player_id, *event_type, req.body);
   reply_json(res, 200, R"({"status":1})");
 }
@@ -100,6 +109,7 @@ void report(Services& services, const Request& req, Response& res) {
     reply_error(res, 400, "uuid and userId are required");
     return;
   }
+  if (!journal_body(req, res)) return;
   const auto body = parse_json<Json>(req.body);
   const bool has_text = body && body->is_object() && body->contains("data") && (*body)["data"].is_object() &&
                         (*body)["data"].contains("text") && (*body)["data"]["text"].is_string();
@@ -107,6 +117,7 @@ void report(Services& services, const Request& req, Response& res) {
     reply_error(res, 400, "the body must be a report {\"data\": {\"text\": ...}}");
     return;
   }
+  if (!may_write(services, req, res, *player_id)) return;
   services.journal.save_report(*uuid, *player_id, req.body);
   reply_json(res, 200, R"({"status":1})");
 }

@@ -59,15 +59,21 @@ void sign(Services& services, const Request& req, Response& res, SignFunction si
   const auto password = text_field(*body, "password");
   if (!email) return reply_identity_error(res, identity_error::kInvalidEmail);
   if (!password) return reply_identity_error(res, identity_error::kMissingPassword);
-  reply_session(res, (services.accounts.*sign_function)(*email, *password), kind);
+  reply_session(res, sign_function(*email, *password), kind);
 }
 
 void sign_up(Services& services, const Request& req, Response& res) {
-  sign(services, req, res, &Accounts::sign_up, "identitytoolkit#SignupNewUserResponse");
+  const auto sign_up = [&](const std::string& email, const std::string& password) {
+    return services.accounts.sign_up(email, password);
+  };
+  sign(services, req, res, sign_up, "identitytoolkit#SignupNewUserResponse");
 }
 
 void sign_in(Services& services, const Request& req, Response& res) {
-  sign(services, req, res, &Accounts::sign_in, "identitytoolkit#VerifyPasswordResponse");
+  const auto sign_in = [&](const std::string& email, const std::string& password) {
+    return services.accounts.sign_in(email, password, req.remote_address);
+  };
+  sign(services, req, res, sign_in, "identitytoolkit#VerifyPasswordResponse");
 }
 
 // Records the request; no mail leaves this machine. The log names the address, never a password or token.

@@ -19,6 +19,8 @@ std::string stored_secret(Content& content, const char* name) {
   return key;
 }
 
+constexpr std::chrono::minutes kMinute{1};
+
 HttpLimits http_limits(const ServerConfig& config) {
   HttpLimits limits;
   limits.max_body_bytes = config.max_body_bytes;
@@ -48,9 +50,17 @@ Server::Server(ServerConfig config)
       store_(config_.data_folder),
       documents_(store_),
       content_(store_),
-      accounts_(store_, config_.scrypt),
+      accounts_(store_, config_),
       journal_(store_),
-      services_{config_, documents_, content_, accounts_, journal_, {}, {}} {
+      services_{config_,
+                documents_,
+                content_,
+                accounts_,
+                journal_,
+                {},
+                {},
+                Allowance(config_.player_write_bytes_per_minute, kMinute, config_.clock),
+                Allowance(config_.address_write_bytes_per_minute, kMinute, config_.clock)} {
   services_.identity_key = config_.identity_key.empty() ? stored_secret(content_, "identity_key") : config_.identity_key;
   services_.public_id_key = stored_secret(content_, "public_id_key");
   register_player_functions(router_, services_);

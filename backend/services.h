@@ -20,6 +20,8 @@ struct Services {
   Journal& journal;
   std::string identity_key;
   std::string public_id_key;  // the secret behind the ids other players see
+  Allowance player_writes;
+  Allowance address_writes;
 
   // The id under which other players see `player_id`: never the stored id itself.
   std::string public_id(const std::string& player_id) const { return keyed_hash(public_id_key, player_id); }
@@ -31,6 +33,10 @@ struct Services {
 // that account's token (it holds the account's e-mail), a guest by its id alone, which no reply to another
 // player holds. Replies 401 and returns false when refused.
 bool may_access(Services& services, const Request& req, Response& res, const std::string& player_id);
+
+// Whether `player_id` and the request's address may still write the request's body this minute. Replies 429
+// and returns false when not.
+bool may_write(Services& services, const Request& req, Response& res, const std::string& player_id);
 
 // A request handler and the route callback that runs it with `services`.
 using Handler = void (*)(Services&, const Request&, Response&);

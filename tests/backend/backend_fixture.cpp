@@ -35,6 +35,7 @@ void BackendTest::SetUp() {
   config_.threads = 8;
   config_.max_body_bytes = 256 * 1024;
   config_.scrypt = {1 << 10, 8, 1};  // cheap hashes keep the tests fast
+  config_.clock = [this] { return now_ms_.load(); };
   config_.log = [this](const std::string& line) {
     std::lock_guard lock(log_mutex_);
     log_.push_back(line);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -52,11 +54,15 @@ class BackendTest : public ::testing::Test {
 
   std::vector<std::string> log_lines();
 
+  // Moves the limits' clock on (it stands still otherwise).
+  void pass(std::chrono::milliseconds time) { now_ms_ += time.count(); }
+
   static std::string certs_;
   std::string data_;
   ServerConfig config_;
   std::unique_ptr<Server> server_;
   std::unique_ptr<httplib::SSLClient> client_;
+  std::atomic<std::int64_t> now_ms_{1'000'000};
 
  private:
   void start();

@@ -62,6 +62,29 @@ TEST_F(Identity, RefusalsCarryTheServiceErrorCodes) {
   }
 }
 
+// Guessing is slowed to a few tries an account and an address; the owner gets in once the wait is over.
+TEST_F(Identity, FailedSignInsWaitPerAccountAndPerAddress) {
+  config_.account_sign_in_failures = 3;
+  config_.address_sign_in_failures = 5;
+  config_.sign_in_period = std::chrono::minutes(10);
+  restart();
+  sign_up("victim@example.com");
+  sign_up("other@example.com");
+
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(error_of(sign_in("victim@example.com", "guess-" + std::to_string(i))), "INVALID_PASSWORD");
+  EXPECT_EQ(error_of(sign_in("Victim@example.com", "guess-3")), "TOO_MANY_ATTEMPTS_TRY_LATER");
+  EXPECT_EQ(error_of(sign_in("victim@example.com", "secret-pass")), "TOO_MANY_ATTEMPTS_TRY_LATER");
+  // The address has two failures left, whichever account they are spent on.
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(error_of(sign_in("other@example.com", "guess")), "INVALID_PASSWORD");
+  EXPECT_EQ(error_of(sign_in("other@example.com", "secret-pass")), "TOO_MANY_ATTEMPTS_TRY_LATER");
+
+  pass(std::chrono::minutes(10));
+  EXPECT_EQ(sign_in("victim@example.com", "secret-pass").status, 200);
+  EXPECT_EQ(sign_in("other@example.com", "secret-pass").status, 200);
+  // A right password costs nothing: the owner signs in as often as it likes.
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(sign_in("victim@example.com", "secret-pass").status, 200);
+}
+
 TEST_F(Identity, WrongKeyOrMalformedBodyIsRefused) {
   EXPECT_EQ(
       post("/identity/signupNewUser?key=wrong", Json{{"email", "a@example.com"}, {"password", "secret-pass"}}).status,
