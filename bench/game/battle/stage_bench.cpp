@@ -1,6 +1,9 @@
-// A full campaign stage at rebirth speed: level_1_1 with its six towers, a hundred creeps sent one
-// per frame at time scale 14 (one every fourteen physics steps) and run until the last has left.
-// Reported: the time per physics step (the whole frame's work divided by its steps) and per stage.
+// Full campaign stages at rebirth speed (time scale 14), timed per physics step (the whole frame's
+// work divided by its steps) and per stage:
+// - the map alone: level_1_1 with its six towers, a hundred creeps sent one a frame (one every
+//   fourteen physics steps) and run until the last has left;
+// - the campaign level from its start to its result: a deck of four with 72 sends, auto-sent
+//   during a rebirth, on level 10's first stage, where the towers take every creep.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +13,7 @@
 #include "engine/services/test_services.h"
 #include "engine/ui/gui_router.h"
 #include "game/battle/battle_hosts.h"
+#include "game/battle/campaign_level.h"
 #include "game/battle/level_map_handler.h"
 #include "game/battle/spawn.h"
 #include "game/boot/first_scenes.h"
@@ -39,21 +43,29 @@ class StageHost : public engine::Node, public MapHost {
   int arrivals = 0;
 };
 
-struct Stage {
-  Stage() {
+// The game's tree with the shell of a known player, in the campaign's game state.
+struct BenchGame {
+  BenchGame() {
     install_game(services.tree);
     engine::GuiRouter::install(services.tree);
-    Global& state = global(services.tree);
     PlayData record;
     record.id = "bench-player";
     record.terms = true;
     save(services.tree).save_play_data(record);
-    state.player_name = "Bench";
-    state.currentLevel = kDungeonLevel;
-    Game& game = open_game_scene(services.tree);
+    state().player_name = "Bench";
+    game = &open_game_scene(services.tree);
     services.step();
-    state.game_state = std::string(Constants::IDLE);
-    host = game.scenes()->add_child_new<StageHost>();
+    state().game_state = std::string(Constants::IDLE);
+  }
+  engine::TestServices services;
+  Global& state() { return global(services.tree); }
+  Game* game = nullptr;
+};
+
+struct Stage : BenchGame {
+  Stage() {
+    state().currentLevel = kDungeonLevel;
+    host = game->scenes()->add_child_new<StageHost>();
     auto made = services.tree.scenes().instance_as<LevelMapHandler>(LevelMapHandler::scene_path(1));
     map = host->level_map->add_child(std::move(made));
     services.step();
@@ -64,16 +76,14 @@ struct Stage {
   std::int64_t play() {
     std::int64_t steps = 0;
     int sent = 0;
-    Global& state = global(services.tree);
     while (sent < kCreeps || !services.tree.nodes_in_group("Creeps").empty()) {
-      if (sent < kCreeps) send_new_unit(*map->path(), state, kKinds[sent++ % std::size(kKinds)]);
+      if (sent < kCreeps) send_new_unit(*map->path(), state(), kKinds[sent++ % std::size(kKinds)]);
       services.step();
       steps += services.tree.physics_steps_last_frame();
     }
     return steps;
   }
 
-  engine::TestServices services;
   StageHost* host = nullptr;
   LevelMapHandler* map = nullptr;
 };
@@ -96,5 +106,50 @@ void BM_FullStageAtRebirthSpeed(benchmark::State& run) {
       benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FullStageAtRebirthSpeed)->Unit(benchmark::kMillisecond);
+
+constexpr std::int64_t kDeck[] = {1, 2, 3, 12};
+constexpr std::int64_t kSendsPerCreep = 18;
+
+struct CampaignStage : BenchGame {
+  CampaignStage() {
+    state().currentLevel = 10;
+    state().current_sub_level = 1;
+    state().deck.assign(std::begin(kDeck), std::end(kDeck));
+    for (std::int64_t id : kDeck) state().Units.find(id)->wave_total = kSendsPerCreep;
+    state().reborn.is_active = true;  // time scale 14 and auto-send, up to a goal far away
+    state().reborn.goal = 1000;
+  }
+
+  // From the stage start to its result; gives the steps.
+  std::int64_t play() {
+    game->new_map();
+    std::int64_t steps = 0;
+    for (;;) {
+      services.step();
+      steps += services.tree.physics_steps_last_frame();
+      auto* stage = services.tree.first_in_group<Main>("main");
+      if (!stage || stage->ended()) return steps;
+    }
+  }
+};
+
+void BM_CampaignStageFromStartToResult(benchmark::State& run) {
+  std::int64_t steps = 0, sends = 0;
+  for (auto _ : run) {
+    run.PauseTiming();
+    auto stage = std::make_unique<CampaignStage>();
+    run.ResumeTiming();
+    steps += stage->play();
+    run.PauseTiming();
+    sends += stage->state().total_died_creeps;  // every creep sent has left the stage by its end
+    stage.reset();
+    run.ResumeTiming();
+  }
+  run.counters["creeps_per_stage"] = benchmark::Counter(double(sends), benchmark::Counter::kAvgIterations);
+  run.counters["steps_per_stage"] = benchmark::Counter(double(steps), benchmark::Counter::kAvgIterations);
+  run.counters["time_per_step"] =
+      benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CampaignStageFromStartToResult)->Unit(benchmark::kMillisecond);
 
 }  // namespace
