@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
+#include "game/ui/z_layers.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ LevelPerPressed::LevelPerPressed() : engine::Control("LevelPerPressed") {
   toggle_->pressed.connect(this, [this] { list_->visible = !list_->visible; });
   list_ = add_child_new<engine::Control>("List");
   list_->set_rect({{0, kButtonHeight}, {kButtonWidth, kButtonHeight * kSteps.size()}});
-  list_->z_index = 1;
+  list_->z_index = z_layer::kOverPanel;
   list_->hide();
   for (std::size_t i = 0; i < kSteps.size(); ++i) {
     std::int64_t step = kSteps[i];
