@@ -10,6 +10,7 @@
 #include "game/battle/campaign_level.h"
 #include "game/battle/campaign_rules.h"
 #include "game/battle/deck_sender.h"
+#include "game/battle/level_strip.h"
 #include "game/battle/level_transition.h"
 #include "game/battle/reborn_button.h"
 #include "game/battle/unit_sender.h"
@@ -233,6 +234,40 @@ TEST_F(CampaignTest, FastForwardRunsWhileChargesRemainAndTheToggleIsOn) {
   state->fast_forward_toggle = false;
   main_level.fast_forward()->pressed.emit();  // a press with no charge left spends nothing
   EXPECT_EQ(state->fast_forward.quantity, 0);
+}
+
+TEST_F(CampaignTest, TheServerSaveRunsOnRealTimeAndPostsTheDocument) {
+  Main& main_level = open_stage(2, 2);
+  EXPECT_TRUE(main_level.save_timer()->real_time()) << "a fast-forwarded stage saves no more often";
+  EXPECT_FALSE(main_level.save_timer()->is_stopped());
+  services.http().clear_requests();
+  main_level.save_timer()->timeout.emit();
+  step();
+  ASSERT_EQ(services.http().requests_to("updateUserInfo").size(), 1u);
+  EXPECT_TRUE(bodies_to("updateUserInfo")[0].is_dictionary());
+}
+
+TEST(LevelStripRules, MarkersRunTheOtherWayOnEveryOtherLevel) {
+  struct Case {
+    std::int64_t level, stage;
+    double x;
+  };
+  for (const Case& c : {Case{2, 1, 522}, Case{2, 5, 63}, Case{3, 1, 63}, Case{3, 4, 410}, Case{11, 3, 300}})
+    EXPECT_EQ(CurrentLevelSection::marker_x(c.level, c.stage), c.x) << c.level << "-" << c.stage;
+}
+
+TEST_F(CampaignTest, TheLevelStripShowsTheStagesDone) {
+  Main& main_level = open_stage(4, 3);
+  auto* strip = main_level.get_node<CurrentLevelSection>("CurrentLevelSection");
+  ASSERT_TRUE(strip);
+  EXPECT_EQ(strip->main_level()->text, "4");
+  EXPECT_TRUE(strip->get_node<engine::Control>("RightDots")->visible);
+  EXPECT_FALSE(strip->get_node<engine::Control>("LeftDots")->visible);
+  const char* dots = "RightDots/RightDotsContainer/";
+  EXPECT_TRUE(strip->get_node<engine::Control>(std::string(dots) + "dot_one")->visible);
+  EXPECT_TRUE(strip->get_node<engine::Control>(std::string(dots) + "dot_two")->visible);
+  EXPECT_FALSE(strip->get_node<engine::Control>(std::string(dots) + "dot_three")->visible);
+  EXPECT_EQ(strip->indicator()->position().x + 12, 300);
 }
 
 TEST_F(CampaignTest, TheTransitionWalkerStopsOnItsMark) {
