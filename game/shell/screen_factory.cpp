@@ -3,9 +3,6 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
-#include "game/state/constants.h"
-#include "game/state/global.h"
-#include "game/state/singletons.h"
 #include "game/ui/ui_build.h"
 
 namespace game {
@@ -15,8 +12,7 @@ std::string scene_name(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-PlaceholderScreen::PlaceholderScreen(std::string name, std::string state_on_start)
-    : engine::Control(name), state_on_start_(std::move(state_on_start)) {
+PlaceholderScreen::PlaceholderScreen(std::string name) : engine::Control(name) {
   ui_build::fill(*this);
   mouse_filter = engine::MouseFilter::Ignore;
   auto* backdrop = add_child_new<engine::ColorRect>("Background", engine::Color::rgb8(28, 30, 44));
@@ -28,15 +24,9 @@ PlaceholderScreen::PlaceholderScreen(std::string name, std::string state_on_star
   title->vertical_alignment = engine::VAlign::Center;
 }
 
-void PlaceholderScreen::ready() {
-  if (!state_on_start_.empty()) global(*tree()).game_state = state_on_start_;
-}
-
 std::unique_ptr<engine::Node> instance_screen(const engine::SceneTree& tree, std::string_view path) {
   if (std::unique_ptr<engine::Node> scene = tree.scenes().instance(path)) return scene;
-  // The mode hub names its state as it starts; its stand-in does the same, so the menu acts at once.
-  std::string state = path == scene_path::kGameModes ? std::string(Constants::GAME_MODE_SELECTION) : std::string();
-  return std::make_unique<PlaceholderScreen>(scene_name(path), std::move(state));
+  return std::make_unique<PlaceholderScreen>(scene_name(path));
 }
 
 }  // namespace game

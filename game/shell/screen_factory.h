@@ -18,17 +18,10 @@ namespace game {
 // The last part of a scene path: "Scenes/Shop" gives "Shop".
 std::string scene_name(std::string_view path);
 
-// A full-screen stand-in that shows the name of the screen it stands for. It sets the game state
-// that the screen itself would set on start, if any.
+// A full-screen stand-in that shows the name of the screen it stands for.
 class PlaceholderScreen : public engine::Control {
  public:
-  explicit PlaceholderScreen(std::string scene_name, std::string state_on_start = {});
-
- protected:
-  void ready() override;
-
- private:
-  std::string state_on_start_;
+  explicit PlaceholderScreen(std::string scene_name);
 };
 
 // The registered scene of that path, else a PlaceholderScreen named after it.
