@@ -1,6 +1,7 @@
 #include "game/rewards/chest.h"
 
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/texture_rect.h"
 #include "game/creeps/effects.h"
 #include "game/rewards/box_opening.h"
 #include "game/rewards/chests.h"
@@ -10,22 +11,26 @@
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
+#include "game/ui/ui_build.h"
 
 namespace game {
 
 Chest::Chest() : engine::TextureButton("Chest") {
   offsets = {0, 0, kSize, kSize};
-  texture_normal = std::string(box_picture("common"));
+  // The glow is drawn first, the box's picture over it.
   glow_ = add_child_new<Effects>();
   glow_->position = {kSize / 2, kSize / 2};
-  move_child(glow_, 0);
+  picture_ = add_child_new<engine::TextureRect>("Picture", std::string(box_picture("common")));
+  ui_build::fill(*picture_);
+  picture_->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
+  picture_->mouse_filter = engine::MouseFilter::Ignore;
   pressed.connect(this, [this] { open(); });
 }
 
 void Chest::ready() { _update_textures(); }
 
 void Chest::_update_textures() {
-  if (type != "common") texture_normal = std::string(box_picture(type));
+  if (type != "common") picture_->texture = std::string(box_picture(type));
   type_total = prize_count(type);
   glow_->rarity = type;
 }
@@ -50,6 +55,7 @@ void Chest::open() {
 void Chest::show_prizes(const std::vector<PrizeEntry>& prizes) {
   auto screen = std::make_unique<prize>();
   screen->add_prizes(prizes);
+  screen->box_type = type;
   engine::Node* game = tree()->first_node_in_group("game");
   (game ? game : tree()->root())->add_child(std::move(screen));
 }

@@ -11,6 +11,10 @@
 #include "engine/ui/button.h"
 #include "game/rewards/prize_draw.h"
 
+namespace engine {
+class TextureRect;
+}
+
 namespace game {
 
 class Effects;
@@ -43,6 +47,7 @@ class Chest : public engine::TextureButton {
   void show_prizes(const std::vector<PrizeEntry>& prizes);
 
   Effects* glow_;
+  engine::TextureRect* picture_;
   bool opening_ = false;
 };
 

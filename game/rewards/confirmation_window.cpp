@@ -24,7 +24,7 @@ constexpr ui::Box kPanel{48, 260, 480, 480};
 constexpr ui::Box kView{0, 0, 480, 480};
 constexpr ui::Box kPicture{176, 40, 128, 128};
 constexpr ui::Box kDescription{32, 190, 416, 110};
-constexpr ui::Box kDropRate{32, 300, 416, 40};
+constexpr ui::Box kDropRate{32, 296, 416, 56};
 constexpr ui::Box kConfirm{40, 360, 180, 64};
 constexpr ui::Box kCancel{260, 360, 180, 64};
 constexpr ui::Box kGemIcon{48, 374, 36, 36};
@@ -65,6 +65,7 @@ ConfirmationWindow::ConfirmationWindow() : ui::Window("ConfirmationWindow", z_la
   description_->horizontal_alignment = engine::HAlign::Center;
   drop_rate_ = ui_build::add_label(*view_, "DropRate", layout::kDropRate);
   drop_rate_->horizontal_alignment = engine::HAlign::Center;
+  drop_rate_->autowrap = true;
   drop_rate_->visible = false;
   confirm_ = ui_build::add_button(panel, "Confirm", layout::kConfirm);
   confirm_->pressed.connect(this, [this] { on_confirm(); });

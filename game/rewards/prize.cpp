@@ -107,6 +107,7 @@ void prize::ready() {
   scene_tree.set_paused(true);
   animation_->play("up_down");
   header_->text = ScreenText(&scene_tree).tr("WON_TITLE");
+  box_picture_->texture = std::string(box_picture(box_type));
   engine::GuiRouter::of(scene_tree).back_requested.connect(this, [this] { close(); });
   for (std::size_t i = 0; i < prizes_.size() && i < places_.size(); ++i) fill_place(*places_[i], prizes_[i]);
 }
@@ -124,28 +125,32 @@ void prize::fill_place(engine::Control& place, const PrizeEntry& entry) {
     const CreepRecord* creep = state.Units.find(entry.id);
     if (!creep) return;
     add_rarity_glow(place, creep->rarity, *anchor);
-    auto* card = place.add_child_new<Card>();
+    auto card = std::make_unique<Card>();
     card->show_creep(*creep);
     card->prize = true;
     card->mouse_filter = engine::MouseFilter::Ignore;
     centre(*card, Card::kSize);
+    place.add_child(std::move(card));
   } else if (entry.type == "equip") {
     const EquipmentTable* catalogue = item_catalogue(state, entry.equip_type);
     const EquipmentRecord* item = catalogue ? catalogue->find(entry.id) : nullptr;
     if (!item) return;
     add_rarity_glow(place, item->rarity, *anchor);
-    auto* tile = place.add_child_new<EquipPrize>();
+    // A tile gets its fields before it joins the place, where it shows them.
+    auto tile = std::make_unique<EquipPrize>();
     tile->texture = item->texture;
     tile->equip_name = item->name;
     tile->own = entry.own;
-    centre(*tile, {tile->offsets.right - tile->offsets.left, tile->offsets.bottom - tile->offsets.top});
+    centre(*tile, EquipPrize::kSize);
+    place.add_child(std::move(tile));
     record_collected_item(state, item->id, item->type);
   } else {
     add_rarity_glow(place, entry.rarity, *anchor);
-    auto* tile = place.add_child_new<Resource>();
+    auto tile = std::make_unique<Resource>();
     tile->amount = entry.amount;
     tile->type = entry.type;
-    centre(*tile, {tile->offsets.right - tile->offsets.left, tile->offsets.bottom - tile->offsets.top});
+    centre(*tile, Resource::kSize);
+    place.add_child(std::move(tile));
   }
 }
 

@@ -5,6 +5,7 @@
 // request, once, and always leaves the game unpaused.
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,7 @@ class prize : public engine::Control {
 
   // Before the screen enters the tree: prize i goes to place i.
   void add_prizes(const std::vector<PrizeEntry>& prizes);
+  std::string box_type = "common";  // the rarity of the box being opened, for its picture
   void close();
 
   engine::Control* place(std::size_t index) const { return places_[index]; }

@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-constexpr ui::Box kTile{0, 0, 120, 150};
+constexpr ui::Box kTile{0, 0, EquipPrize::kSize.x, EquipPrize::kSize.y};
 constexpr ui::Box kPicture{20, 4, 80, 80};
 constexpr ui::Box kName{0, 88, 120, 22};
 constexpr ui::Box kBelowName{0, 112, 120, 36};

@@ -19,6 +19,7 @@ namespace game {
 class EquipPrize : public engine::Control {
  public:
   static constexpr std::string_view kScenePath = "Scenes/EquipPrize";
+  static constexpr engine::Vector2 kSize{120, 150};
   EquipPrize();
 
   std::string texture;
@@ -45,6 +46,7 @@ class EquipPrize : public engine::Control {
 class Resource : public engine::Control {
  public:
   static constexpr std::string_view kScenePath = "Scenes/Resource";
+  static constexpr engine::Vector2 kSize{120, 150};
   Resource();
 
   std::int64_t amount = 1;

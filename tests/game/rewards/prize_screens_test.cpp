@@ -7,6 +7,7 @@
 #include "engine/scene/timer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/creeps/card.h"
 #include "game/rewards/chest.h"
 #include "game/rewards/chests.h"
 #include "game/rewards/prize.h"
@@ -108,7 +109,7 @@ TEST_F(PrizeScreensTest, EveryWayOfClosingUnpausesAndARebirthGetsItsSpeedBack) {
   }
 }
 
-TEST_F(PrizeScreensTest, AQuestBoxTakesNoStockAndItemsEnterTheCollectionOnce) {
+TEST_F(PrizeScreensTest, AQuestBoxTakesNoStock) {
   auto* row = tree.root()->add_child_new<engine::Control>("Row");
   auto* box = row->add_child_new<Chest>();
   box->type = "rare";
@@ -117,8 +118,28 @@ TEST_F(PrizeScreensTest, AQuestBoxTakesNoStockAndItemsEnterTheCollectionOnce) {
   box->open();
   EXPECT_EQ(state->get_chest("rare"), 0);
   EXPECT_EQ(quests(tree).daily.quests.find("open_chest")->current, 1);
-  record_collected_item(*state, 2001, "sword");
-  record_collected_item(*state, 2001, "sword");
+}
+
+TEST_F(PrizeScreensTest, EachPlaceShowsItsPrizeAndANewItemEntersTheCollectionOnce) {
+  const std::vector<PrizeEntry> prizes = {{"soul", 0, false, "", "rare", 1234},
+                                          {"equip", 2001, false, "sword", "", 0},
+                                          {"equip", 2001, true, "sword", "", 0},
+                                          {"card", 1, false, "", "", 0}};
+  auto made = std::make_unique<prize>();
+  made->add_prizes(prizes);
+  prize* screen = tree.root()->add_child(std::move(made));
+  auto tile = [&](std::size_t place) { return screen->place(place)->get_child(screen->place(place)->child_count() - 1); };
+  auto* soul = dynamic_cast<Resource*>(tile(0));
+  ASSERT_NE(soul, nullptr);
+  EXPECT_EQ(soul->amount_label()->text, "1.23K");
+  EXPECT_EQ(soul->type, "soul");
+  auto* sword = dynamic_cast<EquipPrize*>(tile(1));
+  ASSERT_NE(sword, nullptr);
+  EXPECT_EQ(sword->get_node<engine::Label>("Name")->text, state->sword_equipments.find(2001)->name);
+  EXPECT_TRUE(sword->new_mark()->visible);
+  EXPECT_TRUE(dynamic_cast<EquipPrize*>(tile(2))->duplicate_panel()->visible);
+  EXPECT_NE(dynamic_cast<Card*>(tile(3)), nullptr);
+  EXPECT_EQ(screen->place(4)->child_count(), 0u);
   EXPECT_EQ(std::count_if(state->equipments_owned.begin(), state->equipments_owned.end(),
                           [](const CollectedEquip& e) { return e.id == 2001; }),
             1);
