@@ -12,6 +12,7 @@
 #include "game/creeps/card_hosts.h"
 #include "game/creeps/creep_frames.h"
 #include "game/creeps/creep_rules.h"
+#include "game/creeps/screen_look.h"
 #include "game/data/chromas_data.h"
 #include "game/ui/ui_build.h"
 #include "game/state/constants.h"
@@ -28,16 +29,6 @@ constexpr double kFadedAlpha = 0.5;
 constexpr double kSpriteScale = 1.3;
 constexpr engine::Color kDarkLook{0.08, 0.08, 0.1, 1};
 constexpr engine::Color kHighlight{1, 0.95, 0.4, 0.28};
-
-engine::Label* add_caption(engine::Node& parent, std::string name, ui::Box box, int font_size,
-                           engine::HAlign align) {
-  engine::Label* label = ui_build::add_label(parent, std::move(name), box);
-  label->font_size = font_size;
-  label->horizontal_alignment = align;
-  label->vertical_alignment = engine::VAlign::Center;
-  label->mouse_filter = engine::MouseFilter::Ignore;
-  return label;
-}
 
 bool in_deck(const Global& state, std::int64_t id) {
   return std::find(state.deck.begin(), state.deck.end(), id) != state.deck.end();

@@ -3,6 +3,8 @@
 #include "game/creeps/card.h"
 #include "game/creeps/card_prize_random.h"
 #include "game/creeps/cards_collection.h"
+#include "game/creeps/creep_info.h"
+#include "game/creeps/creep_window_stand_in.h"
 #include "game/creeps/deck_builder.h"
 #include "game/creeps/effects.h"
 
@@ -14,6 +16,10 @@ void register_creeps_scenes(engine::SceneRegistry& registry) {
   registry.add<CardPrizeRandom>();
   registry.add<DeckBuilder>();
   registry.add<CardsCollection>();
+  registry.add<CreepInfo>();
+  // The colour picker's closable stand-in; the colours' own registration, made later, replaces it.
+  registry.add(std::string(scene_path::kColorChangeWindow),
+               [] { return std::make_unique<CreepWindowStandIn>("ColorChangeWindow"); });
 }
 
 }  // namespace game

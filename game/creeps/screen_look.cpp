@@ -11,4 +11,13 @@ void add_screen_background(engine::Control& screen) {
   background->mouse_filter = engine::MouseFilter::Ignore;
 }
 
+engine::Label* add_caption(engine::Node& parent, std::string name, ui::Box box, int font_size, engine::HAlign align) {
+  engine::Label* label = ui_build::add_label(parent, std::move(name), box);
+  label->font_size = font_size;
+  label->horizontal_alignment = align;
+  label->vertical_alignment = engine::VAlign::Center;
+  label->mouse_filter = engine::MouseFilter::Ignore;
+  return label;
+}
+
 }  // namespace game

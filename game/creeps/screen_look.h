@@ -1,11 +1,19 @@
 #pragma once
-// The look the creeps screens share: the dark background under a full screen.
+// The look the creeps screens share: the dark background under a full screen, and their captions.
+
+#include <string>
 
 #include "engine/ui/control.h"
+#include "engine/ui/label.h"
+#include "game/ui/layout.h"
 
 namespace game {
 
 // A full-screen background behind everything else of the screen.
 void add_screen_background(engine::Control& screen);
+
+// A label that only shows: centred vertically, never taking the pointer.
+engine::Label* add_caption(engine::Node& parent, std::string name, ui::Box box, int font_size = 16,
+                           engine::HAlign align = engine::HAlign::Left);
 
 }  // namespace game

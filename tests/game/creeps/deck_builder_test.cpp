@@ -15,22 +15,6 @@ class DeckBuilderTest : public CreepsShellTest {
  protected:
   DeckBuilder* open_deck() { return open_screen<DeckBuilder>("DeckButton", "Controls"); }
 
-  // The cards of a list, row after row.
-  static std::vector<Card*> cards_in(const engine::Node& list) {
-    std::vector<Card*> cards;
-    for (engine::Node* child : list.children()) {
-      if (child->is_queued_for_deletion()) continue;
-      if (auto* card = dynamic_cast<Card*>(child)) cards.push_back(card);
-      for (engine::Node* inner : child->children())
-        if (auto* card = dynamic_cast<Card*>(inner); card && !inner->is_queued_for_deletion()) cards.push_back(card);
-    }
-    return cards;
-  }
-  static std::vector<std::int64_t> ids(const std::vector<Card*>& cards) {
-    std::vector<std::int64_t> out;
-    for (const Card* card : cards) out.push_back(card->id);
-    return out;
-  }
   std::size_t rows_in(const engine::Node& list) {
     std::size_t rows = 0;
     for (engine::Node* child : list.children()) rows += !child->is_queued_for_deletion();
