@@ -2,6 +2,8 @@
 
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/gui_router.h"
+#include "game/state/singletons.h"
+#include "game/state/utils.h"
 
 namespace game {
 
@@ -12,6 +14,13 @@ bool is_visible_on_top(engine::Control& window) {
   for (engine::Node* node = hit; node; node = node->parent())
     if (node == &window) return true;
   return false;
+}
+
+void close_once(engine::Node& window, bool& closing) {
+  if (closing) return;
+  closing = true;
+  if (const Utils* helpers = find_utils(window.tree())) helpers->play_effect("Close Window");
+  window.queue_free();
 }
 
 void close_on_back(engine::Control& window, std::function<void()> close) {

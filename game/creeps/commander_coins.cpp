@@ -27,6 +27,13 @@ std::int64_t coins_for_certain_win(std::string_view rarity) {
   return per_coin > 0 ? (Number(kCertainChance) / per_coin).whole() : 0;
 }
 
+std::string_view coin_picture(std::string_view rarity) {
+  if (rarity == "common") return "Sprites/Avatars/coins/coin_01c.png";
+  if (rarity == "uncommon") return "Sprites/Avatars/coins/coin_01e.png";
+  if (rarity == "rare") return "Sprites/Avatars/coins/coin_01d.png";
+  return "Sprites/Avatars/coins/coin_01b.png";
+}
+
 Number drop_chance(std::int64_t amount, std::string_view rarity) {
   Number chance = Number(std::max<std::int64_t>(amount, 0)) * coin_chance_per_coin(rarity);
   return chance > kCertainChance ? Number(kCertainChance) : chance;

@@ -17,6 +17,8 @@ class Quests;
 Number coin_chance_per_coin(std::string_view rarity);
 // Coins that bring the chance from 0 to 100: 50, 100, 200, 400.
 std::int64_t coins_for_certain_win(std::string_view rarity);
+// The coin picture of a rarity ("Sprites/Avatars/coins/coin_01c.png" for common); legendary's for any other.
+std::string_view coin_picture(std::string_view rarity);
 // `amount` coins' chance, at most 100.
 Number drop_chance(std::int64_t amount, std::string_view rarity);
 

@@ -22,7 +22,7 @@
 #include "game/creeps/screen_look.h"
 #include "game/creeps/skill_container.h"
 #include "game/data/chromas_data.h"
-#include "game/equipment/level_per_pressed.h"
+#include "game/creeps/level_per_pressed.h"
 #include "game/shell/faq.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"

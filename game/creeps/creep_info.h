@@ -14,7 +14,7 @@
 #include "engine/ui/control.h"
 #include "game/creeps/card_hosts.h"
 #include "game/creeps/creep_windows.h"
-#include "game/state/number.h"
+#include "game/numbers/number.h"
 #include "game/ui/captions.h"
 #include "game/ui/scene_paths.h"
 

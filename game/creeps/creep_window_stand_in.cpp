@@ -4,8 +4,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "game/creeps/back_request.h"
-#include "game/state/singletons.h"
-#include "game/state/utils.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
 
@@ -41,10 +39,8 @@ void CreepWindowStandIn::ready() {
 
 void CreepWindowStandIn::close() {
   if (closing_) return;
-  closing_ = true;
-  if (const Utils* helpers = find_utils(tree())) helpers->play_effect("Close Window");
   if (auto* screen = dynamic_cast<CreepInfoHost*>(parent())) screen->update_all_labels(creep_id_);
-  queue_free();
+  close_once(*this, closing_);
 }
 
 }  // namespace game

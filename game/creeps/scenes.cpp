@@ -1,12 +1,16 @@
 #include "game/creeps/scenes.h"
 
 #include "game/creeps/card.h"
+#include "game/creeps/avatars.h"
 #include "game/creeps/card_prize_random.h"
 #include "game/creeps/cards_collection.h"
+#include "game/creeps/coin_drop.h"
 #include "game/creeps/creep_info.h"
 #include "game/creeps/creep_window_stand_in.h"
 #include "game/creeps/deck_builder.h"
 #include "game/creeps/effects.h"
+#include "game/creeps/mode_hub_stand_in.h"
+#include "game/creeps/overall_progress.h"
 
 namespace game {
 
@@ -17,6 +21,11 @@ void register_creeps_scenes(engine::SceneRegistry& registry) {
   registry.add<DeckBuilder>();
   registry.add<CardsCollection>();
   registry.add<CreepInfo>();
+  registry.add<Avatars>();
+  registry.add<CoinDrop>();
+  registry.add<OverallProgress>();
+  // The mode hub's stand-in; the game modes' own registration, made later, replaces it.
+  registry.add<ModeHubStandIn>();
   // The colour picker's closable stand-in; the colours' own registration, made later, replaces it.
   registry.add(std::string(scene_path::kColorChangeWindow),
                [] { return std::make_unique<CreepWindowStandIn>("ColorChangeWindow"); });

@@ -5,8 +5,6 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
 #include "game/creeps/back_request.h"
-#include "game/state/singletons.h"
-#include "game/state/utils.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
@@ -43,10 +41,7 @@ void SkillContainer::ready() {
 }
 
 void SkillContainer::close() {
-  if (closing_) return;
-  closing_ = true;
-  if (const Utils* helpers = find_utils(tree())) helpers->play_effect("Close Window");
-  queue_free();
+  close_once(*this, closing_);
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@
 #include "game/creeps/effects.h"
 #include "game/creeps/skill_container.h"
 #include "game/data/chromas_data.h"
-#include "game/rewards/quests.h"
+#include "game/state/quests.h"
 #include "game/state/save.h"
 #include "game/state/singletons.h"
 #include "tests/game/creeps/creeps_fixture.h"

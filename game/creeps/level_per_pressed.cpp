@@ -1,4 +1,4 @@
-#include "game/equipment/level_per_pressed.h"
+#include "game/creeps/level_per_pressed.h"
 
 #include <string>
 
