@@ -18,6 +18,7 @@
 #include "game/creeps/rarity_tint.h"
 #include "game/creeps/screen_look.h"
 #include "game/data/commander_rules.h"
+#include "game/shell/shell_layout.h"
 #include "game/state/global.h"
 #include "game/state/number_format.h"
 #include "game/state/quests.h"
@@ -33,6 +34,8 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kRarities = {"common", "uncommon", "rare", "legendary"};
 constexpr double kTop = 70;
+constexpr ui::Box kBackground{0, shell_layout::kTopBar.height, ui::kViewportWidth,
+                               ui::kViewportHeight - shell_layout::kTopBar.height - shell_layout::kMenuStripRise};
 constexpr double kListTop = 224, kListHeightLess = 420;
 constexpr ui::Box kCoinPanel{38, 250, 500, 520};
 constexpr double kColumnX = 16, kColumnStep = 120, kColumnY = 76;
@@ -55,7 +58,10 @@ engine::AnimationPlayer* add_pop(engine::Control& panel, const char* name) {
 Avatars::Avatars() : engine::Control("Avatars") {
   ui_build::fill(*this);
   z_index = z_layer::kWindow;
-  add_screen_background(*this);
+  mouse_filter = engine::MouseFilter::Ignore;
+  // Between the top bar and the bottom menu, which stay in view and at hand.
+  auto* background = ui_build::add<engine::ColorRect>(*this, kBackground, "Background", kScreenBackground);
+  background->mouse_filter = engine::MouseFilter::Stop;
   captions_.bind("COMMANDER_TITLE", add_caption(*this, "Title", {0, kTop, ui::kViewportWidth, 36}, 26, engine::HAlign::Center));
   experience_rate_ = add_caption(*this, "ExperienceRate", {0, kTop + 36, ui::kViewportWidth, 26}, 16, engine::HAlign::Center);
   build_strip();

@@ -9,7 +9,6 @@
 #include "game/creeps/creep_window_stand_in.h"
 #include "game/creeps/deck_builder.h"
 #include "game/creeps/effects.h"
-#include "game/creeps/mode_hub_stand_in.h"
 #include "game/creeps/overall_progress.h"
 
 namespace game {
@@ -24,8 +23,6 @@ void register_creeps_scenes(engine::SceneRegistry& registry) {
   registry.add<Avatars>();
   registry.add<CoinDrop>();
   registry.add<OverallProgress>();
-  // The mode hub's stand-in; the game modes' own registration, made later, replaces it.
-  registry.add<ModeHubStandIn>();
   // The colour picker's closable stand-in; the colours' own registration, made later, replaces it.
   registry.add(std::string(scene_path::kColorChangeWindow),
                [] { return std::make_unique<CreepWindowStandIn>("ColorChangeWindow"); });

@@ -6,7 +6,7 @@
 namespace game {
 
 void add_screen_background(engine::Control& screen) {
-  auto* background = screen.add_child_new<engine::ColorRect>("Background", engine::Color::rgb8(26, 28, 42));
+  auto* background = screen.add_child_new<engine::ColorRect>("Background", kScreenBackground);
   ui_build::fill(*background);
   background->mouse_filter = engine::MouseFilter::Ignore;
 }

@@ -9,6 +9,8 @@
 
 namespace game {
 
+inline constexpr engine::Color kScreenBackground = engine::Color::rgb8(26, 28, 42);
+
 // A full-screen background behind everything else of the screen.
 void add_screen_background(engine::Control& screen);
 

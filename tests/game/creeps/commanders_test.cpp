@@ -11,7 +11,7 @@
 #include "game/creeps/back_request.h"
 #include "game/creeps/coin_drop.h"
 #include "game/creeps/effects.h"
-#include "game/creeps/mode_hub_stand_in.h"
+#include "game/modes/game_modes.h"
 #include "game/creeps/overall_progress.h"
 #include "game/creeps/rarity_tint.h"
 #include "game/state/quests.h"
@@ -24,12 +24,12 @@ namespace {
 
 class CommandersTest : public CreepsShellTest {
  protected:
-  ModeHubStandIn* hub() {
+  GameModes* hub() {
     if (!game) open_game();
-    return dynamic_cast<ModeHubStandIn*>(game->scenes()->get_node_or_null("GameModes"));
+    return dynamic_cast<GameModes*>(game->scenes()->get_node_or_null("GameModes"));
   }
   Avatars* open_commanders() {
-    ModeHubStandIn* h = hub();
+    GameModes* h = hub();
     EXPECT_NE(h, nullptr);
     EXPECT_TRUE(press(h->commanders_button()));
     step();
@@ -48,8 +48,8 @@ class CommandersTest : public CreepsShellTest {
   std::int64_t coins(const char* rarity) { return *state->avatar_coins.find(rarity); }
 };
 
-TEST_F(CommandersTest, TheHubStandInHoldsTheHiddenCommandersScreen) {
-  ModeHubStandIn* h = hub();
+TEST_F(CommandersTest, TheHubHoldsTheHiddenCommandersScreen) {
+  GameModes* h = hub();
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(state->game_state, "game_mode_selection");
   auto* screen = dynamic_cast<Avatars*>(h->get_node_or_null("PlayerSection/Avatars"));
@@ -221,7 +221,7 @@ TEST_F(CommandersTest, ACertainWinUnlocksOrRaisesFiveLevelsKeepingTheThreshold) 
 }
 
 TEST_F(CommandersTest, TheBackRequestClosesOnlyTheWindowOnTop) {
-  ModeHubStandIn* h = hub();
+  GameModes* h = hub();
   Avatars* screen = open_commanders();
   h->open_overall_progress();
   step();
@@ -259,7 +259,7 @@ TEST_F(CommandersTest, ACoinDropCountsItsCoinAtOnce) {
 }
 
 TEST_F(CommandersTest, OverallProgressOfANewPlayer) {
-  ModeHubStandIn* h = hub();
+  GameModes* h = hub();
   ASSERT_TRUE(press(h->overall_button()));
   step();
   auto* overall = dynamic_cast<OverallProgress*>(h->get_node_or_null("OverallProgress"));
