@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/2d/animated_sprite2d.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
 #include "engine/ui/button.h"
@@ -16,7 +17,6 @@
 #include "game/creeps/creep_frames.h"
 #include "game/creeps/creep_info_layout.h"
 #include "game/creeps/creep_rules.h"
-#include "game/creeps/creep_window_stand_in.h"
 #include "game/creeps/effects.h"
 #include "game/creeps/level_up_effects.h"
 #include "game/creeps/screen_look.h"
@@ -86,8 +86,6 @@ constexpr std::array<SlotRow, 4> kSlotRows = {{
     {"EquipmentsBoots", "boots", "CREEP_BOOTS", &CreepRecord::boots, &Global::boots_equipments},
     {"EquipmentsAccessory", "accessory", "CREEP_ACCESSORY", &CreepRecord::accessory, &Global::accessory_equipments},
 }};
-
-std::string scene_name_of(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
 
 const SlotRow* slot_row(std::string_view kind) {
   for (const SlotRow& row : kSlotRows)
@@ -510,9 +508,12 @@ void CreepInfo::open_color_window() { open_creep_window(scene_path::kColorChange
 void CreepInfo::open_creep_window(std::string_view path, std::string_view kind) {
   if (!state().Units.find(current_card_index)) return;
   std::unique_ptr<engine::Node> window = tree()->scenes().instance(path);
-  // Until the real window speaks the creep-window contract, a closable stand-in takes its place.
-  if (!dynamic_cast<CreepWindow*>(window.get())) window = std::make_unique<CreepWindowStandIn>(scene_name_of(path));
-  dynamic_cast<CreepWindow*>(window.get())->open_for_creep(current_card_index, kind);
+  auto* creep_window = dynamic_cast<CreepWindow*>(window.get());
+  if (!creep_window) {
+    engine::log_error("no creep window registered at " + std::string(path));
+    return;
+  }
+  creep_window->open_for_creep(current_card_index, kind);
   add_child(std::move(window));
 }
 

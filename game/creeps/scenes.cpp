@@ -6,7 +6,6 @@
 #include "game/creeps/cards_collection.h"
 #include "game/creeps/coin_drop.h"
 #include "game/creeps/creep_info.h"
-#include "game/creeps/creep_window_stand_in.h"
 #include "game/creeps/deck_builder.h"
 #include "game/creeps/effects.h"
 #include "game/creeps/overall_progress.h"
@@ -23,9 +22,6 @@ void register_creeps_scenes(engine::SceneRegistry& registry) {
   registry.add<Avatars>();
   registry.add<CoinDrop>();
   registry.add<OverallProgress>();
-  // The colour picker's closable stand-in; the colours' own registration, made later, replaces it.
-  registry.add(std::string(scene_path::kColorChangeWindow),
-               [] { return std::make_unique<CreepWindowStandIn>("ColorChangeWindow"); });
 }
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "engine/ui/texture_rect.h"
 #include "game/colours/colour_swap.h"
 #include "game/creeps/creep_info.h"
-#include "game/creeps/creep_window_stand_in.h"
 #include "game/creeps/effects.h"
 #include "game/creeps/skill_container.h"
 #include "game/data/chromas_data.h"
