@@ -9,6 +9,7 @@
 #include "game/creeps/deck_builder.h"
 #include "game/creeps/effects.h"
 #include "game/creeps/overall_progress.h"
+#include "game/creeps/preview_card.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void register_creeps_scenes(engine::SceneRegistry& registry) {
   registry.add<Card>();
   registry.add<Effects>();
   registry.add<CardPrizeRandom>();
+  registry.add<PreviewCard>();
   registry.add<DeckBuilder>();
   registry.add<CardsCollection>();
   registry.add<CreepInfo>();
