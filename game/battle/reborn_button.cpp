@@ -56,6 +56,9 @@ void RebornButton::open_window() {
   window_->description()->text = ScreenText(tree()).tr_format(
       "REBORN_MESSAGE", {std::to_string(offer.level_after), std::to_string(offer.goal)});
   animation_->stop();
+  modulate.a = 1;  // the pulse stops fully shown, and so does the window under it
+  // The window hangs under the button but covers the whole screen.
+  window_->set_rect({engine::Vector2{0, 0} - global_position(), {ui::kViewportWidth, ui::kViewportHeight}});
   window_->show();
 }
 

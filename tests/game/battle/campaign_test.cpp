@@ -179,10 +179,14 @@ TEST_F(CampaignTest, RebirthAtEighteen) {
   Main& main_level = open_stage(18, 4);
   ASSERT_TRUE(main_level.reborn()->visible);
   ASSERT_TRUE(engine::ui_testing::press(main_level.reborn()));
+  EXPECT_EQ(main_level.reborn()->window()->global_rect().position, (engine::Vector2{0, 0})) << "it covers the screen";
   const std::string message = main_level.reborn()->window()->description()->text;
   EXPECT_NE(message.find(" 9 "), std::string::npos) << message;
   EXPECT_NE(message.find(" 12 "), std::string::npos) << message;
   engine::Button* yes = main_level.reborn()->window()->yes();
+  ASSERT_TRUE(engine::ui_testing::press(main_level.reborn()->window()->no())) << "the window takes the pointer";
+  EXPECT_FALSE(main_level.reborn()->window()->visible);
+  ASSERT_TRUE(engine::ui_testing::press(main_level.reborn()));
   yes->pressed.emit();
   yes->pressed.emit();  // a second Yes in the same frame does nothing more
   EXPECT_EQ(state->currentLevel, 9);
