@@ -156,33 +156,61 @@ std::vector<StoredDocument> Documents::ranking(Board board, int limit) {
   });
 }
 
+namespace {
+
+// The players match-making may pick, on the score index that holds only them.
+constexpr const char* kWindow =
+    " FROM documents INDEXED BY documents_for_matching"
+    " WHERE pvp_score BETWEEN ?1 AND ?2 AND is_blocked = 0 AND server_blocked = 0";
+// Windows smaller than this are counted afresh for every search: it costs little, and a player who has just
+// joined one is found at once.
+constexpr std::int64_t kKeptCountPlayers = 1000;
+constexpr std::int64_t kKeptCountMs = 1000;
+constexpr std::size_t kMaxKeptCounts = 4096;
+
+}  // namespace
+
+std::int64_t Documents::players_in_window(Database& db, double low, double high) {
+  const std::int64_t now = now_ms();
+  {
+    std::lock_guard lock(window_mutex_);
+    const auto kept = window_counts_.find({low, high});
+    if (kept != window_counts_.end() && now - kept->second.counted_at < kKeptCountMs) return kept->second.players;
+  }
+  auto count = db.prepare(std::string("SELECT count(*)") + kWindow);
+  count.bind(1, low).bind(2, high);
+  count.step();
+  const std::int64_t players = count.integer(0);
+  if (players >= kKeptCountPlayers) {
+    std::lock_guard lock(window_mutex_);
+    if (window_counts_.size() >= kMaxKeptCounts) window_counts_.clear();
+    window_counts_[{low, high}] = {players, now};
+  }
+  return players;
+}
+
 std::optional<StoredDocument> Documents::random_in_score_window(double low, double high,
                                                                 const std::string& exclude_id) {
   // Counting the window and stepping to a random place in it read the score index only; then one document.
-  constexpr const char* kWindow =
-      " FROM documents INDEXED BY documents_for_matching"
-      " WHERE pvp_score BETWEEN ?1 AND ?2 AND is_blocked = 0 AND server_blocked = 0";
   return store_.read([&](Database& db) -> std::optional<StoredDocument> {
     const Transaction snapshot(db, Transaction::Kind::read);  // the count and the step see one window
-    auto count = db.prepare(std::string("SELECT count(*)") + kWindow);
-    count.bind(1, low).bind(2, high);
-    count.step();
-    const std::int64_t players = count.integer(0);
+    const std::int64_t players = players_in_window(db, low, high);
     if (players == 0) return std::nullopt;
-    std::uniform_int_distribution<std::int64_t> place(0, players - 1);
-    // Two ids from there: the next one stands in for the caller, and the window's first for a caller that
-    // is its last.
-    auto ids = db.prepare(std::string("SELECT id") + kWindow + " ORDER BY pvp_score LIMIT 2 OFFSET ?3");
-    const auto pick_from = [&](std::int64_t offset) -> std::optional<std::string> {
-      ids.reset();
+    const std::int64_t place = std::uniform_int_distribution<std::int64_t>(0, players - 1)(random_engine());
+    // Two ids from there (the next stands in for the caller), stepping from the nearer end of the window. A
+    // kept count may be a little off: past the end, the window's first player stands in.
+    auto ascending = db.prepare(std::string("SELECT id") + kWindow + " ORDER BY pvp_score ASC LIMIT 2 OFFSET ?3");
+    auto descending = db.prepare(std::string("SELECT id") + kWindow + " ORDER BY pvp_score DESC LIMIT 2 OFFSET ?3");
+    const auto pick_from = [&](Statement& ids, std::int64_t offset) -> std::optional<std::string> {
       ids.bind(1, low).bind(2, high).bind(3, offset);
       while (ids.step()) {
         if (ids.text(0) != exclude_id) return ids.text(0);
       }
+      ids.reset();
       return std::nullopt;
     };
-    auto id = pick_from(place(random_engine()));
-    if (!id) id = pick_from(0);
+    auto id = place < players / 2 ? pick_from(ascending, place) : pick_from(descending, players - 1 - place);
+    if (!id) id = pick_from(ascending, 0);
     if (!id) return std::nullopt;
     auto s = db.prepare(std::string("SELECT ") + kColumns + " FROM documents WHERE id = ?1");
     s.bind(1, *id);

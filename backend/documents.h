@@ -2,7 +2,10 @@
 // Player documents by player id, with the player-name table and the queries over them.
 
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -64,7 +67,17 @@ class Documents {
   std::optional<StoredDocument> random_in_score_window(double low, double high, const std::string& exclude_id);
 
  private:
+  // How many players may be picked in [low, high]. Counting a large window costs more than the rest of a
+  // search, and many searches ask for the same one (new players share a score): its count is kept a moment.
+  std::int64_t players_in_window(Database& db, double low, double high);
+
+  struct WindowCount {
+    std::int64_t players = 0;
+    std::int64_t counted_at = 0;
+  };
   Store& store_;
+  std::mutex window_mutex_;
+  std::map<std::pair<double, double>, WindowCount> window_counts_;
 };
 
 }  // namespace backend
