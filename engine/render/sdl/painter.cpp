@@ -113,7 +113,8 @@ void Painter::placeholder_caption(const DrawItem& item) {
               std::round(item.rect.end().y - caption->height())},
              {double(caption->width()), double(caption->height())}};
   fill({dest.position - Vector2{2, 0}, dest.size + Vector2{4, 0}}, {0, 0, 0, 0.55 * item.color.a});
-  quad(caption->region, dest, {1, 1, 1, item.color.a});
+  // The caption takes the picture's tint, so a darkened picture (an unowned card) hides its name too.
+  quad(caption->region, dest, item.color);
 }
 
 void Painter::text(const DrawItem& item) {
