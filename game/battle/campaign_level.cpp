@@ -156,6 +156,7 @@ void Main::ready() {
   const std::string level = std::to_string(g.currentLevel);
   level_desc_->text = text.tr("LEVEL_DESC") + level + " - " + std::to_string(g.current_sub_level);
   level2_->text = level;
+  show_toggle(g);
   player_->play("start_level");
   const int stage = int(std::clamp<std::int64_t>(g.current_sub_level, 1, LevelMapHandler::kStages));
   if (auto made = scene_tree.scenes().instance_as<LevelMapHandler>(LevelMapHandler::scene_path(stage)))
@@ -242,12 +243,15 @@ void Main::toggle_fast_forward() {
   if (ended_) return;
   Global& g = global(*tree());
   g.fast_forward_toggle = !g.fast_forward_toggle;
-  const ScreenText text(tree());
-  fast_forward_->modulate.a = g.fast_forward_toggle ? 1 : kHalf;
-  on_off_->text = text.tr(g.fast_forward_toggle ? "ON" : "OFF");
-  on_off_->font_color = g.fast_forward_toggle ? kOn : kOff;
+  show_toggle(g);
   fast_forward_animation_->play("default");
   charge_for_toggle_on(g);
+}
+
+void Main::show_toggle(const Global& g) {
+  fast_forward_->modulate.a = g.fast_forward_toggle ? 1 : kHalf;
+  on_off_->text = ScreenText(tree()).tr(g.fast_forward_toggle ? "ON" : "OFF");
+  on_off_->font_color = g.fast_forward_toggle ? kOn : kOff;
 }
 
 void Main::update_chests(Global& g) {

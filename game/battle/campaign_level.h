@@ -79,6 +79,8 @@ class Main : public engine::Control, public MapHost, public SendHost, public Rai
   void update_time_scale(Global& g);
   void update_fast_forward(Global& g);
   void toggle_fast_forward();
+  // The toggle's look: opaque and "ON", or half shown and "OFF".
+  void show_toggle(const Global& g);
   void update_chests(Global& g);
   void check_win(Global& g);
   void check_retry(Global& g);

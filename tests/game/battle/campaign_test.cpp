@@ -211,6 +211,9 @@ TEST_F(CampaignTest, RebirthAtEighteen) {
   EXPECT_FALSE(state->reborn.is_active);
   EXPECT_EQ(tree.time_scale(), 2) << "auto-send stays on, so the charge left runs fast forward";
   EXPECT_TRUE(state->idle_auto);
+  state->fast_forward.quantity = 0;
+  step();
+  EXPECT_EQ(tree.time_scale(), 1);
 }
 
 TEST_F(CampaignTest, FastForwardRunsWhileChargesRemainAndTheToggleIsOn) {
