@@ -3,7 +3,8 @@
 // - updateUserInfo with ~50 KB documents at 64 connections, and whether every acknowledged save is there,
 //   whole, after a restart;
 // - match-making with 100,000 players in the score window.
-// Read p99_ms, calls_per_s and the checks in each row's counters.
+// Read p99_ms, calls_per_s and the checks in each row's counters; cpu_ms_per_call tells how much of a figure
+// is the back end's own cost and how much a busy machine's.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -35,6 +36,7 @@ void report(benchmark::State& state, const LoadFigures& figures) {
   state.counters["p50_ms"] = figures.p50_ms;
   state.counters["p99_ms"] = figures.p99_ms;
   state.counters["failed"] = static_cast<double>(figures.failed);
+  state.counters["cpu_ms_per_call"] = figures.cpu_ms_per_call;
 }
 
 bool answered(const httplib::Result& result) { return result && result->status == 200; }

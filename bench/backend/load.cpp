@@ -1,6 +1,7 @@
 #include "bench/backend/load.h"
 
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,6 +19,13 @@ std::string temp_folder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "creepline-backend-bench-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
   return pattern;
+}
+
+double cpu_ms() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 double percentile(std::vector<double>& values, double share) {
@@ -63,6 +71,7 @@ LoadFigures run_load(const BenchServer& server, int threads, std::chrono::millis
   std::mutex mutex;
   std::vector<double> latencies;
   LoadFigures figures;
+  const double cpu_before = cpu_ms();
   const auto start = std::chrono::steady_clock::now();
   const auto end = start + time;
   std::vector<std::thread> workers;
@@ -84,6 +93,7 @@ LoadFigures run_load(const BenchServer& server, int threads, std::chrono::millis
   for (auto& worker : workers) worker.join();
   figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   figures.calls = latencies.size();
+  figures.cpu_ms_per_call = (cpu_ms() - cpu_before) / static_cast<double>(std::max<std::size_t>(figures.calls, 1));
   figures.p50_ms = percentile(latencies, 0.50);
   figures.p99_ms = percentile(latencies, 0.99);
   return figures;

@@ -39,6 +39,9 @@ struct LoadFigures {
   double seconds = 0;
   double p50_ms = 0;
   double p99_ms = 0;
+  // Processor time of the whole process (server and clients) per call: what the figures above cost, however
+  // busy the machine they ran on was.
+  double cpu_ms_per_call = 0;
 };
 
 // Runs `call` (client, thread number, call number; true when answered 200) on `threads` threads, each with
