@@ -1,6 +1,6 @@
-// The creeps screen and the creep collection with all 45 creeps owned, inside the game shell and
-// drawn in a real window: the time to open one (build, first frame, first drawing) and the average
-// frame while its card list scrolls (a frame's work and its drawing).
+// The creeps screen and the creep collection with all 45 creeps owned, inside the game shell, drawn
+// in a real window (window:1) or only walked into a draw list (window:0): the time to open one
+// (build, first frame, first drawing) and the average frame while its card list scrolls.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/headless_renderer.h"
 #include "engine/render/render_assets.h"
 #include "engine/render/sdl/sdl_renderer.h"
 #include "engine/render/sdl/sdl_window.h"
@@ -48,10 +49,11 @@ struct Screens {
   bool open_window(std::string* error) {
     window = engine::SdlWindow::open({"creeps bench", 1024, false}, error);
     if (!window) return false;
-    assets = std::make_unique<engine::RenderAssets>(std::filesystem::path(CREEPLINE_SOURCE_DIR) / "assets");
     renderer = std::make_unique<engine::SdlRenderer>(*window, *assets);
     return true;
   }
+  // No window: the frame's work and its draw list, without the painting.
+  void go_headless() { renderer = std::make_unique<engine::HeadlessRenderer>(*assets); }
 
   // The shell's screen switch in two halves: the old screen goes, then the new one comes in its state
   // and is drawn.
@@ -88,13 +90,19 @@ struct Screens {
   engine::TestServices services;
   Game* shell = nullptr;
   std::unique_ptr<engine::SdlWindow> window;
-  std::unique_ptr<engine::RenderAssets> assets;
-  std::unique_ptr<engine::SdlRenderer> renderer;
+  std::unique_ptr<engine::RenderAssets> assets =
+      std::make_unique<engine::RenderAssets>(std::filesystem::path(CREEPLINE_SOURCE_DIR) / "assets");
+  std::unique_ptr<engine::Renderer> renderer;
   double direction = 1;
 };
 
+// A window when `run` asks for one (its argument 1), else headless.
 std::unique_ptr<Screens> screens_or_skip(benchmark::State& run) {
   auto screens = std::make_unique<Screens>();
+  if (run.range(0) == 0) {
+    screens->go_headless();
+    return screens;
+  }
   std::string error;
   if (screens->open_window(&error)) return screens;
   run.SkipWithError(("no window (run under tests/engine/render/with_xvfb.sh): " + error).c_str());
@@ -115,7 +123,7 @@ void open_each_iteration(benchmark::State& run, std::string_view game_state) {
 }
 
 void BM_OpenCreepInfo(benchmark::State& run) { open_each_iteration<CreepInfo>(run, Constants::BLACKSMITH); }
-BENCHMARK(BM_OpenCreepInfo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCreepInfo)->ArgName("window")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ScrollCreepInfoFrame(benchmark::State& run) {
   auto screens = screens_or_skip(run);
@@ -123,10 +131,10 @@ void BM_ScrollCreepInfoFrame(benchmark::State& run) {
   CreepInfo* info = screens->open<CreepInfo>(Constants::BLACKSMITH);
   for (auto _ : run) screens->scroll_frame(*info->card_scroll());
 }
-BENCHMARK(BM_ScrollCreepInfoFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScrollCreepInfoFrame)->ArgName("window")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenCollection(benchmark::State& run) { open_each_iteration<CardsCollection>(run, Constants::DECK); }
-BENCHMARK(BM_OpenCollection)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCollection)->ArgName("window")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ScrollCollectionFrame(benchmark::State& run) {
   auto screens = screens_or_skip(run);
@@ -134,6 +142,6 @@ void BM_ScrollCollectionFrame(benchmark::State& run) {
   CardsCollection* collection = screens->open<CardsCollection>(Constants::DECK);
   for (auto _ : run) screens->scroll_frame(*collection->scroll());
 }
-BENCHMARK(BM_ScrollCollectionFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScrollCollectionFrame)->ArgName("window")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
