@@ -9,7 +9,8 @@
 
 namespace engine {
 class Button;
-}
+class Label;
+}  // namespace engine
 
 namespace game {
 
@@ -27,6 +28,7 @@ class LevelPerPressed : public engine::Control {
   void choose(std::int64_t step);
 
   engine::Button* toggle_;
+  engine::Label* set_;
   engine::Control* list_;
 };
 

@@ -148,6 +148,21 @@ TEST_F(CreepInfoTest, AHeldButtonLevelsUpAtTheTimersPaceWhileTheSoulsLast) {
   pointer(engine::InputEvent::Kind::PointerUp, at);
 }
 
+TEST_F(CreepInfoTest, TheStepSelectorSetsTheLevelsAPressBuysAndThePriceFollows) {
+  info = open_creeps();
+  step();
+  EXPECT_EQ(text("LevelUp/LevelUpNeeds/SoulNeeded"), "5");
+  EXPECT_FALSE(shown("LevelPerPressed/ValuesToSelected"));
+  ASSERT_TRUE(press(info->get_node<engine::Control>("LevelPerPressed/SetLvl")));
+  ASSERT_TRUE(shown("LevelPerPressed/ValuesToSelected"));
+  ASSERT_TRUE(press(info->get_node<engine::Control>("LevelPerPressed/ValuesToSelected/Set5")));
+  step();
+  EXPECT_EQ(state->level_per_pressed, 5);
+  EXPECT_FALSE(shown("LevelPerPressed/ValuesToSelected"));
+  EXPECT_EQ(text("LevelPerPressed/SetLvl/Set"), "x5");
+  EXPECT_EQ(text("LevelUp/LevelUpNeeds/SoulNeeded"), "260");
+}
+
 TEST_F(CreepInfoTest, RankUpTakesAllCopiesButOneOfTheNeededOnes) {
   info = open_creeps();
   creep(1).quantity = encrypt(22);
