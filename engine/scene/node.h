@@ -103,9 +103,9 @@ class Node {
   // Called just before the node leaves the tree; children's calls come before their parent's.
   virtual void exit_tree() {}
   // Called every frame with the frame time scaled by the tree's time scale.
-  virtual void process(double /*delta*/) {}
+  virtual void process(double /*delta*/) { has_process_ = false; }
   // Called on every fixed physics step (1/60 s of game time).
-  virtual void physics_process(double /*delta*/) {}
+  virtual void physics_process(double /*delta*/) { has_physics_process_ = false; }
   // Called with input no control took, in reverse tree order; return true to stop it there.
   virtual bool unhandled_input(const InputEvent& /*event*/) { return false; }
 
@@ -130,6 +130,10 @@ class Node {
   bool ready_done_ = false;
   bool queued_for_deletion_ = false;
   bool exiting_ = false;
+  // Cleared the first time the base hooks run: a kind that does not override a hook is not called
+  // again for it, so the tree's walks cost nothing for the many nodes that only hold or draw.
+  bool has_process_ = true;
+  bool has_physics_process_ = true;
   std::shared_ptr<detail::NodeLife> life_;
 };
 

@@ -109,7 +109,7 @@ void SceneTree::run_physics_step() {
   physics_step_started.emit();
   // While the tree runs, every node in it may process; only a pause needs each node's mode.
   walk(false, [this](Node* n) {
-    if (!paused_ || n->can_process()) n->physics_process(kPhysicsStep);
+    if (n->has_physics_process_ && (!paused_ || n->can_process())) n->physics_process(kPhysicsStep);
     return true;
   });
   run_frees();
@@ -121,7 +121,7 @@ void SceneTree::run_physics_step() {
 
 void SceneTree::run_process(double delta) {
   walk(false, [this, delta](Node* n) {
-    if (!paused_ || n->can_process()) n->process(delta);
+    if (n->has_process_ && (!paused_ || n->can_process())) n->process(delta);
     return true;
   });
 }
@@ -132,7 +132,7 @@ void SceneTree::advance_timers(double delta, bool real_time) {
   const std::size_t count = timer_nodes_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Timer* t = timer_nodes_[i].get();
-    if (t && t->tree_ == this && t->real_time() == real_time && t->can_process()) t->advance(delta);
+    if (t && !t->is_stopped() && t->tree_ == this && t->real_time() == real_time && t->can_process()) t->advance(delta);
   }
   std::erase_if(timer_nodes_, [this](const NodeRef<Timer>& ref) {
     Timer* t = ref.get();

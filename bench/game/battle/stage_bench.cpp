@@ -1,7 +1,9 @@
 // Full campaign stages at rebirth speed (time scale 14), timed per physics step (the whole frame's
 // work divided by its steps) and per stage:
 // - the map alone: level_1_1 with its six towers, a hundred creeps sent one a frame (one every
-//   fourteen physics steps) and run until the last has left;
+//   fourteen physics steps) and run until the last has left; and the same with four aura creeps and
+//   a necromancer among the hundred, whose auras watch the creeps around them and whose raised bodies
+//   join the stage;
 // - the campaign level from its start to its result: a deck of four with 72 sends, auto-sent
 //   during a rebirth, on level 10's first stage, where the towers take every creep.
 
@@ -9,13 +11,16 @@
 
 #include <memory>
 
+#include "engine/2d/path2d.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/services/test_services.h"
 #include "engine/ui/gui_router.h"
+#include "game/battle/abilities/raise_host.h"
 #include "game/battle/battle_hosts.h"
 #include "game/battle/campaign_level.h"
 #include "game/battle/level_map_handler.h"
 #include "game/battle/spawn.h"
+#include "game/battle/unit.h"
 #include "game/boot/first_scenes.h"
 #include "game/boot/install_game.h"
 #include "game/shell/game_scene.h"
@@ -32,14 +37,38 @@ constexpr int kCreeps = 100;
 constexpr double kTimeScale = 14;
 constexpr std::int64_t kKinds[] = {1, 2, 3, 12, 14};
 constexpr std::int64_t kDungeonLevel = 6;  // towers that kill about half of the creeps
+// With abilities: the four element auras and the necromancer, spread over the sends.
+struct Special {
+  int send;
+  std::int64_t kind;
+};
+constexpr Special kSpecials[] = {{0, 4}, {10, 15}, {25, 6}, {50, 7}, {75, 11}};
 
-// The campaign level as far as its map needs one: it takes the arrivals.
-class StageHost : public engine::Node, public MapHost {
+std::int64_t kind_of_send(int send, bool abilities) {
+  if (abilities)
+    for (const Special& special : kSpecials)
+      if (special.send == send) return special.kind;
+  return kKinds[send % std::size(kKinds)];
+}
+
+// The campaign level as far as its map needs one: it takes the arrivals and the raised bodies.
+class StageHost : public engine::Node, public MapHost, public RaiseHost {
  public:
-  StageHost() : engine::Node("Main") { level_map = add_child_new<engine::Node>("LevelMap"); }
+  StageHost() : engine::Node("Main") {
+    add_to_group("main");
+    level_map = add_child_new<engine::Node>("LevelMap");
+  }
   void attack_boss(Number, bool, bool) override {}
   void creep_reach_end() override { ++arrivals; }
+  void add_new_unit(const CreepRecord& record, Unit* necro) override {
+    auto body = std::make_unique<Unit>();
+    body->unit_params = record;
+    body->dead_body = true;
+    body->necro = necro;
+    path->add_child(std::move(body));
+  }
   engine::Node* level_map;
+  engine::Path2D* path = nullptr;
   int arrivals = 0;
 };
 
@@ -68,16 +97,17 @@ struct Stage : BenchGame {
     host = game->scenes()->add_child_new<StageHost>();
     auto made = services.tree.scenes().instance_as<LevelMapHandler>(LevelMapHandler::scene_path(1));
     map = host->level_map->add_child(std::move(made));
+    host->path = map->path();
     services.step();
     services.tree.set_time_scale(kTimeScale);
   }
 
   // Sends one creep a frame until all are out, then steps until the map is empty; gives the steps.
-  std::int64_t play() {
+  std::int64_t play(bool abilities) {
     std::int64_t steps = 0;
     int sent = 0;
     while (sent < kCreeps || !services.tree.nodes_in_group("Creeps").empty()) {
-      if (sent < kCreeps) send_new_unit(*map->path(), state(), kKinds[sent++ % std::size(kKinds)]);
+      if (sent < kCreeps) send_new_unit(*map->path(), state(), kind_of_send(sent++, abilities));
       services.step();
       steps += services.tree.physics_steps_last_frame();
     }
@@ -94,7 +124,7 @@ void BM_FullStageAtRebirthSpeed(benchmark::State& run) {
     run.PauseTiming();
     auto stage = std::make_unique<Stage>();
     run.ResumeTiming();
-    steps += stage->play();
+    steps += stage->play(run.range(0) != 0);
     run.PauseTiming();
     arrivals += stage->host->arrivals;
     stage.reset();
@@ -105,7 +135,7 @@ void BM_FullStageAtRebirthSpeed(benchmark::State& run) {
   run.counters["time_per_step"] =
       benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FullStageAtRebirthSpeed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullStageAtRebirthSpeed)->ArgName("abilities")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 constexpr std::int64_t kDeck[] = {1, 2, 3, 12};
 constexpr std::int64_t kSendsPerCreep = 18;
