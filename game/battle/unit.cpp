@@ -48,6 +48,7 @@ constexpr double kBarHeight = 6;
 constexpr double kBarBgY = -58, kBarY = -60;
 constexpr double kBigBarBgY = -118, kBigBarY = -120;
 constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr double kMarkSize = 16;
 
 engine::ProgressBar* add_bar(engine::Node& parent, std::string name, double y, engine::Color fill) {
   auto* bar = parent.add_child_new<engine::ProgressBar>(std::move(name));
@@ -88,8 +89,16 @@ void Unit::build_scene() {
   skeleton_revival_ = auras->add_child_new<engine::Timer>(std::string(kSkeletonRevival.name), kSkeletonRevival.seconds,
                                                           kSkeletonRevival.one_shot);
   auto* skill_effects = unit_area_->add_child_new<engine::Node2D>("SkillEffects");
-  for (std::string_view element : {Constants::WATER, Constants::FIRE, Constants::DARK, Constants::LIGHT})
-    skill_effects->add_child_new<engine::Node2D>(std::string(element))->hide();
+  // The mark of each aura the creep stands in, beside its health bar.
+  double mark_x = kBarWidth / 2 + 4;
+  for (std::string_view element : {Constants::WATER, Constants::FIRE, Constants::DARK, Constants::LIGHT}) {
+    const std::string name(element);
+    auto* mark = skill_effects->add_child_new<engine::Sprite2D>(name, "Sprites/UI/Tags/" + name + "_tag.png");
+    mark->size = {kMarkSize, kMarkSize};
+    mark->position = {mark_x + kMarkSize / 2, kBarY + kBarHeight / 2};
+    mark_x += kMarkSize;
+    mark->hide();
+  }
   damage_holder_ = unit_area_->add_child_new<engine::Node2D>("Damage");
   timer_bar_ = add_bar(*unit_area_, "TimerBar", kBarY - 10, engine::Color::rgb8(160, 160, 170));
   timer_bar_->visible = false;

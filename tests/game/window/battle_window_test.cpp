@@ -8,7 +8,9 @@
 #include "game/battle/deck_sender.h"
 #include "game/battle/level_map_handler.h"
 #include "game/battle/level_transition.h"
+#include "game/battle/potion_bar.h"
 #include "game/battle/tower.h"
+#include "game/battle/unit.h"
 #include "game/battle/unit_sender.h"
 #include "game/modes/game_modes.h"
 #include "game/shell/menu_entries.h"
@@ -74,6 +76,36 @@ TEST_F(BattleWindow, TheBossStageOfLevelTenShowsItsBoss) {
   EXPECT_EQ(stage->map()->name(), "level_1_5");
   const engine::Vector2 at = boss->global_position();
   EXPECT_GT(shot.differing({at - engine::Vector2{40, 40}, {80, 80}}, engine::Color::rgb8(0x4f, 0x7a, 0x3a)), 2000);
+}
+
+TEST_F(BattleWindow, AnAuraCreepAmongTheCreepsAndTheOpenPotionBar) {
+  global(tree).deck = {4, 1, 2};
+  for (int slot : {PotionBar::health_potion_index, PotionBar::speed_potion_index, PotionBar::attack_potion_index}) {
+    global(tree).consumables[slot].is_equiped = true;
+    global(tree).consumables[slot].quantity = 3;
+  }
+  Game& shell = open_shell_of_a_known_player();
+  Main* stage = walk_into_the_campaign(shell);
+  ASSERT_TRUE(stage);
+  auto* bar = stage->get_node<PotionBar>("PotionBar");
+  ASSERT_TRUE(bar);
+  ASSERT_TRUE(engine::ui_testing::press(tree, "ShowConsumables", bar));
+  send_creeps(*stage, 2);
+  // The picture is taken once a creep walks in the storm's water aura, its mark shown.
+  const auto in_aura = [&] {
+    for (engine::Node* node : tree.nodes_in_group("Creeps"))
+      if (auto* creep = dynamic_cast<Unit*>(node); creep && creep->id != 4 && creep->is_inside_aura_elemental.at("water"))
+        return true;
+    return false;
+  };
+  for (int frame = 0; frame < 600 && !in_aura(); ++frame) services.step();
+  EXPECT_TRUE(in_aura());
+  Shot shot;
+  shoot("aura_and_potion_bar", shot, 2);
+  // The open bar stands at its open place and its buttons stand out of the ground.
+  const engine::Rect2 health = bar->button(PotionBar::health_potion_index)->global_rect();
+  EXPECT_EQ(health.position.x, 475);
+  EXPECT_GT(shot.differing(health, engine::Color::rgb8(0x4f, 0x7a, 0x3a)), int(health.size.x * health.size.y / 4));
 }
 
 }  // namespace
