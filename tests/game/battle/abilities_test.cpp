@@ -405,5 +405,15 @@ TEST_F(AbilitiesTest, ADyingCreepStandsStill) {
   EXPECT_EQ(goblin->offset(), 100);
 }
 
+TEST_F(AbilitiesTest, ClearSlowsACreepThenLetsItGo) {
+  Unit* creep = put(kGoblin);
+  engine::NodeRef<Unit> ref(creep);
+  creep->clear();
+  step();
+  EXPECT_EQ(creep->speed, 40);
+  step(kStepsPerSecond);
+  EXPECT_FALSE(ref);
+}
+
 }  // namespace
 }  // namespace game
