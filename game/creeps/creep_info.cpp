@@ -4,6 +4,7 @@
 
 #include "engine/2d/animated_sprite2d.h"
 #include "engine/core/log.h"
+#include "engine/scene/animation_player.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
 #include "engine/ui/button.h"
@@ -158,6 +159,12 @@ void CreepInfo::build_preview() {
   preview_holder_ = panel->add_child_new<engine::Node2D>("Preview");
   preview_holder_->scale = {layout::kPreviewScale, layout::kPreviewScale};
   sprite_ = preview_holder_->add_child_new<engine::AnimatedSprite2D>("Sprite", creep_sprite_frames());
+  change_unit_ = add_child_new<engine::AnimationPlayer>("AnimationPlayer");
+  engine::Animation fade_in;
+  fade_in.length = layout::kChangeUnitSeconds;
+  fade_in.on_update = [this](double at) { sprite_->modulate.a = 0.2 + 0.8 * at / layout::kChangeUnitSeconds; };
+  fade_in.keys.push_back({layout::kChangeUnitSeconds, [this] { sprite_->modulate.a = 1; }});
+  change_unit_->add_animation("change_unit", std::move(fade_in));
   place_holder_ = panel->add_child_new<engine::Node2D>("PlaceHolder");
   place_holder_->position = layout::kBurstAt;
   place_holder_->z_index = 1;
@@ -334,6 +341,8 @@ void CreepInfo::show_totems_and_reborn() {
 void CreepInfo::update_all_labels(std::int64_t id) {
   const CreepRecord* creep = state().Units.find(id);
   if (!creep) return;
+  change_unit_->stop();
+  change_unit_->play("change_unit");
   current_color(id);
   unit_ = creep;
   card_name_ = creep->name;

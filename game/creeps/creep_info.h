@@ -20,6 +20,7 @@
 
 namespace engine {
 class AnimatedSprite2D;
+class AnimationPlayer;
 class BaseButton;
 class Button;
 class Label;
@@ -133,6 +134,7 @@ class CreepInfo : public engine::Control, public CreepInfoHost, public CreepLabe
   engine::Control* faq_ = nullptr;
   engine::Node2D* preview_holder_ = nullptr;
   engine::AnimatedSprite2D* sprite_ = nullptr;
+  engine::AnimationPlayer* change_unit_ = nullptr;  // the shown creep fades in
   engine::Node2D* place_holder_ = nullptr;
   engine::Control* skill_icon_ = nullptr;
   engine::TextureButton* skill_button_ = nullptr;

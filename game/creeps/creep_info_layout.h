@@ -20,7 +20,8 @@ inline constexpr Box kHelp{524, 72, 44, 34};
 
 // The preview panel: the creep, its rank badge, skill button, respawn time and sends per stage.
 inline constexpr Box kPreviewPanel{8, 112, 220, 290};
-inline constexpr double kPreviewScale = 0.55;  // the holder's scale, so the creep's own scale fits
+inline constexpr double kPreviewScale = 0.55;
+inline constexpr double kChangeUnitSeconds = 0.25;  // the shown creep fading in  // the holder's scale, so the creep's own scale fits
 inline constexpr engine::Vector2 kBurstAt{110, 110};
 inline constexpr Box kRankBadge{8, 8, 40, 40};
 inline constexpr Box kSkillIcon{168, 8, 44, 44};
