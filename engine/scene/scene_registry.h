@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -23,6 +24,8 @@ class SceneRegistry {
     add(std::string(Scene::kScenePath), [] { return std::make_unique<Scene>(); });
   }
   bool has(std::string_view path) const { return factories_.find(path) != factories_.end(); }
+  // Every registered path, in order.
+  std::vector<std::string> paths() const;
   // A new instance, or nullptr for an unknown path.
   std::unique_ptr<Node> instance(std::string_view path) const;
   // Typed form: nullptr also when the scene's root is not a T.

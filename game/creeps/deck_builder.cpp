@@ -41,7 +41,7 @@ DeckBuilder::DeckBuilder() : engine::Control("Controls") {
   ui_build::fill(*menu);
   menu->mouse_filter = engine::MouseFilter::Ignore;
 
-  auto* deck = ui_build::add<engine::Panel>(*menu, kDeckPanel, "Deck");
+  auto* deck = ui_build::add_panel(*menu, "Deck", kDeckPanel);
   auto* deck_and_cards = ui_build::add<engine::Control>(*deck, {0, 0, kDeckPanel.width, kDeckPanel.height}, "DeckAndCards");
   deck_and_cards->mouse_filter = engine::MouseFilter::Ignore;
   captions_.bind("DECK_AVALIABLE_CARDS", ui_build::add_label(*deck_and_cards, "AvailableCards", kDeckTitle));

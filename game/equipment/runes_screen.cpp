@@ -128,9 +128,8 @@ Runes::Runes() : engine::Control("Runes") {
   auto* help_button = ui_build::add_button(*this, "Help", layout::kHelp, "?");
   help_button->pressed.connect(this, [this] { help_->show(); });
 
-  auto* panel = ui_build::add<engine::Panel>(*this, layout::kPanel, "CreateRune");
+  auto* panel = ui_build::add_panel(*this, "CreateRune", layout::kPanel);
   panel->z_index = z_layer::kOverPanel;
-  panel->background.a = 1;  // the board behind stays out of sight
   forge_panel_ = panel;
   forge_picture_ = ui_build::add<engine::TextureRect>(*panel, layout::kForgePicture, "Picture");
   forge_name_ = ui_build::add_label(*panel, "Name", layout::kForgeName);

@@ -53,7 +53,7 @@ Message::Message(backend::ServerMessage from)
   icon_ = ui_build::add<engine::TextureButton>(*this, shell_layout::kMessageIcon, "Icon");
   icon_->texture_normal = "Sprites/UI/Misc/message.png";
   icon_->pressed.connect(this, [this] { open(); });
-  panel_ = ui_build::add<engine::Panel>(*this, ui::kWindowPanel, "Message");
+  panel_ = ui_build::add_panel(*this, "Message", ui::kWindowPanel);
   panel_->visible = false;
   text_ = ui_build::add_label(*panel_, "Message", {24, 24, ui::kWindowPanel.width - 48, 480});
   text_->autowrap = true;

@@ -63,7 +63,7 @@ PlayerUi::PlayerUi() : engine::Control("PlayerUi") {
                                                           engine::Color::rgb8(230, 60, 60));
   country_flag_notify_->mouse_filter = engine::MouseFilter::Ignore;
 
-  banned_ = ui_build::add<engine::Panel>(*this, layout::kBannedPanel, "BANNED");
+  banned_ = ui_build::add_panel(*this, "BANNED", layout::kBannedPanel);
   banned_->visible = false;
   banned_->z_index = z_layer::kBlocker;
   auto* reason = captions_.bind("BANNED", add_label(*banned_, "Reason", {20, 20, layout::kBannedPanel.width - 40, 160}));

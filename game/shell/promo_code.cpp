@@ -40,7 +40,7 @@ PromoCode::PromoCode() : ui::Window("PromoCode", z_layer::kPromoCode, {58, 300, 
   auto* close_button = ui_build::add_button(*panel, "Close", {150, 330, 160, 52}, "X");
   close_button->pressed.connect(this, [this] { close(); });
 
-  gift_ = ui_build::add<engine::Panel>(*this, {108, 360, 360, 260}, "Gift");
+  gift_ = ui_build::add_panel(*this, "Gift", {108, 360, 360, 260});
   gift_->visible = false;
   gift_quantity_ = ui_build::add_label(*gift_, "Quantity", {20, 60, 320, 40});
   gift_quantity_->horizontal_alignment = engine::HAlign::Center;

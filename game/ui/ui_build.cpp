@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 
 namespace game::ui_build {
 
@@ -24,6 +25,12 @@ engine::Label* add_label(engine::Node& parent, std::string name, ui::Box box, st
   auto* label = add<engine::Label>(parent, box, std::move(name), std::move(text));
   label->mouse_filter = engine::MouseFilter::Ignore;
   return label;
+}
+
+engine::Panel* add_panel(engine::Node& parent, std::string name, ui::Box box) {
+  auto* panel = add<engine::Panel>(parent, box, std::move(name));
+  panel->background.a = 1;
+  return panel;
 }
 
 engine::Button* add_button(engine::Node& parent, std::string name, ui::Box box, std::string text) {

@@ -11,6 +11,7 @@
 namespace engine {
 class Label;
 class Button;
+class Panel;
 }  // namespace engine
 
 namespace game::ui_build {
@@ -30,6 +31,8 @@ T* add(engine::Node& parent, ui::Box box, A&&... args) {
 }
 
 engine::Label* add_label(engine::Node& parent, std::string name, ui::Box box, std::string text = {});
+// A window's panel, or a box over a screen: opaque, so that nothing behind shows through its text.
+engine::Panel* add_panel(engine::Node& parent, std::string name, ui::Box box);
 engine::Button* add_button(engine::Node& parent, std::string name, ui::Box box, std::string text = {});
 
 }  // namespace game::ui_build

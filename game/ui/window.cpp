@@ -14,7 +14,7 @@ Window::Window(std::string name, int z_layer, Box panel_box, Backdrop backdrop) 
     black->alpha = backdrop == Backdrop::Deeper ? Black::kDeeperAlpha : Black::kDimAlpha;
     black->cover_parent();
   }
-  panel_ = ui_build::add<engine::Panel>(*this, panel_box, "Panel");
+  panel_ = ui_build::add_panel(*this, "Panel", panel_box);
 }
 
 void Window::ready() { captions.apply(tree()); }

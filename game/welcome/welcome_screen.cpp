@@ -43,10 +43,9 @@ constexpr int kMusicBus = 1;
 constexpr int kEffectsBus = 2;
 const engine::Color kNoticeText = engine::Color::rgb8(255, 236, 160);
 
-// A notice panel, opaque so that nothing under it shows through.
+// A notice panel on its z layer.
 engine::Panel* notice_at(engine::Node& parent, const char* name, ui::Box box, int z_index) {
-  auto* panel = ui_build::add<engine::Panel>(parent, box, name);
-  panel->background.a = 1;
+  auto* panel = ui_build::add_panel(parent, name, box);
   panel->z_index = z_index;
   return panel;
 }
@@ -158,9 +157,8 @@ void WelcomeScreen::build_notices() {
   auto* update = captions_.bind("UPDATE_BUTTON", ui_build::add_button(*blocker, "Update", {140, 200, 200, 64}));
   update->pressed.connect(this, [this] { open_setting_link(*tree(), engine::setting::kStoreUrl); });
 
-  auto* terms = ui_build::add<engine::Panel>(*this, {0, 0, 576, 1024}, "Disclaimer");
+  auto* terms = ui_build::add_panel(*this, "Disclaimer", {0, 0, 576, 1024});
   terms->z_index = z_layer::kTermsDisclaimer;
-  terms->background.a = 1;
   terms->hide();
   captions_.bind("SERVICE_TERM_DESC", label_at(*terms, "Description", {48, 300, 480, 200}, 20));
   auto* link = captions_.bind("SERVICE_TERM_LINK", ui_build::add_button(*terms, "ServiceTerms", {88, 540, 400, 56}));

@@ -31,7 +31,7 @@ Login::Login() : CredentialForm("Login", {48, 220, 480, 520}, "WELCOME_LOGIN") {
   auto* close = ui_build::add_button(*panel, "Close", {190, 440, 100, 52}, "X");
   close->pressed.connect(this, [this] { queue_free(); });
 
-  reset_panel_ = ui_build::add<engine::Panel>(*this, {48, 300, 480, 340}, "PasswordReset");
+  reset_panel_ = ui_build::add_panel(*this, "PasswordReset", {48, 300, 480, 340});
   reset_panel_->z_index = z_layer::kOverPanel;
   reset_panel_->hide();
   captions.bind("RESET_PASSWORD", ui_build::add_label(*reset_panel_, "Title", {20, 16, 440, 32}));

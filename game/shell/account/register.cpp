@@ -36,7 +36,7 @@ Register::Register() : CredentialForm("Register", {48, 200, 480, 560}, "WELCOME_
   close->pressed.connect(this, [this] { queue_free(); });
 
   // The linking notice covers the form; its own close button lets the player leave a failed link.
-  linking_ = ui_build::add<engine::Panel>(*this, {48, 380, 480, 220}, "Linking");
+  linking_ = ui_build::add_panel(*this, "Linking", {48, 380, 480, 220});
   linking_->z_index = z_layer::kOverPanel;
   linking_->hide();
   auto* message = captions.bind("LINKING_ACCOUNT", ui_build::add_label(*linking_, "Message", {20, 40, 440, 60}));

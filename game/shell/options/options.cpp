@@ -96,7 +96,7 @@ Options::Options() : ui::Window("Options", z_layer::kWindow, {24, 80, 528, 880},
   change_name_->pressed.connect(this, [this] { change_name(); });
   link_email_ = captions.bind("OPTION_LINK_EMAIL", ui_build::add_button(p, "LinkEmail", {274, 240, 230, 56}));
   link_email_->pressed.connect(this, [this] { link_email(); });
-  linked_email_ = ui_build::add<engine::Panel>(p, {24, 306, 480, 64}, "LinkedEmail");
+  linked_email_ = ui_build::add_panel(p, "LinkedEmail", {24, 306, 480, 64});
   captions.bind("OPTION_LINKED_EMAIL", ui_build::add_label(*linked_email_, "Title", {12, 4, 456, 26}));
   linked_email_address_ = ui_build::add_label(*linked_email_, "Email", {12, 32, 456, 26});
   linked_email_->hide();
@@ -131,7 +131,7 @@ Options::Options() : ui::Window("Options", z_layer::kWindow, {24, 80, 528, 880},
 }
 
 void Options::build_report_form(engine::Control& parent) {
-  report_ = ui_build::add<engine::Panel>(parent, {36, 260, 504, 440}, "Report");
+  report_ = ui_build::add_panel(parent, "Report", {36, 260, 504, 440});
   report_->z_index = z_layer::kOverPanelTop;
   report_->hide();
   auto* header = captions.bind("FORM_DROP_SOMETHING", ui_build::add_label(*report_, "Header", {20, 16, 464, 60}));
@@ -147,7 +147,7 @@ void Options::build_report_form(engine::Control& parent) {
 }
 
 void Options::build_backup_panel(engine::Control& parent) {
-  backup_ = ui_build::add<engine::Panel>(parent, {36, 330, 504, 300}, "BackupPanel");
+  backup_ = ui_build::add_panel(parent, "BackupPanel", {36, 330, 504, 300});
   backup_->z_index = z_layer::kOverPanelTop;
   backup_->hide();
   backup_description_ = ui_build::add_label(*backup_, "Description", {20, 20, 464, 140});
