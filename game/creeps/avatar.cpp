@@ -70,7 +70,7 @@ Avatar::Avatar() : engine::Control("Avatar") {
   experience_button_ = ui_build::add_button(*this, "ExperienceButton", {392, 70, 148, 40}, "XP");
   experience_button_->pressed.connect(this, [this] { experience_panel_->visible = true; });
 
-  auto* panel = ui_build::add<engine::Panel>(*this, {120, 4, 264, 116}, "ExperiencePanel");
+  auto* panel = ui_build::add_panel(*this, "ExperiencePanel", {120, 4, 264, 116});
   experience_panel_ = panel;
   experience_panel_->z_index = 1;
   experience_panel_->visible = false;

@@ -96,7 +96,7 @@ void Avatars::build_strip() {
 }
 
 void Avatars::build_coin_panel() {
-  auto* panel = ui_build::add<engine::Panel>(*this, kCoinPanel, "CoinPanel");
+  auto* panel = ui_build::add_panel(*this, "CoinPanel", kCoinPanel);
   coin_panel_ = panel;
   coin_panel_->z_index = z_layer::kOverPanel;
   coin_panel_->visible = false;

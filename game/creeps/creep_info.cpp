@@ -154,7 +154,7 @@ void CreepInfo::build_header() {
 }
 
 void CreepInfo::build_preview() {
-  auto* panel = ui_build::add<engine::Panel>(*this, layout::kPreviewPanel, "PreviewPanel");
+  auto* panel = ui_build::add_panel(*this, "PreviewPanel", layout::kPreviewPanel);
   panel->mouse_filter = engine::MouseFilter::Ignore;
   preview_holder_ = panel->add_child_new<engine::Node2D>("Preview");
   preview_holder_->scale = {layout::kPreviewScale, layout::kPreviewScale};
@@ -183,7 +183,7 @@ void CreepInfo::build_preview() {
 }
 
 void CreepInfo::build_stats() {
-  auto* panel = ui_build::add<engine::Panel>(*this, layout::kStatsPanel, "Stats");
+  auto* panel = ui_build::add_panel(*this, "Stats", layout::kStatsPanel);
   panel->mouse_filter = engine::MouseFilter::Ignore;
   values_sum_ = ui_build::add<engine::Control>(*panel, layout::kValuesSum, "ValuesSum");
   values_sum_->mouse_filter = engine::MouseFilter::Ignore;
@@ -253,7 +253,7 @@ void CreepInfo::build_slots() {
 }
 
 void CreepInfo::build_upgrades() {
-  auto* panel = ui_build::add<engine::Panel>(*this, layout::kUpgradePanel, "Upgrade");
+  auto* panel = ui_build::add_panel(*this, "Upgrade", layout::kUpgradePanel);
   panel->mouse_filter = engine::MouseFilter::Ignore;
   captions_.bind("CREEP_LV_UP", add_caption(*panel, "LvUp", layout::kLevelUpCaption, 14));
   level_up_button_ = ui_build::add_button(*this, "LevelUp", layout::kLevelUpButton);
