@@ -19,5 +19,6 @@ inline constexpr std::string_view kChests = "Scenes/Chests";
 inline constexpr std::string_view kQuests = "Scenes/Quests";
 inline constexpr std::string_view kCampaign = "Scenes/Main";
 inline constexpr std::string_view kBullet = "Scenes/Bullet";
+inline constexpr std::string_view kDragonRaid = "Scenes/Levels/Dragon_Raid";
 
 }  // namespace game::scene_path

@@ -1,0 +1,21 @@
+#pragma once
+// The raid's map and timer lengths: one winding road down to the dragon, the hit zone where the
+// road meets it, and the dragon's tower slot.
+
+#include <array>
+
+#include "engine/core/math.h"
+
+namespace game::raid {
+
+inline constexpr std::array<engine::Vector2, 8> kPath = {{
+    {288, 69}, {288, 150}, {70, 150}, {70, 360}, {506, 360}, {506, 560}, {288, 560}, {288, 690},
+}};
+inline constexpr engine::Rect2 kHitZone{{233, 660}, {110, 40}};
+inline constexpr engine::Vector2 kSlot1{288, 750};
+
+inline constexpr double kRaidSeconds = 45;     // the raid timer: how long creeps are sent
+inline constexpr double kSpawnSeconds = 0.4;   // between two sent creeps
+inline constexpr double kRewardSeconds = 4;    // the reward window, before the hub opens again
+
+}  // namespace game::raid
