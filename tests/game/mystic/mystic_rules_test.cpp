@@ -1,0 +1,99 @@
+// The mystic run's rules: start values, kill payouts, copies per pick, the send interval, coins
+// that never go below 0 and the three power-ups offered after a kill.
+
+#include "game/mystic/mystic_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace game::mystic {
+namespace {
+
+TEST(MysticRules, ARunStartsWithItsCoinsLevelZeroPowerUpsAndOneSecondSends) {
+  EXPECT_EQ(start_coins(), (RarityCoins{{"common", 15}, {"uncommon", 10}, {"rare", 5}, {"legendary", 3}}));
+  const PowerUps power_ups = start_power_ups();
+  EXPECT_EQ(power_ups.size(), 14u);
+  for (const auto& [key, record] : power_ups) EXPECT_EQ(record.level, 0) << key;
+  EXPECT_DOUBLE_EQ(send_interval(power_ups), 1.0);
+  EXPECT_EQ(copies_per_pick(power_ups, "rare"), 1);
+}
+
+TEST(MysticRules, PowerUpLevelsRaiseThePayoutTheCopiesAndTheSendRate) {
+  struct Case {
+    std::string_view key;
+    std::int64_t level;
+    RarityCoins payout;
+    std::int64_t common_copies;
+    double interval;
+  } cases[] = {
+      {"drop_rate", 3, {{"common", 5}, {"uncommon", 4}, {"rare", 3}, {"legendary", 2}}, 1, 1.0},
+      {"rarity_coins", 2, {{"common", 7}, {"uncommon", 6}, {"rare", 5}, {"legendary", 4}}, 1, 1.0},
+      {"common", 2, {{"common", 5}, {"uncommon", 4}, {"rare", 3}, {"legendary", 2}}, 3, 1.0},
+      {"countdown_time", 10, {{"common", 5}, {"uncommon", 4}, {"rare", 3}, {"legendary", 2}}, 1, 0.9},
+  };
+  for (const Case& c : cases) {
+    PowerUps power_ups = start_power_ups();
+    power_ups.find(c.key)->second.level = c.level;
+    EXPECT_EQ(kill_payout(power_ups), c.payout) << c.key;
+    EXPECT_EQ(copies_per_pick(power_ups, "common"), c.common_copies) << c.key;
+    EXPECT_NEAR(send_interval(power_ups), c.interval, 1e-9) << c.key;
+  }
+}
+
+TEST(MysticRules, CoinsAreSpentOnlyWhenThereIsOneAndNeverGoBelowZero) {
+  RarityCoins coins{{"common", 1}, {"uncommon", 0}, {"rare", 0}, {"legendary", -2}};
+  EXPECT_EQ(spendable_coins(coins), 1);  // a damaged count does not count
+  EXPECT_TRUE(spend_coin(coins, "common"));
+  EXPECT_FALSE(spend_coin(coins, "common"));
+  EXPECT_FALSE(spend_coin(coins, "uncommon"));
+  EXPECT_FALSE(spend_coin(coins, "mythic"));
+  EXPECT_EQ(coins.at("common"), 0);
+  EXPECT_EQ(spendable_coins(coins), 0);
+  add_coins(coins, kill_payout(start_power_ups()));
+  EXPECT_EQ(spendable_coins(coins), 12);
+}
+
+TEST(MysticRules, ThreeDifferentPowerUpsAreOfferedWhateverTheDraw) {
+  // Draws that always pick the first, the last, or past the end of what is left.
+  for (std::size_t pick : {std::size_t{0}, std::size_t{13}, std::size_t{99}}) {
+    const auto offered = offered_power_ups([pick](std::size_t) { return pick; });
+    EXPECT_EQ(std::set<std::string>(offered.begin(), offered.end()).size(), 3u) << pick;
+  }
+  const auto first = offered_power_ups([](std::size_t) { return 0; });
+  EXPECT_EQ(first, (std::array<std::string, 3>{"attack", "defense", "speed"}));
+}
+
+TEST(MysticBoss, FiguresGrowWithTheLevelAndKeepTheirFloorsAndCaps) {
+  struct Case {
+    std::int64_t level;
+    std::string_view power_up;
+    std::int64_t power_level;
+    BossFigures figures;
+  } cases[] = {
+      {1, "", 0, {1500, 500, 1.485}},
+      {2, "", 0, {6000, 1000, 1.47}},
+      {5, "", 0, {37500, 2500, 1.425}},
+      {10, "", 0, {150000, 5000, 1.35}},
+      {50, "", 0, {3750000, 25000, 0.75}},
+      {3, "boss_health", 2, {12150, 1500, 1.455}},
+      {3, "boss_damage", 2, {13500, 1350, 1.455}},
+      {10, "boss_fire_rate", 10, {150000, 5000, 1.485}},
+      {150, "", 0, {33750000, 75000, kMinCastTime}},  // the cast time would be below 0
+      {2, "boss_health", 40, {1, 1000, 1.47}},        // 200 per cent less health
+      {2, "boss_damage", 40, {6000, 0, 1.47}},        // 200 per cent less damage
+  };
+  for (const Case& c : cases) {
+    PowerUps power_ups = start_power_ups();
+    if (!c.power_up.empty()) power_ups.find(c.power_up)->second.level = c.power_level;
+    const BossFigures figures = boss_figures(c.level, power_ups);
+    EXPECT_EQ(figures.health, c.figures.health) << c.level << c.power_up;
+    EXPECT_EQ(figures.damage, c.figures.damage) << c.level << c.power_up;
+    EXPECT_NEAR(figures.cast_time, c.figures.cast_time, 1e-9) << c.level << c.power_up;
+  }
+  EXPECT_DOUBLE_EQ(health_percent(750, 1500), 50);
+  EXPECT_DOUBLE_EQ(health_percent(750, 0), 0);  // no division by a zero full health
+}
+
+}  // namespace
+}  // namespace game::mystic
