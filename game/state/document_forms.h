@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/variant.h"
 #include "game/data/commander_record.h"
@@ -86,5 +87,9 @@ struct CompressedCommander {
   void apply_to(CommanderRecord& commander) const;
   engine::Variant to_variant() const;
 };
+
+// The known creep ids of a saved deck (one's own or another player's), each once, at most four;
+// empty when none is fit.
+std::vector<std::int64_t> read_deck(const engine::Variant* saved, const CreepTable& units);
 
 }  // namespace game

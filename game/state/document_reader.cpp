@@ -119,7 +119,8 @@ void read_wallet(const Variant& resources, PlayerResources& wallet) {
   }
 }
 
-// The known creep ids of a saved deck, each once, at most `kDeckSize`; empty when none is fit.
+}  // namespace
+
 std::vector<std::int64_t> read_deck(const Variant* saved, const CreepTable& units) {
   std::vector<std::int64_t> deck;
   for (const Variant& id : entries_of(saved)) {
@@ -129,6 +130,8 @@ std::vector<std::int64_t> read_deck(const Variant* saved, const CreepTable& unit
   }
   return deck;
 }
+
+namespace {
 
 // The newest `limit` entries that `read` accepts; `out` stays when the value is no list.
 template <class T, class Read>
