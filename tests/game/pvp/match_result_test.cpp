@@ -71,14 +71,7 @@ TEST(MatchResult, AnOverlongStoredHistoryIsCutToTheNewestOnTheNextMatch) {
 
 DateTimeRecord at(std::int64_t year, std::int64_t month, std::int64_t day, std::int64_t hour, std::int64_t minute,
                   std::int64_t second = 0) {
-  DateTimeRecord when;
-  when.year = year;
-  when.month = month;
-  when.day = day;
-  when.hour = hour;
-  when.minute = minute;
-  when.second = second;
-  return when;
+  return {year, month, day, /*weekday=*/0, hour, minute, second, /*dst=*/false};
 }
 
 TEST(MatchResult, DateTextAndId) {
