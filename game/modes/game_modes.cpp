@@ -2,65 +2,204 @@
 
 #include <memory>
 
+#include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/services/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
+#include "engine/ui/texture_rect.h"
 #include "game/battle/level_transition.h"
 #include "game/creeps/avatars.h"
 #include "game/creeps/overall_progress.h"
+#include "game/modes/hub_layout.h"
+#include "game/modes/mode_rules.h"
+#include "game/modes/player_card.h"
+#include "game/shell/account/change_name.h"
+#include "game/shell/document_post.h"
+#include "game/shell/screen_factory.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/owned_request.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
 
 namespace game {
+
+namespace layout = hub_layout;
+
 namespace {
 
-constexpr ui::Box kTitle{0, 300, 576, 50};
-constexpr ui::Box kDungeon{138, 420, 300, 90};
-constexpr ui::Box kCommanders{48, 560, 220, 56};
-constexpr ui::Box kOverall{308, 560, 220, 56};
+std::string boss_picture(std::string_view key) { return "Sprites/Boss/" + std::string(key) + "/idle.png"; }
+
+std::string daily_count(std::int64_t played) { return std::to_string(played) + "/" + std::to_string(kDailyPlays); }
 
 }  // namespace
 
 GameModes::GameModes() : engine::Control("GameModes") {
   ui_build::fill(*this);
   mouse_filter = engine::MouseFilter::Ignore;
+  add_to_group(std::string(kGroup));
   auto* backdrop = add_child_new<engine::ColorRect>("Background", engine::Color::rgb8(28, 30, 44));
   ui_build::fill(*backdrop);
   backdrop->mouse_filter = engine::MouseFilter::Ignore;
-  title_ = ui_build::add_label(*this, "Title", kTitle);
-  title_->font_size = 32;
-  title_->horizontal_alignment = engine::HAlign::Center;
-  dungeon_ = ui_build::add_button(*this, "DungeonButton", kDungeon);
-  dungeon_->font_size = 26;
-  dungeon_->pressed.connect(this, [this] { open_dungeon(); });
-  auto* section = add_child_new<engine::Control>("PlayerSection");
-  ui_build::fill(*section);
-  section->mouse_filter = engine::MouseFilter::Ignore;
-  commanders_button_ = ui_build::add_button(*section, "Open", kCommanders);
-  commanders_button_->pressed.connect(this, [this] { open_commanders(); });
-  overall_button_ = ui_build::add_button(*this, "OverallButton", kOverall);
+  alpha_banner_ = ui_build::add_label(*this, "AlphaBanner", layout::kAlphaBanner);
+  alpha_banner_->horizontal_alignment = engine::HAlign::Center;
+
+  endless_ = add_entry("DungeonButton", layout::kEndless);
+  endless_.button->pressed.connect(this, [this] {
+    if (leaving_ || !parent()) return;
+    utils(*tree()).play_music("Dungeon");
+    global(*tree()).game_state = std::string(Constants::IDLE);
+    hand_over("DUNGEON_BUTTON", {});
+  });
+  boss_ = add_entry("BossChallengeButton", layout::kBossChallenge);
+  raid_ = add_entry("DragonRaidButton", layout::kDragonRaid);
+  raid_.button->pressed.connect(this, [this] {
+    start_dragon_raid();
+    utils(*tree()).play_music("Dragon");
+  });
+  pvp_ = add_entry("PvpButton", layout::kPvp);
+  pvp_.button->pressed.connect(this, [this] { hand_over("PVP_VIEW_BUTTON", scene_path::kPvpSelect); });
+  mystic_ = add_entry("MysticButton", layout::kMystic);
+  mystic_.button->pressed.connect(this, [this] { hand_over("MYSTIC_VIEW_BUTTON", scene_path::kMysticSelect); });
+
+  build_bottom_buttons();
+  build_player_section();
+  rank_scene_ = add_child_new<engine::Control>("RankScene");
+  ui_build::fill(*rank_scene_);
+  rank_scene_->mouse_filter = engine::MouseFilter::Ignore;
+  rank_scene_->add_to_group(std::string(kRankGroup));
+  save_request_ = ui::add_request(*this, "SaveRequest", [](const engine::HttpResponse& reply) {
+    engine::log_info("player document posted: " + std::to_string(reply.response_code));
+  });
+}
+
+ModeEntry GameModes::add_entry(std::string name, const ui::Box& box) {
+  ModeEntry entry;
+  entry.button = ui_build::add_button(*this, std::move(name), box);
+  auto add_text = [&](std::string label, ui::Box at, int size) {
+    engine::Label* text = ui_build::add_label(*entry.button, std::move(label), at);
+    text->font_size = size;
+    text->mouse_filter = engine::MouseFilter::Ignore;
+    return text;
+  };
+  entry.name = add_text("Name", layout::kEntryName, 28);
+  entry.info = add_text("Info", layout::kEntryInfo, 20);
+  entry.notice = add_text("Notice", layout::kEntryNotice, 18);
+  entry.notice->font_color = engine::Color::rgb8(255, 120, 90);
+  entry.count = add_text("Count", layout::kEntryCount, 22);
+  entry.figure = ui_build::add<engine::TextureRect>(*entry.button, layout::kEntryFigure, "Figure");
+  entry.figure->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
+  entry.figure->mouse_filter = engine::MouseFilter::Ignore;
+  entry.figure->visible = false;
+  return entry;
+}
+
+void GameModes::build_bottom_buttons() {
+  rank_button_ = ui_build::add_button(*this, "RankButton", layout::kRankButton);
+  rank_button_->pressed.connect(this, [this] { open_rank(scene_path::kRanking); });
+  raid_rank_button_ = ui_build::add_button(*this, "DragonRaidRankButton", layout::kRaidRankButton);
+  raid_rank_button_->pressed.connect(this, [this] { open_rank(scene_path::kDragonRaidRanking); });
+  overall_button_ = ui_build::add_button(*this, "OverallButton", layout::kOverallButton);
   overall_button_->pressed.connect(this, [this] { open_overall_progress(); });
-  avatars_ = section->add_child(std::make_unique<Avatars>());
+}
+
+void GameModes::build_player_section() {
+  card_ = ui_build::add<PlayerSectionGameMode>(*this, layout::kCard);
+  player_section_ = add_child_new<engine::Control>("PlayerSection");
+  ui_build::fill(*player_section_);
+  player_section_->mouse_filter = engine::MouseFilter::Ignore;
+  commanders_button_ = ui_build::add_button(*player_section_, "Open", layout::kCommandersButton);
+  commanders_button_->pressed.connect(this, [this] { open_commanders(); });
+  change_name_button_ = ui_build::add_button(*player_section_, "ChangeNameButton", layout::kChangeNameButton);
+  change_name_button_->pressed.connect(this, [this] { player_section_->add_child(std::make_unique<ChangeName>()); });
+  avatars_ = player_section_->add_child(std::make_unique<Avatars>());
   avatars_->visible = false;
 }
 
 void GameModes::ready() {
   Global& g = global(*tree());
-  const ScreenText text(tree());
-  title_->text = text.tr("GAME_MODES");
-  dungeon_->text = text.tr("ENDLESS_DUNGEON");
-  commanders_button_->text = text.tr("COMMANDER_TITLE");
-  overall_button_->text = text.tr("OVERALL_TITTLE");
   g.game_state = std::string(Constants::GAME_MODE_SELECTION);
+  // A shadow fight started and lost, or refused, must not leave the dungeon's boss towers shadowed.
+  g.is_shadow = false;
+  const ScreenText text(tree());
+  const engine::Clock* clock = tree()->service<engine::Clock>();
+  const std::int64_t days = alpha_days_left(clock ? clock->unix_seconds() : kAlphaEndUnix);
+  alpha_banner_->text = text.tr_format("ALPHA_ENDS", {std::to_string(days)});
+  // Once the alpha is over, a count of none or fewer days tells the player nothing.
+  alpha_banner_->visible = days > 0;
+  setup_static_strings();
+  save();
   g.player_dungeon.victory.reset();
+  show_next_boss();
+  refresh_entries();
 }
 
-void GameModes::process(double) { tree()->set_time_scale(1); }
+void GameModes::setup_static_strings() {
+  const ScreenText text(tree());
+  endless_.name->text = text.tr("MODES_ENDLESS_DUNGEON");
+  boss_.name->text = text.tr("MODES_BOSS_CHALLANGE");
+  raid_.name->text = text.tr("MODES_DRAGON_RAID");
+  boss_.info->text = text.tr("MODES_CURRENT_BOSS");
+  pvp_.name->text = upper_case(text.tr("MODES_PVP"));
+  raid_.notice->text = text.tr("MODES_YOU_NEED_4");
+  pvp_.notice->text = text.tr("MODES_YOU_NEED_LEVEL_TO_PLAY");
+  boss_.notice->text = text.tr("MODES_YOU_NEED_LEVEL_TO_PLAY_BOSS");
+  mystic_.name->text = text.tr("MODES_COMMING_SOON");
+  commanders_button_->text = text.tr("COMMANDER_TITLE");
+  change_name_button_->text = text.tr("MODES_CHANGE_NAME");
+  overall_button_->text = text.tr("OVERALL_TITTLE");
+  rank_button_->text = text.tr("MODES_RANK");
+  raid_rank_button_->text = text.tr("MODES_DRAGON_RANK");
+}
+
+void GameModes::save() { post_player_document(*save_request_, global(*tree())); }
+
+void GameModes::show_next_boss() {
+  const NextBossInfo next = utils(*tree()).get_next_boss();
+  next_boss_normal_ = next.sprite && !next.is_shadow;
+  next_boss_shown_ = next.sprite.has_value();
+  if (next.sprite) {
+    boss_.figure->texture = boss_picture(*next.sprite);
+    // The shadow form of the next boss: the same figure drawn dark.
+    boss_.figure->modulate = next.is_shadow ? engine::Color{0.25, 0.05, 0.2, 1} : engine::Color{};
+  }
+  boss_.info->text = ScreenText(tree()).tr("MODES_CURRENT_BOSS") + ": " + next.name;
+}
+
+void GameModes::process(double) {
+  tree()->set_time_scale(1);
+  refresh_entries();
+}
+
+void GameModes::refresh_entries() {
+  const Global& g = global(*tree());
+  card_->show_player(g);
+  raid_.count->text = daily_count(g.dragon_raid.times_played.whole());
+  pvp_.count->text = daily_count(g.player_dungeon.times_played);
+  const bool in_raid = g.game_state == Constants::DRAGON_RAID;
+  for (const ModeEntry* entry : {&endless_, &boss_, &raid_}) entry->button->visible = !in_raid;
+  endless_.info->text = "Level: " + std::to_string(g.currentLevel) + " - " + std::to_string(g.current_sub_level);
+  raid_.info->text = "High score: " + Utils::format_number(g.dragon_raid.high_score);
+  pvp_.info->text = "Score: " + std::to_string(g.pvpScore);
+
+  const ModeGates gates = mode_gates(g.currentLevel, g.deck.size(), g.dragon_raid.times_played.whole());
+  pvp_.notice->visible = !gates.pvp;
+  pvp_.button->disabled = !gates.pvp;
+  boss_.notice->visible = !gates.boss_challenge;
+  if (gates.boss_challenge) {
+    boss_.figure->visible = next_boss_shown_;
+    boss_.info->visible = next_boss_normal_;
+  } else {
+    boss_.figure->visible = false;
+  }
+  raid_.button->disabled = !gates.dragon_raid;
+  raid_.figure->visible = gates.dragon_raid;
+  raid_.notice->visible = gates.deck_notice;
+}
 
 void GameModes::open_commanders() {
   utils(*tree()).play_effect("WindowOpen");
@@ -69,14 +208,24 @@ void GameModes::open_commanders() {
 
 void GameModes::open_overall_progress() { add_child(std::make_unique<OverallProgress>()); }
 
-void GameModes::open_dungeon() {
+void GameModes::start_dragon_raid() {
+  if (auto screen = instance_screen(*tree(), scene_path::kDragonRaid)) add_child(std::move(screen));
+}
+
+void GameModes::open_rank(std::string_view path) {
+  engine::Node* holder = tree()->first_node_in_group(kRankGroup);
+  if (auto screen = instance_screen(*tree(), path); holder && screen) holder->add_child(std::move(screen));
+}
+
+void GameModes::hand_over(std::string_view last_screen, std::string_view path) {
   if (leaving_ || !parent()) return;
   leaving_ = true;
-  Global& g = global(*tree());
-  g.last_screen = "DUNGEON_BUTTON";
-  utils(*tree()).play_music("Dungeon");
-  g.game_state = std::string(Constants::IDLE);
-  parent()->add_child(std::make_unique<LevelTransition>());
+  global(*tree()).last_screen = std::string(last_screen);
+  if (path.empty()) {
+    parent()->add_child(std::make_unique<LevelTransition>());
+  } else if (auto screen = instance_screen(*tree(), path)) {
+    parent()->add_child(std::move(screen));
+  }
   queue_free();
 }
 

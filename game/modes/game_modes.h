@@ -1,52 +1,100 @@
 #pragma once
-// `GameModes`: the mode hub, for now its campaign entry, the commanders screen and the overall
-// progress (the boss challenge, the arenas, the raid, the mystic mode and the hub's own save come
-// with the hub itself). It names its game state as it starts, keeps the time scale at 1, and its
-// endless-dungeon button opens the campaign through the level transition. The commanders screen
-// is its node `PlayerSection/Avatars`, built with the hub and hidden until its button shows it.
+// `GameModes`: the mode hub. It shows the player card, one entry per mode with its gate (level,
+// deck size, today's plays), the next boss, the leaderboard and collection buttons, and it starts
+// each mode. On opening it names its game state, clears the own dungeon's result and the shadow
+// flag, and posts the player document; every frame it keeps the time scale at 1 and refreshes the
+// card, the figures and the gates. The commanders screen is its node `PlayerSection/Avatars`,
+// built with the hub and hidden until its button shows it.
 
 #include <string_view>
 
 #include "engine/ui/control.h"
+#include "game/ui/layout.h"
 #include "game/ui/scene_paths.h"
 
 namespace engine {
 class Button;
+class HttpRequest;
 class Label;
+class TextureRect;
 }  // namespace engine
 
 namespace game {
 
 class Avatars;
+class PlayerSectionGameMode;
+
+// One mode entry: its button and the labels drawn over it.
+struct ModeEntry {
+  engine::Button* button = nullptr;
+  engine::Label* name = nullptr;
+  engine::Label* info = nullptr;
+  engine::Label* notice = nullptr;
+  engine::Label* count = nullptr;
+  engine::TextureRect* figure = nullptr;
+};
 
 class GameModes : public engine::Control {
  public:
   static constexpr std::string_view kScenePath = scene_path::kGameModes;
+  static constexpr std::string_view kGroup = "GameModes";
+  static constexpr std::string_view kRankGroup = "RankScene";
 
   GameModes();
 
-  engine::Button* dungeon_button() const { return dungeon_; }
+  const ModeEntry& endless() const { return endless_; }
+  const ModeEntry& boss_challenge() const { return boss_; }
+  const ModeEntry& dragon_raid() const { return raid_; }
+  const ModeEntry& pvp() const { return pvp_; }
+  const ModeEntry& mystic() const { return mystic_; }
+  engine::Button* dungeon_button() const { return endless_.button; }
   engine::Button* commanders_button() const { return commanders_button_; }
+  engine::Button* change_name_button() const { return change_name_button_; }
   engine::Button* overall_button() const { return overall_button_; }
+  engine::Button* rank_button() const { return rank_button_; }
+  engine::Button* raid_rank_button() const { return raid_rank_button_; }
+  engine::Label* alpha_banner() const { return alpha_banner_; }
+  PlayerSectionGameMode* player_card() const { return card_; }
   Avatars* commanders() const { return avatars_; }
 
   // Plays "WindowOpen" and shows the commanders screen.
   void open_commanders();
   // The overall progress, over the hub.
   void open_overall_progress();
+  // The dragon raid screen, inside the hub.
+  void start_dragon_raid();
+  // Posts the player document; the reply is only logged.
+  void save();
+  void setup_static_strings();
 
  protected:
   void ready() override;
   void process(double delta) override;
 
  private:
-  void open_dungeon();
+  ModeEntry add_entry(std::string name, const ui::Box& box);
+  void build_player_section();
+  void build_bottom_buttons();
+  void show_next_boss();
+  void refresh_entries();
+  // Hands the hub's place over to another screen, once.
+  void hand_over(std::string_view last_screen, std::string_view path);
+  void open_rank(std::string_view path);
 
-  engine::Label* title_;
-  engine::Button* dungeon_;
-  engine::Button* commanders_button_;
-  engine::Button* overall_button_;
-  Avatars* avatars_;
+  ModeEntry endless_, boss_, raid_, pvp_, mystic_;
+  engine::Label* alpha_banner_;
+  PlayerSectionGameMode* card_ = nullptr;
+  engine::Button* commanders_button_ = nullptr;
+  engine::Button* change_name_button_ = nullptr;
+  engine::Button* overall_button_ = nullptr;
+  engine::Button* rank_button_ = nullptr;
+  engine::Button* raid_rank_button_ = nullptr;
+  engine::Control* rank_scene_ = nullptr;
+  engine::Control* player_section_ = nullptr;
+  Avatars* avatars_ = nullptr;
+  engine::HttpRequest* save_request_ = nullptr;
+  bool next_boss_shown_ = false;
+  bool next_boss_normal_ = false;
   bool leaving_ = false;
 };
 

@@ -19,6 +19,10 @@ inline constexpr std::string_view kChests = "Scenes/Chests";
 inline constexpr std::string_view kQuests = "Scenes/Quests";
 inline constexpr std::string_view kCampaign = "Scenes/Main";
 inline constexpr std::string_view kBullet = "Scenes/Bullet";
+inline constexpr std::string_view kPvpSelect = "Scenes/PVPSelectScreen";
+inline constexpr std::string_view kMysticSelect = "Scenes/MysticSelectScreen";
 inline constexpr std::string_view kDragonRaid = "Scenes/Levels/Dragon_Raid";
+inline constexpr std::string_view kRanking = "Scenes/Raking";
+inline constexpr std::string_view kDragonRaidRanking = "Scenes/DragonRaidRaking";
 
 }  // namespace game::scene_path
