@@ -17,6 +17,7 @@
 #include "game/modes/player_card.h"
 #include "game/shell/account/change_name.h"
 #include "game/shell/document_post.h"
+#include "game/shell/game_scene.h"
 #include "game/shell/screen_factory.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
@@ -156,7 +157,15 @@ void GameModes::setup_static_strings() {
   raid_rank_button_->text = text.tr("MODES_DRAGON_RANK");
 }
 
-void GameModes::save() { post_player_document(*save_request_, global(*tree())); }
+void GameModes::save() {
+  // Inside the shell the post waits for a running screen switch's save, which posts the same
+  // document when it ends, so opening the hub never sends a second copy over the first.
+  if (auto* shell = tree()->first_in_group<Game>("game")) {
+    shell->save();
+  } else {
+    post_player_document(*save_request_, global(*tree()));
+  }
+}
 
 void GameModes::show_next_boss() {
   const NextBossInfo next = utils(*tree()).get_next_boss();

@@ -63,7 +63,7 @@ class GameModes : public engine::Control {
   void open_overall_progress();
   // The dragon raid screen, inside the hub.
   void start_dragon_raid();
-  // Posts the player document; the reply is only logged.
+  // Posts the player document through the shell's save when there is one; the reply is only logged.
   void save();
   void setup_static_strings();
 

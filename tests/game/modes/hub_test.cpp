@@ -8,6 +8,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/modes/game_modes.h"
 #include "game/modes/player_card.h"
+#include "game/shell/shell_layout.h"
 #include "game/state/constants.h"
 #include "game/state/utils.h"
 #include "tests/game/battle/battle_fixture.h"
@@ -34,6 +35,7 @@ TEST_F(HubTest, OpeningPostsTheDocumentAndClearsTheFightFlags) {
   EXPECT_EQ(state->game_state, Constants::GAME_MODE_SELECTION);
   EXPECT_FALSE(state->is_shadow);
   EXPECT_FALSE(state->player_dungeon.victory);
+  run_for(shell_layout::kSaveDelay + 0.2);  // the post waits for the switch's save count
   const auto posts = services.http().requests_to("updateUserInfo");
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_NE(posts[0].url.find("userId=player-1"), std::string::npos);
