@@ -12,6 +12,7 @@
 #include "game/battle/level_transition.h"
 #include "game/creeps/avatars.h"
 #include "game/creeps/overall_progress.h"
+#include "game/modes/boss_start.h"
 #include "game/modes/hub_layout.h"
 #include "game/modes/mode_rules.h"
 #include "game/modes/player_card.h"
@@ -216,6 +217,16 @@ void GameModes::open_commanders() {
 }
 
 void GameModes::open_overall_progress() { add_child(std::make_unique<OverallProgress>()); }
+
+bool GameModes::start_boss(std::string_view name, bool is_shadow) {
+  Global& g = global(*tree());
+  g.is_shadow = is_shadow;
+  if (check_boss_start(g, name, is_shadow) != BossStart::Allowed) return false;
+  g.selected_boss = (is_shadow ? g.shadow_bosses : g.bosses).find(name);
+  if (!is_shadow) g.selected_boss_index = std::string(name);
+  g.game_state = std::string(Constants::BOSS_CHALLANGE);
+  return true;
+}
 
 void GameModes::start_dragon_raid() {
   if (auto screen = instance_screen(*tree(), scene_path::kDragonRaid)) add_child(std::move(screen));

@@ -61,6 +61,9 @@ class GameModes : public engine::Control {
   void open_commanders();
   // The overall progress, over the hub.
   void open_overall_progress();
+  // Chooses the boss of key `name` for the challenge and names the game state; false, with only
+  // the shadow flag changed, when the boss may not be fought now.
+  bool start_boss(std::string_view name, bool is_shadow = false);
   // The dragon raid screen, inside the hub.
   void start_dragon_raid();
   // Posts the player document through the shell's save when there is one; the reply is only logged.
