@@ -41,7 +41,7 @@ TEST_F(BossStartTest, RefusesWhatMayNotBeFoughtNow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Global g;
+    Global& g = *state;
     if (BossProgress* boss = (c.shadow ? g.shadow_bosses : g.bosses).find(c.key)) {
       boss->enable = c.enable;
       boss->completed = c.completed;
