@@ -35,7 +35,7 @@ using engine::Color;
 namespace layout {
 constexpr double kBoardLeft = 28, kBoardTop = 76, kColumnStep = 106, kRowStep = 84;
 constexpr ui::Box kRuneButton{0, 0, 88, 70};
-constexpr ui::Box kRuneLevel{0, 50, 88, 20};
+constexpr ui::Box kRuneLevel{0, 2, 88, 18};
 constexpr int kColumns = 5;
 constexpr ui::Box kPicture{28, 430, 100, 100};
 constexpr ui::Box kName{140, 428, 400, 30};
@@ -44,7 +44,7 @@ constexpr ui::Box kDesc{140, 490, 408, 64};
 constexpr ui::Box kCreate{140, 562, 190, 52};
 constexpr ui::Box kLevelUp{340, 562, 190, 52};
 constexpr ui::Box kButtonLabel{0, 14, 190, 24};
-constexpr ui::Box kHelp{500, 378, 48, 40};
+constexpr ui::Box kHelp{40, 562, 52, 52};
 constexpr ui::Box kPanel{20, 70, 536, 840};
 constexpr ui::Box kForgePicture{20, 20, 90, 90};
 constexpr ui::Box kForgeName{124, 20, 330, 30};
@@ -53,7 +53,8 @@ constexpr ui::Box kClose{476, 8, 52, 40};
 constexpr std::array<ui::Box, 4> kSlots = {{{48, 140, 180, 150}, {308, 140, 180, 150}, {48, 340, 180, 150},
                                             {308, 340, 180, 150}}};
 constexpr double kSlotLabelHeight = 26;
-constexpr ui::Box kPrice{48, 540, 300, 30};
+constexpr ui::Box kBloodIcon{48, 538, 32, 32};
+constexpr ui::Box kPrice{88, 540, 260, 30};
 constexpr ui::Box kChanceCaption{48, 580, 300, 28};
 constexpr ui::Box kChance{360, 580, 130, 28};
 constexpr ui::Box kAutoFill{48, 640, 200, 56};
@@ -150,6 +151,8 @@ Runes::Runes() : engine::Control("Runes") {
     label->add_to_group("rune_label_equip");
     slots_[i] = {kind, button, label};
   }
+  ui_build::add<engine::TextureRect>(*panel, layout::kBloodIcon, "BloodIcon", std::string(kBloodGemTexture))->mouse_filter =
+      engine::MouseFilter::Ignore;
   price_ = ui_build::add_label(*panel, "BloodPrice", layout::kPrice);
   price_->font_size = 20;
   chance_caption_ = captions_.bind("RUNES_SUCCESS_CHANCE_DESC", ui_build::add_label(*panel, "ChanceCaption", layout::kChanceCaption));
