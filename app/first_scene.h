@@ -7,8 +7,8 @@ class SceneTree;
 
 namespace app {
 
-// Builds the first screen under the tree's root: the welcome screen, or with the setting scene=Game
-// the game scene over the stored player (the welcome screen when none can be read).
+// Builds the first screen under the tree's root: the welcome screen, which with the setting
+// scene=Game opens the game scene as soon as the player's document is in.
 void create_first_scene(engine::SceneTree& tree);
 
 }  // namespace app

@@ -25,7 +25,6 @@
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
-#include "game/state/stored_player.h"
 #include "game/state/utils.h"
 #include "game/ui/http_reply.h"
 #include "game/ui/screen_text.h"
@@ -348,7 +347,11 @@ void WelcomeScreen::on_user_info_reply(const engine::HttpResponse& response) {
   get_node<engine::Control>("TouchToStartButton")->show();
   auto parsed = engine::parse_json(response.body);
   read_reply(parsed ? *parsed.value : engine::Variant());
-  if (!auto_login) start_game();
+  if (start_when_ready) {
+    open_game();
+  } else if (!auto_login) {
+    start_game();
+  }
 }
 
 void WelcomeScreen::read_reply(const engine::Variant& reply) {
@@ -371,7 +374,13 @@ void WelcomeScreen::read_reply(const engine::Variant& reply) {
 void WelcomeScreen::keep_local_document() {
   // Nothing stored on the server to take: the local file's progress stays the player's, so the
   // first save cannot overwrite it with the defaults.
-  if (load_stored_player(*tree())) apply_locale_and_sound(global(*tree()).options.language);
+  Global& state = global(*tree());
+  std::optional<PlayData> record = save(*tree()).load_play_data();
+  if (!record || !record->data.is_dictionary()) return;
+  engine::Dictionary local;
+  local.set("data", record->data);
+  state.read_and_update_global_variables(engine::Variant(std::move(local)), true);
+  apply_locale_and_sound(state.options.language);
 }
 
 void WelcomeScreen::apply_locale_and_sound(const std::string& language) {

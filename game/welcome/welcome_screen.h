@@ -32,6 +32,9 @@ class WelcomeScreen : public engine::Control, public SignInHost {
   bool auto_login = false;
   // True when the sign-in came from the login window: the server's document is taken as it is.
   bool is_login = false;
+  // True for a start that skips the touch (scene=Game): the game scene opens as soon as the
+  // player's document is in, as the touch would open it.
+  bool start_when_ready = false;
 
   void after_register(bool is_login) override;
   void start_game();

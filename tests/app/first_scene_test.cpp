@@ -2,105 +2,107 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
-#include "engine/scene/scene_tree.h"
-#include "engine/services/test_services.h"
-#include "engine/ui/gui_router.h"
-#include "game/boot/install_game.h"
-#include "game/shell/game_scene.h"
-#include "game/shell/shell_layout.h"
-#include "game/state/global.h"
-#include "game/state/save.h"
-#include "game/state/singletons.h"
-#include "game/welcome/welcome_screen.h"
+#include "game/state/document_values.h"
+#include "tests/game/welcome/welcome_fixture.h"
 
-namespace app {
+namespace game {
 namespace {
 
-using game::PlayData;
-
-// What a stored player's play-data file holds after an earlier run: a name, gems, a flag, a level.
-void store_player(engine::TestServices& run) {
-  game::install_game(run.tree);
-  game::Global& player = game::global(run.tree);
-  player.player_name = "Keeper";
-  player.player_resources.gem = game::encrypt(210);
-  player.country_code = "pt";
-  player.currentLevel = 50;
-  PlayData record;
-  record.id = "stored-player";
-  record.terms = true;
-  record.logged = true;
-  record.data = player.prepare_data_to_update();
-  ASSERT_TRUE(game::save(run.tree).save_play_data(record));
-}
+using engine::ScriptedTransport;
 
 // Long enough for the shell's local save and its first autosave to the back end.
-void run_past_the_autosave(engine::TestServices& run) {
-  constexpr double kSeconds = game::shell_layout::kAutoSaveServerPeriod + game::shell_layout::kSaveDelay + 1;
-  run.step(static_cast<int>(kSeconds * 10), 0.1);
-}
+constexpr double kPastTheAutosave = 130;
 
-class FirstSceneTest : public ::testing::Test {
+// The scene=Game start, from a stored guest whose name and level live only in one of the two copies
+// (the local file lags behind the server after a name change the shell posted but had not saved).
+class SceneGameStartTest : public WelcomeTest {
  protected:
-  FirstSceneTest() {
-    engine::GuiRouter::install(tree);
+  SceneGameStartTest() {
     services.settings().set("scene", "Game");
+    script_version();
   }
 
-  // The stored player of an earlier run, copied into this run's data folder.
-  void with_stored_player() {
-    engine::TestServices earlier;
-    store_player(earlier);
-    std::filesystem::copy_file(earlier.data_folder() / "play3.data", services.data_folder() / "play3.data");
+  // The document the state would post, with the name "Keeper" and level 50 when `named`.
+  engine::Variant document(bool named) {
+    const std::string kept_name = state->player_name;
+    const std::int64_t kept_level = state->currentLevel;
+    state->player_name = named ? "Keeper" : "";
+    state->currentLevel = named ? 50 : 1;
+    engine::Variant out = state->prepare_data_to_update();
+    state->player_name = kept_name;
+    state->currentLevel = kept_level;
+    return out;
   }
 
+  std::string stored_name() {
+    std::optional<PlayData> record = save(tree).load_play_data();
+    if (!record) return "(no file)";
+    return doc::text(doc::field(doc::field(record->data, "data"), "player_name")).value_or("(none)");
+  }
 
-  engine::TestServices services;
-  engine::SceneTree& tree = services.tree;
+  // Starts with that reply to the document request: the shell opens on the merged player, and what
+  // it then saves, locally and to the back end, names the player.
+  void start_and_check(const std::string& user_info_reply) {
+    services.http().on("getUserInfo", ScriptedTransport::reply(200, user_info_reply));
+    app::create_first_scene(tree);
+    step(3);
+    ASSERT_TRUE(game_scene());
+    run_for(kPastTheAutosave);
+    EXPECT_EQ(state->player_name, "Keeper");
+    EXPECT_EQ(state->currentLevel, 50);
+    EXPECT_EQ(stored_name(), "Keeper");
+    std::vector<engine::Variant> posts = bodies_to("updateUserInfo");
+    ASSERT_FALSE(posts.empty());
+    for (const engine::Variant& post : posts) {
+      EXPECT_EQ(doc::text(doc::field(doc::field(post, "data"), "player_name")), std::optional<std::string>("Keeper"));
+    }
+  }
 };
 
-TEST_F(FirstSceneTest, GameSceneOpensOverTheStoredPlayerAndSavesThatPlayerBack) {
-  with_stored_player();
-  create_first_scene(tree);
-  ASSERT_NE(tree.root()->get_node("Game"), nullptr);
-  run_past_the_autosave(services);
-
-  std::optional<PlayData> stored = game::save(tree).load_play_data();
-  ASSERT_TRUE(stored);
-  EXPECT_EQ(stored->id, "stored-player");
-  game::Global& reread = game::global(tree);
-  reread.player_name.clear();
-  reread.read_and_update_global_variables(engine::Variant(engine::Dictionary{{"data", stored->data}}), true);
-  EXPECT_EQ(reread.player_name, "Keeper");
-  EXPECT_EQ(reread.get_gems(), 210);
-  EXPECT_EQ(reread.country_code, std::optional<std::string>("pt"));
-
-  auto posts = services.http().requests_to("updateUserInfo");
-  ASSERT_FALSE(posts.empty());
-  for (const auto& post : posts) EXPECT_NE(post.body.find("Keeper"), std::string::npos);
+TEST_F(SceneGameStartTest, TheShellOpensOverTheServersCopyWhenItIsAhead) {
+  write_play_data("player-7", "", true, true, document(false));
+  start_and_check(user_info_body(document(true)));
 }
 
-TEST_F(FirstSceneTest, GameSceneWithoutAReadableStoredPlayerStartsAtTheWelcomeScreen) {
-  struct Case {
+TEST_F(SceneGameStartTest, TheShellOpensOverTheLocalCopyWhenTheServerHasNone) {
+  write_play_data("player-7", "", true, true, document(true));
+  start_and_check("{\"status\":0}");
+}
+
+TEST_F(SceneGameStartTest, WithoutTheDocumentNothingOpensAndNothingIsOverwritten) {
+  const struct {
     const char* name;
-    const char* file;  // the play-data file's bytes; nullptr for none
-  } cases[] = {{"no file", nullptr}, {"broken file", "not a value file"}};
-  for (const Case& c : cases) {
+    const char* file;  // the play-data file's bytes, written raw; nullptr: a stored player
+  } cases[] = {{"no answer from the server", nullptr}, {"an unreadable play-data file", "not a value file"}};
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     engine::TestServices run;
-    engine::GuiRouter::install(run.tree);
+    install_game(run.tree);
     run.settings().set("scene", "Game");
-    if (c.file) std::ofstream(run.data_folder() / "play3.data", std::ios::binary) << c.file;
-    create_first_scene(run.tree);
-    EXPECT_EQ(run.tree.root()->get_node("Game"), nullptr);
-    EXPECT_NE(run.tree.root()->get_node("WelcomeScreen"), nullptr);
-    run_past_the_autosave(run);
+    run.http().on("getCurrentVersion", ScriptedTransport::reply(200, version_body("1.75")));
+    if (c.file) {
+      std::ofstream(run.data_folder() / "play3.data", std::ios::binary) << c.file;
+    } else {
+      PlayData record;
+      record.id = "player-7";
+      record.logged = true;
+      record.terms = true;
+      record.data = document(true);
+      ASSERT_TRUE(save(run.tree).save_play_data(record));
+    }
+    app::create_first_scene(run.tree);
+    run.step(static_cast<int>(kPastTheAutosave * 10), 0.1);
+    EXPECT_FALSE(run.tree.root()->get_node("Game"));
     EXPECT_TRUE(run.http().requests_to("updateUserInfo").empty());
+    if (!c.file) {
+      std::optional<PlayData> kept = save(run.tree).load_play_data();
+      ASSERT_TRUE(kept);
+      EXPECT_EQ(doc::text(doc::field(doc::field(kept->data, "data"), "player_name")), std::optional<std::string>("Keeper"));
+    }
   }
 }
 
 }  // namespace
-}  // namespace app
+}  // namespace game
