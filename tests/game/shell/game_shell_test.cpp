@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/scene/node_ref.h"
 #include "engine/scene/timer.h"
 #include "engine/services/audio_stream_player.h"
 #include "engine/ui/button.h"
@@ -185,9 +186,9 @@ TEST_F(ShellTest, EveryMenuButtonOpensItsScreenAndDisablesItself) {
     }
   }
   // The Main button is never disabled: pressing it on the hub puts a new hub in place.
-  engine::Node* hub = game->scenes()->get_node("GameModes");
+  engine::NodeRef<engine::Node> hub = game->scenes()->get_node("GameModes");
   ASSERT_TRUE(ui::press(tree, std::string(kBottom) + "MainButton"));
-  EXPECT_TRUE(hub->is_queued_for_deletion());
+  EXPECT_TRUE(!hub || hub->is_queued_for_deletion());  // the press's frame may have freed it already
 }
 
 TEST_F(ShellTest, DeckSwitchesOnPressDown) {
