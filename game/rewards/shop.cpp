@@ -65,7 +65,9 @@ constexpr ui::Box kPicture{68, 40, 120, 120};
 constexpr ui::Box kDays{0, 164, kPackWidth, 24};
 constexpr ui::Box kAmount{0, 190, kPackWidth, 32};
 constexpr ui::Box kPrice{0, 236, kPackWidth, 44};
-constexpr ui::Box kFreeIcon{88, 232, 80, 52};
+constexpr ui::Box kFreeIcon{48, 232, 160, 48};
+constexpr ui::Box kFreePicture{0, 4, 40, 40};
+constexpr ui::Box kFreeCaption{44, 0, 116, 48};
 constexpr ui::Box kGemIcon{76, 244, 28, 28};
 constexpr ui::Box kGemPrice{108, 236, 100, 44};
 constexpr double kTabRise = 170, kTabHeight = 64;
@@ -91,10 +93,13 @@ Shop::Shop() : engine::Control("Shop") {
   for (std::size_t i = 0; i < kTabs.size(); ++i) build_view(views_[i], i);
 
   engine::Control& daily_tab = *views_[kDailyTab].tab;
-  badge_icon_ = ui_build::add<engine::TextureRect>(daily_tab, layout::kBadgeIcon, "BadgeIcon", "Sprites/UI/Misc/notify.png");
-  badge_icon_->mouse_filter = engine::MouseFilter::Ignore;
-  badge_count_ = add_centred_label(*badge_icon_, "Count", {0, 0, layout::kBadgeIcon.width, layout::kBadgeIcon.height}, 14);
-  badge_icon_->visible = false;
+  badge_ = ui_build::add<engine::Control>(daily_tab, layout::kBadgeIcon, "Badge");
+  badge_->mouse_filter = engine::MouseFilter::Ignore;
+  const ui::Box badge_area{0, 0, layout::kBadgeIcon.width, layout::kBadgeIcon.height};
+  auto* badge_icon = ui_build::add<engine::ColorRect>(*badge_, badge_area, "BadgeIcon", engine::Color::rgb8(214, 40, 40));
+  badge_icon->mouse_filter = engine::MouseFilter::Ignore;
+  badge_count_ = add_centred_label(*badge_, "Count", badge_area, 14);
+  badge_->visible = false;
 
   no_video_ = add_centred_label(*this, "NoVideo", layout::kNoVideo, 18);
   no_video_->visible = false;
@@ -133,10 +138,12 @@ void Shop::build_view(View& view, std::size_t index) {
       slot.days = add_centred_label(*slot.button, "Days", layout::kDays, 15);
     }
     if (tab.view == "Daily") {
-      slot.free_icon = ui_build::add<engine::TextureRect>(*slot.button, layout::kFreeIcon, "FreeIcon", "Sprites/UI/Shop/video_icon.png");
+      slot.free_icon = ui_build::add<engine::Control>(*slot.button, layout::kFreeIcon, "FreeIcon");
       slot.free_icon->mouse_filter = engine::MouseFilter::Ignore;
       slot.free_icon->visible = false;
-      add_centred_label(*slot.free_icon, "Free", {0, 0, layout::kFreeIcon.width, layout::kFreeIcon.height}, 18);
+      auto* video = ui_build::add<engine::TextureRect>(*slot.free_icon, layout::kFreePicture, "Picture", "Sprites/UI/Shop/video_icon.png");
+      video->mouse_filter = engine::MouseFilter::Ignore;
+      add_centred_label(*slot.free_icon, "Free", layout::kFreeCaption, 22);
       const std::string_view slot_name = kSlots[i];
       slot.button->pressed.connect(this, [this, slot_name] { watch_free_deal(slot_name); });
       picture->texture = std::string(kFreeDealLooks[i].picture);
@@ -181,6 +188,7 @@ void Shop::setup_static_strings() {
         name->text = text.tr(kFreeDealLooks[i].name_key);
         slot.amount->text = Utils::format_number(free_deals()[i].amount(level_));
         slot.price->text = text.tr("DEFAULT_FREE");
+        slot.free_icon->get_node<engine::Label>("Free")->text = text.tr("DEFAULT_FREE");
         continue;
       }
       const ShopPack* pack = shop_pack(kTabs[t].view, kSlots[i]);
@@ -254,7 +262,7 @@ void Shop::update_totem_days() {
 void Shop::update_badge() {
   std::int64_t available = 0;
   for (const FreeDeal& deal : free_deals()) available += global(*tree()).daily_free.find(deal.daily_slot)->available ? 1 : 0;
-  badge_icon_->visible = available > 0;
+  badge_->visible = available > 0;
   badge_count_->text = std::to_string(available);
 }
 

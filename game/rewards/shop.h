@@ -37,7 +37,7 @@ class Shop : public engine::Control, public ConfirmationShopOwner {
     engine::Label* price = nullptr;
     engine::Label* amount = nullptr;
     engine::Label* days = nullptr;             // totem packs but the huge one
-    engine::TextureRect* free_icon = nullptr;  // free deals
+    engine::Control* free_icon = nullptr;      // free deals: the video picture and its caption
   };
 
   // Shows that tab's view ("Gold", "Chest", "Daily", "Fast", "Cards", "Totem").
@@ -48,6 +48,7 @@ class Shop : public engine::Control, public ConfirmationShopOwner {
   engine::Control* processing_overlay() const { return processing_; }
   engine::Label* no_video_message() const { return no_video_; }
   engine::Label* badge_count() const { return badge_count_; }
+  engine::Control* badge() const { return badge_; }
 
   void add_card(std::int64_t card_id) override;
   // Gems are short: the free deals, where gems can be had.
@@ -80,7 +81,7 @@ class Shop : public engine::Control, public ConfirmationShopOwner {
   engine::Label* processing_label_;
   engine::Label* no_video_;
   engine::Timer* no_video_timer_;
-  engine::TextureRect* badge_icon_;
+  engine::Control* badge_;
   engine::Label* badge_count_;
   std::int64_t level_ = 1;
 };

@@ -125,7 +125,7 @@ TEST_F(ShopTest, DealsCountDownThenOpenAndTheBadgeCountsTheMarkedOnes) {
   EXPECT_EQ(shop->badge_count()->text, "1");
   state->daily_free.find("three")->available = false;
   step();
-  EXPECT_FALSE(dynamic_cast<engine::Control*>(shop->badge_count()->parent())->visible);
+  EXPECT_FALSE(shop->badge()->visible);
 }
 
 TEST_F(ShopTest, TheBoxDealShowsMaxWhileFiveUncommonBoxesAreHeld) {
