@@ -1,5 +1,6 @@
 #include "game/battle/level_map_handler.h"
 
+#include "game/battle/critical_hit.h"
 #include <cmath>
 #include <memory>
 
@@ -192,12 +193,7 @@ void LevelMapHandler::place_towers() {
 
 // ---- End area ------------------------------------------------------------------------------------
 
-int LevelMapHandler::critical_damage_rune() const {
-  Global& g = global(*tree());
-  const std::vector<int> draw = critical_hit_list(g.runes);
-  const int* pick = g.get_random(draw);
-  return pick ? *pick : 0;
-}
+int LevelMapHandler::critical_damage_rune() const { return draw_critical_hit(global(*tree())); }
 
 void LevelMapHandler::on_end_entered(engine::Area2D* area) {
   Unit* creep = creep_at(area);

@@ -1,5 +1,6 @@
 #include "game/raid/dragon_raid.h"
 
+#include "game/battle/critical_hit.h"
 #include <memory>
 
 #include "engine/2d/area2d.h"
@@ -116,12 +117,7 @@ void DragonRaid::add_new_unit(const CreepRecord& record, Unit* necro) {
   path_->add_child(std::move(body));
 }
 
-int DragonRaid::critical_damage_rune() const {
-  Global& g = global(*tree());
-  const std::vector<int> draw = critical_hit_list(g.runes);
-  const int* pick = g.get_random(draw);
-  return pick ? *pick : 0;
-}
+int DragonRaid::critical_damage_rune() const { return draw_critical_hit(global(*tree())); }
 
 void DragonRaid::on_hit_zone(engine::Area2D* area) {
   Unit* creep = creep_at(area);
