@@ -110,6 +110,17 @@ function(creepline_tests name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
 
+# A window test: the given sources on the shared window fixture (tests/game/window/window_fixture.h),
+# run against a private Xvfb server. Set CREEPLINE_SHOTS_DIR to keep the screenshots for a look.
+function(creepline_window_tests name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE game_window_fixture GTest::gtest_main)
+  creepline_warnings(${name})
+  add_test(NAME ${name} COMMAND "${PROJECT_SOURCE_DIR}/tests/engine/render/with_xvfb.sh" "$<TARGET_FILE:${name}>")
+  set_tests_properties(${name} PROPERTIES LABELS window TIMEOUT ${ARG_TIMEOUT})
+endfunction()
+
 # A Google Benchmark executable from the given sources.
 function(creepline_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

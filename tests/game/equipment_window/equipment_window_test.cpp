@@ -3,28 +3,11 @@
 // elsewhere ends the drag, holding levels up. Also what the equipment window with every item, the
 // forge panel and the colour picker look like.
 
-#include <gtest/gtest.h>
-
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/render/render_assets.h"
-#include "engine/render/sdl/sdl_input.h"
-#include "engine/render/sdl/sdl_renderer.h"
-#include "engine/render/sdl/sdl_window.h"
-#include "engine/services/test_services.h"
-#include "engine/ui/button.h"
-#include "engine/ui/container.h"
-#include "engine/ui/gui_router.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_testing.h"
-#include "game/boot/install_game.h"
 #include "game/colour_picker/color_change_window.h"
 #include "game/data/equipment_catalogues.h"
 #include "game/equipment/equip_slot.h"
@@ -36,71 +19,23 @@
 #include "game/state/singletons.h"
 #include "tests/game/creep_screen_probe.h"
 #include "tests/game/equipment/equipment_fixture.h"
+#include "tests/game/window/window_fixture.h"
 
 namespace game {
 namespace {
 
-constexpr int kWindowHeight = 1024;  // one window pixel per logical unit
-
-class EquipmentInWindow : public ::testing::Test {
+class EquipmentInWindow : public ScreensWindow {
  protected:
   void SetUp() override {
-    std::string error;
-    window_ = engine::SdlWindow::open({"equipment", kWindowHeight, false}, &error);
-    ASSERT_TRUE(window_) << error;
-    assets_ = std::make_unique<engine::RenderAssets>(engine::test_assets_folder());
-    renderer_ = std::make_unique<engine::SdlRenderer>(*window_, *assets_);
-    input_ = std::make_unique<engine::SdlInput>(*window_);
-    install_game(tree);
-    engine::GuiRouter::install(tree);
+    ScreensWindow::SetUp();
+    if (HasFatalFailure()) return;
     state = &global(tree);
     screen = tree.root()->add_child_new<CreepScreenProbe>();
-    has_xdotool_ = std::system("command -v xdotool >/dev/null 2>&1") == 0;
   }
 
-  // Frames as the game runs them: the window's events, a step, drawing.
-  void frames(int count = 1) {
-    for (int i = 0; i < count; ++i) {
-      input_->poll(tree);
-      services.step();
-      renderer_->draw(tree);
-    }
-  }
-
-  // A real pointer action through the X server, then frames enough for the window to read it.
-  void pointer(const std::string& actions) {
-    SDL_PumpEvents();
-    ASSERT_EQ(std::system(("xdotool " + actions).c_str()), 0) << actions;
-    for (int i = 0; i < 200; ++i) {  // the server may take a moment on a busy machine
-      SDL_PumpEvents();
-      if (SDL_HasEvents(SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP)) break;
-      SDL_Delay(5);
-    }
-    frames(2);
-  }
-  // Screen coordinates: the window's place on the X screen plus the logical point (one pixel each).
-  void move_to(engine::Vector2 at) {
-    int left = 0, top = 0;
-    SDL_GetWindowPosition(window_->window(), &left, &top);
-    pointer("mousemove " + std::to_string(left + int(at.x)) + " " + std::to_string(top + int(at.y)));
-  }
-  void tap(engine::Vector2 at) {
-    move_to(at);
-    pointer("mousedown 1");
-    pointer("mouseup 1");
-  }
   // Presses on `from`, holds still until the tile is picked up, moves to `to` and lets go there.
-  void drag(engine::Vector2 from, engine::Vector2 to) {
-    move_to(from);
-    pointer("mousedown 1");
-    frames(static_cast<int>(EquipSlot::kHoldToDrag * 60) + 2);
-    for (int i = 1; i <= 5; ++i) move_to(from + (to - from) * (i / 5.0));
-    pointer("mouseup 1");
-  }
-
-  static engine::Vector2 centre(const engine::Control* control) {
-    engine::Rect2 r = control->global_rect();
-    return r.position + r.size / 2;
+  void drag_tile(engine::Vector2 from, engine::Vector2 to) {
+    drag(from, to, 5, static_cast<int>(EquipSlot::kHoldToDrag * 60) + 2);
   }
 
   EquipmentsWindow* open_sword_window(std::int64_t creep = 1) {
@@ -118,44 +53,18 @@ class EquipmentInWindow : public ::testing::Test {
     return nullptr;
   }
 
-  // Draws a frame and checks that the box holds more than `least` pixels unlike the panel's colour
-  // (text, tiles, buttons); the shot is kept under CREEPLINE_SHOTS_DIR if set.
+  // Checks that the box holds more than `least` pixels unlike the panel's colour (text, tiles, buttons).
   void expect_drawn(const std::string& name, engine::Rect2 box, const engine::Panel& panel, int least) {
-    frames(3);
-    const char* keep = std::getenv("CREEPLINE_SHOTS_DIR");
-    std::filesystem::path file = std::filesystem::path(keep ? keep : services.data_folder().string()) / (name + ".png");
-    ASSERT_TRUE(renderer_->screenshot(file.string()));
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    ASSERT_TRUE(loaded) << IMG_GetError();
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_TRUE(shot);
-    const engine::Color c = panel.background;
-    int differing = 0;
-    for (int y = int(box.position.y); y < int(box.end().y); ++y)
-      for (int x = int(box.position.x); x < int(box.end().x); ++x) {
-        const Uint8* px = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
-        differing += std::abs(px[0] - int(c.r * 255)) + std::abs(px[1] - int(c.g * 255)) + std::abs(px[2] - int(c.b * 255)) > 60;
-      }
-    SDL_FreeSurface(shot);
-    EXPECT_GT(differing, least) << name;
+    Shot shot;
+    shoot(name, shot, 3);
+    EXPECT_GT(shot.differing(box, panel.background), least) << name;
   }
 
-  engine::TestServices services;
-  engine::SceneTree& tree = services.tree;
   Global* state = nullptr;
   CreepScreenProbe* screen = nullptr;
-  bool has_xdotool_ = false;
-
- private:
-  std::unique_ptr<engine::SdlWindow> window_;
-  std::unique_ptr<engine::RenderAssets> assets_;
-  std::unique_ptr<engine::SdlRenderer> renderer_;
-  std::unique_ptr<engine::SdlInput> input_;
 };
 
 TEST_F(EquipmentInWindow, PointerEquipsRecyclesEndsDragsAndLevelsUp) {
-  if (!has_xdotool_) GTEST_SKIP() << "xdotool is not installed (tools/deps installs it)";
   own(2001);
   own(2002);
   own(2003);
@@ -163,36 +72,36 @@ TEST_F(EquipmentInWindow, PointerEquipsRecyclesEndsDragsAndLevelsUp) {
   EquipmentsWindow* window = open_sword_window();
 
   // The use button equips.
-  tap(centre(tile_of(2001)));
+  tap(tile_of(2001));
   EXPECT_EQ(window->slot_item(), 2001);
   EXPECT_EQ(state->Units.find(1)->sword, 2001);
 
   // A drag onto the slot equips.
-  drag(centre(tile_of(2002)), centre(window->get_node<engine::Control>("Panel/EquipedSlot")));
+  drag_tile(centre(tile_of(2002)), centre(window->get_node<engine::Control>("Panel/EquipedSlot")));
   EXPECT_EQ(window->slot_item(), 2002);
   EXPECT_FALSE(state->is_draging);
 
   // A drop elsewhere ends the drag: no recycle area, nothing changed.
-  drag(centre(tile_of(2003)), {560, 1010});
+  drag_tile(centre(tile_of(2003)), {560, 1010});
   EXPECT_FALSE(state->is_draging);
   EXPECT_FALSE(window->get_node<engine::Control>("Panel/RecycleArea")->visible);
   EXPECT_EQ(window->slot_item(), 2002);
 
   // A drop on the recycle area asks; Cancel keeps the item.
-  drag(centre(tile_of(2003)), centre(window->get_node<engine::Control>("Panel/Stats")));
+  drag_tile(centre(tile_of(2003)), centre(window->get_node<engine::Control>("Panel/Stats")));
   ConfirmationWindow* dialog = dialog_of(*window);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->props.equipment_id, 2003);
-  tap(centre(dialog->find_child("Cancel") ? static_cast<engine::Control*>(dialog->find_child("Cancel")) : nullptr));
+  tap(dynamic_cast<engine::Control*>(dialog->find_child("Cancel")));
   frames(30);
   EXPECT_EQ(dialog_of(*window), nullptr);
   EXPECT_NE(owned_item(*state, 2003), nullptr);
 
   // Holding the level-up button levels up more than once.
   move_to(centre(window->get_node<engine::Control>("Panel/LevelUp")));
-  pointer("mousedown 1");
+  press_down();
   frames(60);
-  pointer("mouseup 1");
+  release();
   EXPECT_GT(decrypt(owned_item(*state, 2002)->level), 2);
 }
 

@@ -3,7 +3,6 @@
 
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
-#include "engine/ui/ui_testing.h"
 #include "game/battle/campaign_level.h"
 #include "game/battle/deck_sender.h"
 #include "game/battle/level_map_handler.h"
@@ -14,6 +13,8 @@
 #include "game/battle/unit_sender.h"
 #include "game/modes/game_modes.h"
 #include "game/shell/menu_entries.h"
+#include "game/state/global.h"
+#include "game/state/singletons.h"
 #include "tests/game/window/window_fixture.h"
 
 namespace game {
@@ -23,11 +24,11 @@ class BattleWindow : public ScreensWindow {
  protected:
   // Main, the endless dungeon, the transition: gives the running stage.
   Main* walk_into_the_campaign(Game& shell) {
-    auto* main_button = shell.get_node<engine::Button>("PlayerUi/Control/Bottom/" + std::string(menu_entries()[kMainEntry].button));
-    EXPECT_TRUE(engine::ui_testing::press(main_button));
+    tap(shell.get_node<engine::Button>("PlayerUi/Control/Bottom/" + std::string(menu_entries()[kMainEntry].button)));
     auto* hub = shell.scenes()->get_node<GameModes>("GameModes");
     EXPECT_TRUE(hub);
-    if (!hub || !engine::ui_testing::press(hub->dungeon_button())) return nullptr;
+    if (!hub) return nullptr;
+    tap(hub->dungeon_button());
     services.step(int(LevelTransition::kSeconds * 60) + 10);
     return tree.first_in_group<Main>("main");
   }
@@ -36,7 +37,7 @@ class BattleWindow : public ScreensWindow {
   void send_creeps(Main& stage, int rounds) {
     for (int round = 0; round < rounds; ++round) {
       for (UnitSender* sender : stage.deck()->senders()) {
-        engine::ui_testing::press(sender->send_button());
+        tap(sender->send_button());
         services.step(40);
       }
     }
@@ -89,7 +90,7 @@ TEST_F(BattleWindow, AnAuraCreepAmongTheCreepsAndTheOpenPotionBar) {
   ASSERT_TRUE(stage);
   auto* bar = stage->get_node<PotionBar>("PotionBar");
   ASSERT_TRUE(bar);
-  ASSERT_TRUE(engine::ui_testing::press(tree, "ShowConsumables", bar));
+  tap(bar->get_node<engine::Control>("ShowConsumables"));
   send_creeps(*stage, 2);
   // The picture is taken once a creep walks in the storm's water aura, its mark shown.
   const auto in_aura = [&] {

@@ -1,9 +1,10 @@
 // The mode hub drawn in a real window: the card, the entries and their gates are on screen.
 
 #include "engine/ui/button.h"
-#include "engine/ui/ui_testing.h"
 #include "game/modes/game_modes.h"
 #include "game/shell/menu_entries.h"
+#include "game/state/global.h"
+#include "game/state/singletons.h"
 #include "tests/game/window/window_fixture.h"
 
 namespace game {
@@ -13,7 +14,7 @@ TEST_F(ScreensWindow, TheHubShowsItsCardAndEntries) {
   global(tree).currentLevel = 6;
   Game& shell = open_shell_of_a_known_player();
   auto* main_button = shell.get_node<engine::Button>("PlayerUi/Control/Bottom/" + std::string(menu_entries()[kMainEntry].button));
-  ASSERT_TRUE(engine::ui_testing::press(main_button));
+  tap(main_button);
   ASSERT_TRUE(shell.scenes()->get_node<GameModes>("GameModes"));
   Shot shot;
   shoot("hub", shot);

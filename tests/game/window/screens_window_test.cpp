@@ -3,9 +3,11 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/panel.h"
-#include "engine/ui/ui_testing.h"
+#include "game/boot/first_scenes.h"
 #include "game/shell/menu_entries.h"
 #include "game/state/constants.h"
+#include "game/state/global.h"
+#include "game/state/singletons.h"
 #include "tests/game/window/window_fixture.h"
 
 namespace game {
@@ -23,7 +25,7 @@ TEST_F(ScreensWindow, WelcomeScreenShowsTheTermsOverTheChoices) {
   EXPECT_GT(shot.differing({{138, 640}, {300, 64}}, terms->background), 2000);
 
   // Once accepted, the three sign-in choices show.
-  ASSERT_TRUE(engine::ui_testing::press(tree, "WelcomeScreen/Disclaimer/Accept"));
+  tap(tree.root()->get_node<engine::Control>("WelcomeScreen/Disclaimer/Accept"));
   Shot choices;
   shoot("welcome_choices", choices);
   EXPECT_FALSE(terms->visible);
@@ -44,7 +46,7 @@ TEST_F(ScreensWindow, ShellShowsItsBottomMenuAndSwitchesScreens) {
   // A tap on Shop opens its screen and greys its own button out.
   auto* shop = shell.get_node<engine::Button>("PlayerUi/Control/Bottom/ShopButton");
   const engine::Rect2 cell = shop->global_rect();
-  engine::ui_testing::click_at(tree, cell.position + cell.size / 2);
+  tap(shop);
   Shot after;
   shoot("shell_shop", after);
   EXPECT_TRUE(shop->disabled);
