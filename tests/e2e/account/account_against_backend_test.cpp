@@ -4,16 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
-#include <thread>
 
 #include "engine/core/json.h"
-#include "engine/services/curl_transport.h"
 #include "engine/services/http_request.h"
-#include "engine/services/test_services.h"
-#include "engine/ui/gui_router.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/ui_testing.h"
@@ -27,7 +21,7 @@
 #include "game/state/save.h"
 #include "game/state/singletons.h"
 #include "game/welcome/welcome_screen.h"
-#include "tests/e2e/support/backend_process.h"
+#include "tests/e2e/support/game_run.h"
 
 namespace game {
 namespace {
@@ -35,29 +29,10 @@ namespace {
 constexpr const char* kEmail = "runner@example.org";
 constexpr const char* kPassword = "long-enough-pw";
 
-// One run of the game: its own data folder and credentials, the real transport.
-class GameRun {
+// One run of the game, with the steps of the welcome screen and its account windows.
+class AccountRun : public e2e::GameRun {
  public:
-  explicit GameRun(const e2e::BackendProcess& backend) {
-    services.settings().set(engine::setting::kBackendUrl, backend.base_url());
-    services.settings().set(engine::setting::kIdentityUrl, backend.identity_url());
-    services.settings().set(engine::setting::kIdentityKey, backend.identity_key());
-    engine::CurlOptions options;
-    options.ca_file = backend.ca_file();
-    tree.provide<engine::HttpTransport>(std::make_unique<engine::CurlTransport>(options));
-    engine::GuiRouter::install(tree);
-  }
-
-  // Steps frames of a tenth of a second until `done` or fifteen seconds of wall time.
-  bool run_until(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      services.step(1, 0.1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-  }
+  using e2e::GameRun::GameRun;
 
   bool press(const std::string& path) { return engine::ui_testing::press(tree, path); }
   engine::Control* control(const std::string& path) { return tree.root()->get_node<engine::Control>(path); }
@@ -91,9 +66,6 @@ class GameRun {
     request->queue_free();
     return reply.value_or(engine::Variant());
   }
-
-  engine::TestServices services;
-  engine::SceneTree& tree = services.tree;
 };
 
 std::int64_t level_in(const backend::UserInfoReply& reply) {
@@ -107,7 +79,7 @@ std::int64_t level_in(const backend::UserInfoReply& reply) {
 TEST(AccountAgainstBackend, FirstRunAsGuestReachesTheShell) {
   e2e::BackendProcess backend;
   backend.admin({"set-version", "1.75"});
-  GameRun run(backend);
+  AccountRun run(backend);
   ASSERT_TRUE(run.start());
   std::optional<PlayData> record = save(run.tree).load_play_data();
   ASSERT_TRUE(record);
@@ -126,7 +98,7 @@ TEST(AccountAgainstBackend, FirstRunAsGuestReachesTheShell) {
 // Progress saved locally before the back end ever held a document (a first login) stays.
 TEST(AccountAgainstBackend, FirstLoginKeepsTheLocalProgress) {
   e2e::BackendProcess backend;
-  GameRun run(backend);
+  AccountRun run(backend);
   install_game(run.tree);
   Global& state = global(run.tree);
   state.currentLevel = 9;
@@ -146,7 +118,7 @@ TEST(AccountAgainstBackend, FirstLoginKeepsTheLocalProgress) {
 TEST(AccountAgainstBackend, TooOldClientIsHeldAtTheVersionBlocker) {
   e2e::BackendProcess backend;
   backend.admin({"set-version", "1.76"});
-  GameRun run(backend);
+  AccountRun run(backend);
   open_welcome_scene(run.tree);
   ASSERT_TRUE(run.run_until([&] { return run.shown("WelcomeScreen/VersionBlocker"); }));
   EXPECT_FALSE(save(run.tree).load_play_data());
@@ -156,7 +128,7 @@ TEST(AccountAgainstBackend, SignUpThenSignInOnAFreshDataFolder) {
   e2e::BackendProcess backend;
   std::string account_id;
   {
-    GameRun first(backend);
+    AccountRun first(backend);
     ASSERT_TRUE(first.start());
     global(first.tree).currentLevel = 12;
     ASSERT_TRUE(first.press("WelcomeScreen/BottomMenu/Register"));
@@ -172,7 +144,7 @@ TEST(AccountAgainstBackend, SignUpThenSignInOnAFreshDataFolder) {
     std::string bytes = first.services.storage().read("play3.data").bytes;
     EXPECT_EQ(bytes.find(*first.services.credentials().load(kIdTokenCredential)), std::string::npos);
   }
-  GameRun second(backend);
+  AccountRun second(backend);
   ASSERT_TRUE(second.start());
   ASSERT_TRUE(second.press("WelcomeScreen/BottomMenu/Login"));
   second.fill("WelcomeScreen/Login/Panel", {{"Username", kEmail}, {"Password", "wrong-password"}});
@@ -191,7 +163,7 @@ TEST(AccountAgainstBackend, SignUpThenSignInOnAFreshDataFolder) {
 
 TEST(AccountAgainstBackend, LinkChainMovesTheGuestDocumentToTheNewAccount) {
   e2e::BackendProcess backend;
-  GameRun run(backend);
+  AccountRun run(backend);
   ASSERT_TRUE(run.start());
   ASSERT_TRUE(run.press("WelcomeScreen/BottomMenu/Guest"));
   ASSERT_TRUE(run.run_until([&] { return run.game() != nullptr; }));

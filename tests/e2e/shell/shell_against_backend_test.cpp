@@ -3,66 +3,33 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-#include <thread>
 
-#include "engine/services/curl_transport.h"
-#include "engine/services/test_services.h"
 #include "engine/ui/button.h"
-#include "engine/ui/gui_router.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/ui_testing.h"
 #include "game/boot/first_scenes.h"
-#include "game/boot/install_game.h"
 #include "game/shell/game_scene.h"
 #include "game/shell/message_window.h"
 #include "game/shell/promo_code.h"
 #include "game/state/event_save.h"
 #include "game/state/global.h"
 #include "game/state/quests.h"
-#include "game/state/save.h"
 #include "game/state/singletons.h"
-#include "tests/e2e/support/backend_process.h"
+#include "tests/e2e/support/game_run.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kPlayer = "e2e-shell-player";
 
-class ShellAgainstBackend : public ::testing::Test {
+class ShellAgainstBackend : public e2e::GameAgainstBackend {
  protected:
   ShellAgainstBackend() {
     backend.admin({"add-gift", "--type", "gems", "--amount", "25", "--en", "Happy new year"});
     backend.admin({"add-message", "--text", "For you", "--to", kPlayer, "--gem", "10"});
     backend.admin({"add-promo-code", "WELCOME", "--gems", "40"});
-    services.settings().set(engine::setting::kBackendUrl, backend.base_url());
-    engine::CurlOptions options;
-    options.ca_file = backend.ca_file();
-    tree.provide<engine::HttpTransport>(std::make_unique<engine::CurlTransport>(options));
-    install_game(tree);
-    engine::GuiRouter::install(tree);
-    PlayData record;
-    record.id = kPlayer;
-    record.terms = true;
-    save(tree).save_play_data(record);
-    global(tree).player_name = "Traveller";
+    run.store_returning_player(kPlayer, "Traveller");
   }
-
-  // Steps frames of a tenth of a second until `done` or ten seconds of wall time.
-  bool run_until(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      services.step(1, 0.1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-  }
-
-  e2e::BackendProcess backend;
-  engine::TestServices services;
-  engine::SceneTree& tree = services.tree;
 };
 
 TEST_F(ShellAgainstBackend, GiftSaveMessagePromoCodeAndTracking) {
@@ -70,15 +37,15 @@ TEST_F(ShellAgainstBackend, GiftSaveMessagePromoCodeAndTracking) {
   Global& state = global(tree);
 
   // Start-up: the daily quests get their date from the server clock, and the gift shows.
-  ASSERT_TRUE(run_until([&] { return quests(tree).daily.created > 0; }));
+  ASSERT_TRUE(run.run_until([&] { return quests(tree).daily.created > 0; }));
   auto* gift_icon = shell.get_node<engine::Control>("Gift/GiftIcon");
-  ASSERT_TRUE(run_until([&] { return gift_icon->visible; }));
+  ASSERT_TRUE(run.run_until([&] { return gift_icon->visible; }));
   ASSERT_TRUE(engine::ui_testing::press(gift_icon));
   EXPECT_EQ(state.get_gems(), 25);
   ASSERT_TRUE(engine::ui_testing::press(tree, "Game/Gift/GiftWindow/Panel/Close"));
 
   // The save count ends in a post; its success fetches the messages, which hold one for us.
-  ASSERT_TRUE(run_until([&] { return shell.get_node<Message>("Message") != nullptr; }));
+  ASSERT_TRUE(run.run_until([&] { return shell.get_node<Message>("Message") != nullptr; }));
   auto* message = shell.get_node<Message>("Message");
   EXPECT_EQ(message->message, "For you");
   ASSERT_TRUE(engine::ui_testing::press(message->icon()));
@@ -90,7 +57,7 @@ TEST_F(ShellAgainstBackend, GiftSaveMessagePromoCodeAndTracking) {
   services.step();
   ASSERT_TRUE(engine::ui_testing::type_text(promo->code_field(), "welcome"));
   ASSERT_TRUE(engine::ui_testing::press(promo->redeem()));
-  ASSERT_TRUE(run_until([&] { return !state.promo_code_taken.empty(); }));
+  ASSERT_TRUE(run.run_until([&] { return !state.promo_code_taken.empty(); }));
   EXPECT_EQ(state.get_gems(), 75);
   EXPECT_EQ(state.promo_code_taken.front(), "WELCOME");
 
@@ -98,7 +65,7 @@ TEST_F(ShellAgainstBackend, GiftSaveMessagePromoCodeAndTracking) {
   EventSave& events = *shell.event_save();
   events.save("shop_gold", events.prepare_data_to_event_shop_items(1000, 50, std::nullopt));
   EXPECT_TRUE(state.track_event_state);
-  ASSERT_TRUE(run_until([&] { return !state.track_event_state; }));
+  ASSERT_TRUE(run.run_until([&] { return !state.track_event_state; }));
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "tests/e2e/support/waiting.h"
+
+#include <chrono>
+#include <thread>
+
+namespace e2e {
+
+bool run_until(engine::TestServices& services, const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    services.step(1, 0.1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+}  // namespace e2e
