@@ -10,6 +10,9 @@
 #include "engine/core/json.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/services/test_services.h"
+#include "engine/scene/input_event.h"
+#include "engine/ui/container.h"
+#include "engine/ui/control.h"
 #include "engine/ui/gui_router.h"
 #include "game/boot/install_game.h"
 #include "game/state/global.h"
@@ -39,6 +42,20 @@ class GameTreeTest : public ::testing::Test {
   }
 
   void step(int frames = 1) { services.step(frames); }
+  // One pointer event as a finger makes it, then a frame.
+  void pointer(engine::InputEvent::Kind kind, engine::Vector2 at) {
+    engine::InputEvent event;
+    event.kind = kind;
+    event.position = at;
+    tree.push_input(event);
+    step();
+  }
+  // The middle of the control on the layout the screen shows now.
+  engine::Vector2 centre(engine::Control* control) {
+    engine::update_layout(*tree.root());
+    const engine::Rect2 r = control->global_rect();
+    return r.position + r.size / 2;
+  }
   // Runs `seconds` of real time in frames of a tenth of a second.
   void run_for(double seconds) { services.step(static_cast<int>(seconds * 10 + 0.5), 0.1); }
 

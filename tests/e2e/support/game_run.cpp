@@ -6,9 +6,7 @@
 #include "engine/services/curl_transport.h"
 #include "engine/ui/gui_router.h"
 #include "game/boot/install_game.h"
-#include "game/state/global.h"
-#include "game/state/save.h"
-#include "game/state/singletons.h"
+#include "tests/game/returning_player.h"
 
 namespace e2e {
 
@@ -48,11 +46,7 @@ GameRun::GameRun(const BackendProcess& backend) {
 
 void GameRun::store_returning_player(const std::string& id, const std::string& name) {
   game::install_game(tree);
-  game::PlayData record;
-  record.id = id;
-  record.terms = true;
-  game::save(tree).save_play_data(record);
-  game::global(tree).player_name = name;
+  game::store_returning_player(tree, id, name);
 }
 
 int GameRun::sent(std::string_view function) const { return transport_->sent(function); }

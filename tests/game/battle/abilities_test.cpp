@@ -35,19 +35,10 @@ constexpr std::int64_t kMummie = 39;     // health 2500, defense 850
 constexpr std::int64_t kGoblinShaman = 43;
 constexpr int kStepsPerSecond = 60;
 
-class AbilitiesTest : public BattleTest {
+class AbilitiesTest : public CreepsOnARoadTest {
  protected:
-  AbilitiesTest() {
-    path = game->scenes()->add_child_new<engine::Path2D>("Path", std::vector<engine::Vector2>{{10, 500}, {9000, 500}});
-    game->scenes()->add_child_new<engine::Node>("Corpses")->add_to_group("dead_bodies_node");
-    host = game->scenes()->add_child_new<RaisingHost>(*path);
-  }
+  AbilitiesTest() { host = game->scenes()->add_child_new<RaisingHost>(*path); }
 
-  Unit* put(std::int64_t id, double offset = 0) {
-    auto creep = creep_of(id);
-    creep->set_offset(offset);
-    return path->add_child(std::move(creep));
-  }
   // The deck and the records' marks agree, as the deck builder keeps them.
   void deck(std::vector<std::int64_t> ids) {
     for (std::int64_t kind = 1; kind <= 45; ++kind)
@@ -55,17 +46,10 @@ class AbilitiesTest : public BattleTest {
     state->deck = std::move(ids);
   }
 
-  static std::vector<std::string> numbers(const Unit& creep) {
-    std::vector<std::string> out;
-    for (engine::Node* node : creep.damage_holder()->children())
-      if (auto* number = dynamic_cast<DamageDisplay*>(node)) out.push_back(number->label()->text);
-    return out;
-  }
   static bool has_aura(const Unit& creep, std::string_view name) {
     return creep.unit_area()->get_node_or_null("Auras/" + std::string(name)) != nullptr;
   }
 
-  engine::Path2D* path = nullptr;
   RaisingHost* host = nullptr;
 };
 

@@ -7,16 +7,15 @@
 #include <vector>
 
 #include "engine/2d/path2d.h"
+#include "engine/ui/label.h"
 #include "game/battle/battle_hosts.h"
+#include "game/battle/damage_display.h"
 #include "game/battle/level_map_handler.h"
 #include "game/battle/spawn.h"
 #include "game/battle/tower.h"
 #include "game/battle/unit.h"
-#include "game/shell/game_scene.h"
-#include "game/boot/first_scenes.h"
 #include "game/state/constants.h"
-#include "game/state/save.h"
-#include "tests/game/game_tree_fixture.h"
+#include "tests/game/shell/shell_fixture.h"
 
 namespace game {
 
@@ -40,16 +39,10 @@ class RecordingMain : public engine::Node, public MapHost {
   int arrivals = 0;
 };
 
-class BattleTest : public GameTreeTest {
+class BattleTest : public ShellTest {
  protected:
   BattleTest() {
-    PlayData record;
-    record.id = "player-1";
-    record.terms = true;
-    save(tree).save_play_data(record);
-    state->player_name = "Tester";
-    game = &open_game_scene(tree);
-    step();
+    open_game();
     state->game_state = std::string(Constants::IDLE);
   }
 
@@ -86,9 +79,36 @@ class BattleTest : public GameTreeTest {
     step(frames);
   }
 
-  Game* game = nullptr;
   RecordingMain* main = nullptr;
   LevelMapHandler* map_ = nullptr;
+};
+
+// Creeps put on a long straight road under the shell, with the node their bodies fall into.
+class CreepsOnARoadTest : public BattleTest {
+ protected:
+  CreepsOnARoadTest() {
+    path = game->scenes()->add_child_new<engine::Path2D>("Path", std::vector<engine::Vector2>{{10, 500}, {9000, 500}});
+    corpses = game->scenes()->add_child_new<engine::Node>("Corpses");
+    corpses->add_to_group("dead_bodies_node");
+  }
+
+  Unit* put(std::unique_ptr<Unit> creep) { return path->add_child(std::move(creep)); }
+  Unit* put(std::int64_t id, double offset = 0) {
+    auto creep = creep_of(id);
+    creep->set_offset(offset);
+    return put(std::move(creep));
+  }
+
+  // The texts of the damage numbers over a creep, oldest first.
+  static std::vector<std::string> numbers(const Unit& creep) {
+    std::vector<std::string> out;
+    for (engine::Node* node : creep.damage_holder()->children())
+      if (auto* number = dynamic_cast<DamageDisplay*>(node)) out.push_back(number->label()->text);
+    return out;
+  }
+
+  engine::Path2D* path = nullptr;
+  engine::Node* corpses = nullptr;
 };
 
 }  // namespace game

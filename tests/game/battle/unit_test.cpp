@@ -25,28 +25,7 @@ constexpr std::int64_t kStonfi = 12;   // a fire creep
 constexpr std::int64_t kPixie = 45;
 constexpr std::int64_t kInvisible = 36;
 
-class UnitTest : public BattleTest {
- protected:
-  UnitTest() {
-    path = game->scenes()->add_child_new<engine::Path2D>("Path", std::vector<engine::Vector2>{{10, 500}, {5000, 500}});
-    corpses = game->scenes()->add_child_new<engine::Node>("Corpses");
-    corpses->add_to_group("dead_bodies_node");
-  }
-
-  Unit* put(std::unique_ptr<Unit> creep) { return path->add_child(std::move(creep)); }
-  Unit* put(std::int64_t id) { return put(creep_of(id)); }
-
-  // The texts of the damage numbers over a creep, oldest first.
-  static std::vector<std::string> numbers(const Unit& creep) {
-    std::vector<std::string> out;
-    for (engine::Node* node : creep.damage_holder()->children())
-      if (auto* number = dynamic_cast<DamageDisplay*>(node)) out.push_back(number->label()->text);
-    return out;
-  }
-
-  engine::Path2D* path = nullptr;
-  engine::Node* corpses = nullptr;
-};
+using UnitTest = CreepsOnARoadTest;
 
 TEST_F(UnitTest, BaseFiguresAtLevelOneAreTheCatalogueStatsWhateverTheRankAndRebirths) {
   CreepRecord& goblin = *state->Units.find(kGoblin);

@@ -49,18 +49,6 @@ class CreepInfoTest : public CreepsShellTest {
       if (card->id == id) return card;
     return nullptr;
   }
-  void pointer(engine::InputEvent::Kind kind, engine::Vector2 at) {
-    engine::InputEvent event;
-    event.kind = kind;
-    event.position = at;
-    tree.push_input(event);
-    step();
-  }
-  engine::Vector2 centre(engine::Control* control) {
-    engine::update_layout(*tree.root());
-    engine::Rect2 r = control->global_rect();
-    return r.position + r.size / 2;
-  }
   std::int64_t level_of(std::int64_t id) { return decrypt(creep(id).level); }
 
   CreepInfo* info = nullptr;

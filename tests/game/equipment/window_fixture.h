@@ -32,19 +32,8 @@ class EquipmentWindowTest : public GameTreeTest {
     return window;
   }
   EquipSlot* tile_of(std::int64_t id) { return find_item_tile(tree, id); }
-  engine::Vector2 centre(engine::Control* control) {
-    engine::Rect2 r = control->global_rect();
-    return r.position + r.size / 2;
-  }
   engine::Control* control(const std::string& path) { return window->get_node<engine::Control>(path); }
   engine::Button* button(const std::string& path) { return window->get_node<engine::Button>(path); }
-  void pointer(engine::InputEvent::Kind kind, engine::Vector2 at) {
-    engine::InputEvent event;
-    event.kind = kind;
-    event.position = at;
-    tree.push_input(event);
-    step();
-  }
   // Presses on the tile, holds it still until it is picked up, and lets go over `to`.
   void hold_and_drag(EquipSlot* tile, engine::Vector2 to) {
     engine::Vector2 from = centre(tile);

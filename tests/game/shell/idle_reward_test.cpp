@@ -47,6 +47,16 @@ TEST(IdleRewardRules, BoxesAndAmounts) {
   EXPECT_EQ(three_minutes.soul, Number(0));
 }
 
+// A second tree for a case that needs its own start: a player who played ten minutes and left
+// `ms_away` ago; with a date, the server's clock answers kNowMs on it.
+Global& fresh_player_away(engine::TestServices& fresh, std::int64_t ms_away, const char* formated_date = nullptr) {
+  Global& player = set_up_shell_tree(fresh);
+  player.time_played = 600;
+  player.last_visit = kNowMs - ms_away;
+  if (formated_date) fresh.http().on("getUnixTime", ScriptedTransport::reply(200, unix_time_body(kNowMs, formated_date)));
+  return player;
+}
+
 class IdleRewardTest : public ShellTest {
  protected:
   IdleRewardTest() {
@@ -135,10 +145,7 @@ TEST_F(IdleRewardTest, LoginDayCountsAnyChangeOfTheDayOfTheMonth) {
   const Case cases[] = {{13, 2}, {14, 1}, {20, 2}};  // the 14th a month later counts nothing
   for (const Case& c : cases) {
     engine::TestServices fresh;
-    install_game(fresh.tree);
-    Global& player = global(fresh.tree);
-    player.time_played = 600;
-    player.last_visit = kNowMs - 1000;
+    fresh_player_away(fresh, 1000);
     ProgressiveQuest& login = *quests(fresh.tree).progressive.find("login_consecutive");
     login.last_login_day = c.last_day;
     fresh.tree.root()->add_child_new<IdleReward>();
@@ -150,12 +157,7 @@ TEST_F(IdleRewardTest, LoginDayCountsAnyChangeOfTheDayOfTheMonth) {
 TEST_F(IdleRewardTest, TripleOfferNeedsMoreThanItsPrice) {
   for (std::int64_t gems : {150, 151}) {
     engine::TestServices fresh;
-    install_game(fresh.tree);
-    Global& player = global(fresh.tree);
-    player.time_played = 600;
-    player.last_visit = kNowMs - 7'200'000;
-    player.player_resources.gem = encrypt(gems);
-    fresh.http().on("getUnixTime", ScriptedTransport::reply(200, unix_time_body(kNowMs, kToday)));
+    fresh_player_away(fresh, 7'200'000, kToday).player_resources.gem = encrypt(gems);
     auto* idle = fresh.tree.root()->add_child_new<IdleReward>();
     fresh.step(2);
     EXPECT_EQ(idle->double_reward()->visible, gems > 150) << gems;
@@ -199,11 +201,7 @@ TEST_F(IdleRewardTest, ServerDateBehindTheDeviceStillPaysButHidesTheWindow) {
   const Case cases[] = {{"2023-11-13T23:59:00.000Z", false}, {"2023-12-01T00:10:00.000Z", true}};
   for (const Case& c : cases) {
     engine::TestServices fresh;
-    install_game(fresh.tree);
-    Global& player = global(fresh.tree);
-    player.time_played = 600;
-    player.last_visit = kNowMs - 7'200'000;
-    fresh.http().on("getUnixTime", ScriptedTransport::reply(200, unix_time_body(kNowMs, c.server_date)));
+    Global& player = fresh_player_away(fresh, 7'200'000, c.server_date);
     engine::NodeRef<IdleReward> idle(fresh.tree.root()->add_child_new<IdleReward>());
     fresh.step(3);
     EXPECT_GT(player.get_soul(), 0) << c.server_date;

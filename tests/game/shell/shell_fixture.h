@@ -1,6 +1,6 @@
 #pragma once
-// A fresh game tree as the game runs the shell: the shell's scenes and a play-data file with a
-// player id and no document.
+// A fresh game tree as the game runs the shell: the shell's scenes and a returning player with an id,
+// a name and no document.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +10,7 @@
 #include "game/state/quests.h"
 #include "game/state/utils.h"
 #include "tests/game/game_tree_fixture.h"
+#include "tests/game/returning_player.h"
 
 namespace game {
 
@@ -31,13 +32,7 @@ inline Global& set_up_shell_tree(engine::TestServices& fresh) {
 
 class ShellTest : public GameTreeTest {
  protected:
-  ShellTest() {
-    PlayData record;
-    record.id = kPlayerId;
-    record.terms = true;
-    save(tree).save_play_data(record);
-    state->player_name = "Tester";
-  }
+  ShellTest() { store_returning_player(tree, kPlayerId, "Tester"); }
 
   Game& open_game() {
     game = &open_game_scene(tree);

@@ -12,9 +12,7 @@
 #include "engine/ui/gui_router.h"
 #include "game/boot/first_scenes.h"
 #include "game/boot/install_game.h"
-#include "game/state/global.h"
-#include "game/state/save.h"
-#include "game/state/singletons.h"
+#include "tests/game/returning_player.h"
 
 namespace game {
 
@@ -123,11 +121,7 @@ int ScreensWindow::varied_in_shot(const std::string& name, engine::Rect2 box, in
 }
 
 Game& ScreensWindow::open_shell_of_a_known_player() {
-  PlayData record;
-  record.id = "player-1";
-  record.terms = true;
-  save(tree).save_play_data(record);
-  global(tree).player_name = "Viewer";
+  store_returning_player(tree, "player-1", "Viewer");
   shell = &open_game_scene(tree);
   frames();
   return *shell;
