@@ -6,7 +6,7 @@
 namespace game {
 
 BossesBerserkerForm::BossesBerserkerForm() : engine::Node2D("Shadow") {
-  const char* names[] = {"Back", "Middle", "Front"};
+  const char* names[] = {"Black", "Pink", "Red"};
   for (std::size_t i = 0; i < layers_.size(); ++i) {
     layers_[i] = add_child_new<engine::AnimatedSprite2D>(names[i], tower_frames());
     layers_[i]->modulate = {0.3 + 0.2 * double(i), 0.1, 0.4, 0.8};

@@ -2,17 +2,27 @@
 
 #include <memory>
 
+#include "engine/2d/animated_sprite2d.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/services/clock.h"
+#include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
+#include "game/battle/battle_animations.h"
+#include "game/battle/bosses_berserker_form.h"
 #include "game/battle/level_transition.h"
 #include "game/creeps/avatars.h"
 #include "game/creeps/overall_progress.h"
+#include "game/modes/boss_layout.h"
+#include "game/modes/boss_list.h"
+#include "game/modes/boss_list_window.h"
+#include "game/modes/boss_row.h"
 #include "game/modes/boss_start.h"
+#include "game/modes/boss_transition.h"
 #include "game/modes/hub_layout.h"
 #include "game/modes/mode_rules.h"
 #include "game/modes/player_card.h"
@@ -34,7 +44,13 @@ namespace layout = hub_layout;
 
 namespace {
 
-std::string boss_picture(std::string_view key) { return "Sprites/Boss/" + std::string(key) + "/idle.png"; }
+constexpr std::string_view kDragonPicture = "Sprites/Boss/dragon/idle.png";
+
+double entry_scale(std::string_view size) {
+  if (size == "big") return boss_layout::kEntryBigScale;
+  if (size == "huge") return boss_layout::kEntryHugeScale;
+  return boss_layout::kEntrySmallScale;
+}
 
 std::string daily_count(std::int64_t played) { return std::to_string(played) + "/" + std::to_string(kDailyPlays); }
 
@@ -58,7 +74,15 @@ GameModes::GameModes() : engine::Control("GameModes") {
     hand_over("DUNGEON_BUTTON", {});
   });
   boss_ = add_entry("BossChallengeButton", layout::kBossChallenge);
+  boss_.button->pressed.connect(this, [this] {
+    clear_all_bosses();
+    populate_all_bosses();
+  });
+  build_next_boss();
   raid_ = add_entry("DragonRaidButton", layout::kDragonRaid);
+  raid_.figure = ui_build::add<engine::TextureRect>(*raid_.button, layout::kEntryFigure, "Figure", std::string(kDragonPicture));
+  raid_.figure->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
+  raid_.figure->mouse_filter = engine::MouseFilter::Ignore;
   raid_.button->pressed.connect(this, [this] {
     start_dragon_raid();
     utils(*tree()).play_music("Dragon");
@@ -74,6 +98,8 @@ GameModes::GameModes() : engine::Control("GameModes") {
   ui_build::fill(*rank_scene_);
   rank_scene_->mouse_filter = engine::MouseFilter::Ignore;
   rank_scene_->add_to_group(std::string(kRankGroup));
+  boss_list_ = add_child_new<BossListWindow>();
+  intro_ = add_child_new<BossTransition>();
   save_request_ = ui::add_request(*this, "SaveRequest", [](const engine::HttpResponse& reply) {
     engine::log_info("player document posted: " + std::to_string(reply.response_code));
   });
@@ -93,11 +119,20 @@ ModeEntry GameModes::add_entry(std::string name, const ui::Box& box) {
   entry.notice = add_text("Notice", layout::kEntryNotice, 18);
   entry.notice->font_color = engine::Color::rgb8(255, 120, 90);
   entry.count = add_text("Count", layout::kEntryCount, 22);
-  entry.figure = ui_build::add<engine::TextureRect>(*entry.button, layout::kEntryFigure, "Figure");
-  entry.figure->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
-  entry.figure->mouse_filter = engine::MouseFilter::Ignore;
-  entry.figure->visible = false;
   return entry;
+}
+
+void GameModes::build_next_boss() {
+  auto add_holder = [this](std::string name, double unit) {
+    auto* holder = boss_.button->add_child_new<engine::Node2D>(std::move(name));
+    holder->position = {boss_layout::kEntryFigureX, boss_layout::kEntryFigureY};
+    holder->scale = {unit, unit};
+    return holder;
+  };
+  next_boss_ = add_holder("BossFigure", boss_layout::kEntryFigureUnit)->add_child_new<engine::AnimatedSprite2D>("Boss", tower_frames());
+  next_boss_->visible = false;
+  next_shadow_ = add_holder("ShadowFigure", boss_layout::kEntryShadowUnit)->add_child_new<BossesBerserkerForm>();
+  next_shadow_->visible = false;
 }
 
 void GameModes::build_bottom_buttons() {
@@ -151,6 +186,7 @@ void GameModes::setup_static_strings() {
   pvp_.notice->text = text.tr("MODES_YOU_NEED_LEVEL_TO_PLAY");
   boss_.notice->text = text.tr("MODES_YOU_NEED_LEVEL_TO_PLAY_BOSS");
   mystic_.name->text = text.tr("MODES_COMMING_SOON");
+  boss_list_->title()->text = text.tr("MODES_BOSS_CHALLANGE");
   commanders_button_->text = text.tr("COMMANDER_TITLE");
   change_name_button_->text = text.tr("MODES_CHANGE_NAME");
   overall_button_->text = text.tr("OVERALL_TITTLE");
@@ -171,11 +207,15 @@ void GameModes::save() {
 void GameModes::show_next_boss() {
   const NextBossInfo next = utils(*tree()).get_next_boss();
   next_boss_normal_ = next.sprite && !next.is_shadow;
-  next_boss_shown_ = next.sprite.has_value();
-  if (next.sprite) {
-    boss_.figure->texture = boss_picture(*next.sprite);
-    // The shadow form of the next boss: the same figure drawn dark.
-    boss_.figure->modulate = next.is_shadow ? engine::Color{0.25, 0.05, 0.2, 1} : engine::Color{};
+  next_shadow_->visible = next.sprite && next.is_shadow;
+  if (next_boss_normal_) {
+    next_boss_->play(*next.sprite);
+    const BossStats* stats = global(*tree()).bosses_stats.find(*next.sprite);
+    const double scale = entry_scale(stats ? stats->size : std::string_view{});
+    next_boss_->scale = {scale, scale};
+  } else if (next.sprite) {
+    next_shadow_->sprite = *next.sprite;
+    next_shadow_->load_sprites();
   }
   boss_.info->text = ScreenText(tree()).tr("MODES_CURRENT_BOSS") + ": " + next.name;
 }
@@ -200,12 +240,8 @@ void GameModes::refresh_entries() {
   pvp_.notice->visible = !gates.pvp;
   pvp_.button->disabled = !gates.pvp;
   boss_.notice->visible = !gates.boss_challenge;
-  if (gates.boss_challenge) {
-    boss_.figure->visible = next_boss_shown_;
-    boss_.info->visible = next_boss_normal_;
-  } else {
-    boss_.figure->visible = false;
-  }
+  next_boss_->visible = gates.boss_challenge && next_boss_normal_;
+  if (gates.boss_challenge) boss_.info->visible = next_boss_normal_;
   raid_.button->disabled = !gates.dragon_raid;
   raid_.figure->visible = gates.dragon_raid;
   raid_.notice->visible = gates.deck_notice;
@@ -219,13 +255,42 @@ void GameModes::open_commanders() {
 void GameModes::open_overall_progress() { add_child(std::make_unique<OverallProgress>()); }
 
 bool GameModes::start_boss(std::string_view name, bool is_shadow) {
+  // A second start while one intro runs (a double tap, another row in the same frame) would turn
+  // the shadow flag or the chosen boss under the fight about to open.
+  if (intro_->busy()) return false;
   Global& g = global(*tree());
   g.is_shadow = is_shadow;
   if (check_boss_start(g, name, is_shadow) != BossStart::Allowed) return false;
-  g.selected_boss = (is_shadow ? g.shadow_bosses : g.bosses).find(name);
+  BossProgress* boss = (is_shadow ? g.shadow_bosses : g.bosses).find(name);
+  g.selected_boss = boss;
   if (!is_shadow) g.selected_boss_index = std::string(name);
   g.game_state = std::string(Constants::BOSS_CHALLANGE);
+  const std::string title = is_shadow ? ScreenText(tree()).tr("BERSERK") + " " + boss->name : boss->name;
+  intro_->play_intro(name, upper_case(title), is_shadow);
+  boss_list_->visible = false;
   return true;
+}
+
+void GameModes::populate_all_bosses() {
+  const Global& g = global(*tree());
+  if (g.currentLevel < kBossChallengeLevel) return;
+  const ScreenText text(tree());
+  engine::VBoxContainer& list = *boss_list_->list();
+  for (const BossListEntry& entry : boss_list_entries(g)) {
+    auto row = std::make_unique<BossRow>();
+    row->fields = boss_row_fields(g, text, entry);
+    list.add_child(std::move(row));
+  }
+  auto* separator = list.add_child_new<engine::ColorRect>("Separator", engine::Color::rgb8(90, 96, 130));
+  separator->custom_minimum_size = {boss_layout::kRowWidth, boss_layout::kSeparatorHeight};
+  boss_list_->scroll()->set_scroll({});
+  boss_list_->visible = true;
+}
+
+void GameModes::clear_all_bosses() {
+  engine::VBoxContainer& list = *boss_list_->list();
+  // At once, not at the frame's end, so a list filled again in the same frame holds only its new rows.
+  while (list.child_count() > 0) list.remove_child(list.get_child(list.child_count() - 1));
 }
 
 void GameModes::start_dragon_raid() {

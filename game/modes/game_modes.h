@@ -4,7 +4,9 @@
 // each mode. On opening it names its game state, clears the own dungeon's result and the shadow
 // flag, and posts the player document; every frame it keeps the time scale at 1 and refreshes the
 // card, the figures and the gates. The commanders screen is its node `PlayerSection/Avatars`,
-// built with the hub and hidden until its button shows it.
+// built with the hub and hidden until its button shows it. The boss list window and the boss intro
+// are its children too, hidden until the boss challenge button and a boss start show them; the
+// fight the intro opens lives in the hub.
 
 #include <string_view>
 
@@ -13,6 +15,7 @@
 #include "game/ui/scene_paths.h"
 
 namespace engine {
+class AnimatedSprite2D;
 class Button;
 class HttpRequest;
 class Label;
@@ -22,6 +25,9 @@ class TextureRect;
 namespace game {
 
 class Avatars;
+class BossListWindow;
+class BossTransition;
+class BossesBerserkerForm;
 class PlayerSectionGameMode;
 
 // One mode entry: its button and the labels drawn over it.
@@ -31,7 +37,7 @@ struct ModeEntry {
   engine::Label* info = nullptr;
   engine::Label* notice = nullptr;
   engine::Label* count = nullptr;
-  engine::TextureRect* figure = nullptr;
+  engine::TextureRect* figure = nullptr;  // the dragon raid's only
 };
 
 class GameModes : public engine::Control {
@@ -56,14 +62,24 @@ class GameModes : public engine::Control {
   engine::Label* alpha_banner() const { return alpha_banner_; }
   PlayerSectionGameMode* player_card() const { return card_; }
   Avatars* commanders() const { return avatars_; }
+  BossListWindow* boss_list() const { return boss_list_; }
+  BossTransition* boss_intro() const { return intro_; }
+  // The next boss on the boss challenge entry: its figure, or its shadow form.
+  engine::AnimatedSprite2D* next_boss_figure() const { return next_boss_; }
+  BossesBerserkerForm* next_shadow_figure() const { return next_shadow_; }
 
   // Plays "WindowOpen" and shows the commanders screen.
   void open_commanders();
   // The overall progress, over the hub.
   void open_overall_progress();
-  // Chooses the boss of key `name` for the challenge and names the game state; false, with only
-  // the shadow flag changed, when the boss may not be fought now.
+  // Chooses the boss of key `name` for the challenge, names the game state, starts the intro and
+  // closes the list; false, with only the shadow flag changed, when the boss may not be fought now,
+  // and false with nothing changed while an intro or its fight is on.
   bool start_boss(std::string_view name, bool is_shadow = false);
+  // Fill the boss list with a row per boss it shows and open it (nothing below the boss level), and
+  // empty it.
+  void populate_all_bosses();
+  void clear_all_bosses();
   // The dragon raid screen, inside the hub.
   void start_dragon_raid();
   // Posts the player document through the shell's save when there is one; the reply is only logged.
@@ -78,6 +94,7 @@ class GameModes : public engine::Control {
   ModeEntry add_entry(std::string name, const ui::Box& box);
   void build_player_section();
   void build_bottom_buttons();
+  void build_next_boss();
   void show_next_boss();
   void refresh_entries();
   // Hands the hub's place over to another screen, once.
@@ -95,8 +112,11 @@ class GameModes : public engine::Control {
   engine::Control* rank_scene_ = nullptr;
   engine::Control* player_section_ = nullptr;
   Avatars* avatars_ = nullptr;
+  BossListWindow* boss_list_ = nullptr;
+  BossTransition* intro_ = nullptr;
+  engine::AnimatedSprite2D* next_boss_ = nullptr;
+  BossesBerserkerForm* next_shadow_ = nullptr;
   engine::HttpRequest* save_request_ = nullptr;
-  bool next_boss_shown_ = false;
   bool next_boss_normal_ = false;
   bool leaving_ = false;
 };

@@ -22,6 +22,7 @@ inline constexpr std::string_view kBullet = "Scenes/Bullet";
 inline constexpr std::string_view kPvpSelect = "Scenes/PVPSelectScreen";
 inline constexpr std::string_view kMysticSelect = "Scenes/MysticSelectScreen";
 inline constexpr std::string_view kDragonRaid = "Scenes/Levels/Dragon_Raid";
+inline constexpr std::string_view kBossChallenge = "Scenes/Levels/Boss_Challenge";
 inline constexpr std::string_view kRanking = "Scenes/Raking";
 inline constexpr std::string_view kDragonRaidRanking = "Scenes/DragonRaidRaking";
 

@@ -6,19 +6,12 @@
 #include "game/modes/game_modes.h"
 #include "game/state/constants.h"
 #include "game/state/utils.h"
-#include "tests/game/battle/battle_fixture.h"
+#include "tests/game/modes/hub_fixture.h"
 
 namespace game {
 namespace {
 
-class BossStartTest : public BattleTest {
- protected:
-  GameModes& open_hub() {
-    game->main_menu();
-    step();
-    return *game->scenes()->get_node<GameModes>("GameModes");
-  }
-};
+using BossStartTest = HubTest;
 
 TEST_F(BossStartTest, RefusesWhatMayNotBeFoughtNow) {
   struct Case {
@@ -62,7 +55,8 @@ TEST_F(BossStartTest, AStartChoosesTheBossAndARefusalOnlySetsTheShadowFlag) {
   ASSERT_TRUE(hub.start_boss("manhammer", true));
   EXPECT_EQ(state->selected_boss, state->shadow_bosses.find("manhammer"));
   EXPECT_EQ(state->selected_boss_index, "before") << "a shadow start keeps the index";
-  ASSERT_TRUE(hub.start_boss("manhammer"));
+  GameModes& next_hub = open_hub();  // the shadow fight's intro holds the first hub
+  ASSERT_TRUE(next_hub.start_boss("manhammer"));
   EXPECT_FALSE(state->is_shadow);
   EXPECT_EQ(state->selected_boss, state->bosses.find("manhammer"));
   EXPECT_EQ(state->selected_boss_index, "manhammer");

@@ -2,30 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/2d/animated_sprite2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
+#include "game/battle/bosses_berserker_form.h"
 #include "game/modes/game_modes.h"
 #include "game/modes/player_card.h"
 #include "game/shell/shell_layout.h"
 #include "game/state/constants.h"
 #include "game/state/utils.h"
-#include "tests/game/battle/battle_fixture.h"
+#include "tests/game/modes/hub_fixture.h"
 
 namespace game {
 namespace {
-
-class HubTest : public BattleTest {
- protected:
-  GameModes& open_hub() {
-    game->main_menu();
-    step();
-    GameModes* hub = game->scenes()->get_node<GameModes>("GameModes");
-    EXPECT_TRUE(hub);
-    return *hub;
-  }
-};
 
 TEST_F(HubTest, OpeningPostsTheDocumentAndClearsTheFightFlags) {
   state->is_shadow = true;
@@ -83,13 +74,48 @@ TEST_F(HubTest, TheBossEntryShowsTheNextBossFromLevelFive) {
   state->currentLevel = 4;
   GameModes& hub = open_hub();
   EXPECT_TRUE(hub.boss_challenge().notice->visible);
-  EXPECT_FALSE(hub.boss_challenge().figure->visible);
+  EXPECT_FALSE(hub.next_boss_figure()->visible);
   state->currentLevel = 5;
   step();
   EXPECT_FALSE(hub.boss_challenge().notice->visible);
-  EXPECT_TRUE(hub.boss_challenge().figure->visible);
+  EXPECT_TRUE(hub.next_boss_figure()->visible);
   EXPECT_TRUE(hub.boss_challenge().info->visible);
   EXPECT_NE(hub.boss_challenge().info->text.find(": Man Hammer"), std::string::npos);
+}
+
+TEST_F(HubTest, TheNextBossIsDrawnBySizeOrInItsShadowForm) {
+  struct Case {
+    const char* what;
+    std::size_t normal_beaten, shadow_beaten;
+    const char* animation;  // "" when the normal figure hides
+    double scale;
+    bool shadow_shown;
+    bool description_shown;
+  };
+  const Case cases[] = {
+      {"a small boss", 0, 0, "manhammer", 5, false, true},
+      {"a big boss", 9, 0, "freak", 3.5, false, true},
+      {"a huge boss", 15, 0, "death", 2.5, false, true},
+      {"the shadow chain next", 18, 0, "", 0, true, false},
+      {"both chains beaten", 18, 18, "", 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    state->currentLevel = 30;
+    beat_first(state->bosses, c.normal_beaten);
+    beat_first(state->shadow_bosses, c.shadow_beaten);
+    GameModes& hub = open_hub();
+    step();
+    const bool normal = *c.animation != '\0';
+    EXPECT_EQ(hub.next_boss_figure()->visible, normal);
+    if (normal) {
+      EXPECT_EQ(hub.next_boss_figure()->animation(), c.animation);
+      EXPECT_EQ(hub.next_boss_figure()->scale.x, c.scale);
+    }
+    EXPECT_EQ(hub.next_shadow_figure()->visible, c.shadow_shown);
+    if (c.shadow_shown) { EXPECT_EQ(hub.next_shadow_figure()->sprite, "manhammer"); }
+    EXPECT_EQ(hub.boss_challenge().info->visible, c.description_shown);
+  }
 }
 
 TEST_F(HubTest, ThePvpAndMysticButtonsHandOverOnce) {
