@@ -13,7 +13,9 @@ BossesBerserkerForm::BossesBerserkerForm() : engine::Node2D("Shadow") {
   }
 }
 
-void BossesBerserkerForm::ready() { play_all("default"); }
+// A parent that chose the animation before the form joined the tree (ready runs parents first)
+// keeps it; otherwise the form opens on its own "default".
+void BossesBerserkerForm::ready() { play_all(sprite.empty() ? std::string_view("default") : std::string_view(sprite)); }
 void BossesBerserkerForm::load_sprites() { play_all(sprite); }
 void BossesBerserkerForm::play_fire(std::string_view animation) { play_all(animation); }
 

@@ -48,7 +48,7 @@ inline constexpr Box kRowStart{416, 124, 96, 38};
 
 // The next boss on the hub's boss challenge entry (measured from the entry's corner).
 inline constexpr double kEntryFigureX = 470, kEntryFigureY = 64;
-inline constexpr double kEntryFigureUnit = 0.2;
+inline constexpr double kEntryFigureUnit = 0.18;
 inline constexpr double kEntryBigScale = 3.5;
 inline constexpr double kEntryHugeScale = 2.5;
 inline constexpr double kEntrySmallScale = 5;

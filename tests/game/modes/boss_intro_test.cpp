@@ -98,7 +98,7 @@ TEST_F(BossIntroTest, AShadowStartShowsTheShadowFormUnderItsBerserkName) {
   EXPECT_EQ(intro.name_label()->text, upper_case(ScreenText(&tree).tr("BERSERK") + " Man Hammer"));
   EXPECT_FALSE(intro.boss_sprite()->visible);
   EXPECT_TRUE(intro.shadow_form()->visible);
-  EXPECT_EQ(intro.shadow_form()->sprite, "manhammer");
+  EXPECT_EQ(intro.shadow_form()->get_node<engine::AnimatedSprite2D>("Pink")->animation(), "manhammer");
   EXPECT_TRUE(state->is_shadow);
   EXPECT_EQ(state->selected_boss, state->shadow_bosses.find("manhammer"));
 }

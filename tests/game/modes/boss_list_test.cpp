@@ -189,7 +189,7 @@ TEST_F(BossListTest, RowsShowWhatIsUnlockedBeatenAndShadowed) {
     EXPECT_EQ(row->boss_sprite()->visible, c.boss_shown);
     EXPECT_EQ(row->shadow_form()->visible, !c.boss_shown);
     EXPECT_EQ(row->boss_sprite()->animation(), c.key);
-    EXPECT_EQ(row->shadow_form()->sprite, c.key);
+    EXPECT_EQ(row->shadow_form()->get_node<engine::AnimatedSprite2D>("Black")->animation(), c.key);
     const bool black = row->shadow_form()->modulate.r == 0 && row->boss_sprite()->modulate.r == 0;
     EXPECT_EQ(black, c.black);
     if (c.black) {

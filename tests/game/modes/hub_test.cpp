@@ -113,7 +113,7 @@ TEST_F(HubTest, TheNextBossIsDrawnBySizeOrInItsShadowForm) {
       EXPECT_EQ(hub.next_boss_figure()->scale.x, c.scale);
     }
     EXPECT_EQ(hub.next_shadow_figure()->visible, c.shadow_shown);
-    if (c.shadow_shown) { EXPECT_EQ(hub.next_shadow_figure()->sprite, "manhammer"); }
+    if (c.shadow_shown) { EXPECT_EQ(hub.next_shadow_figure()->get_node<engine::AnimatedSprite2D>("Red")->animation(), "manhammer"); }
     EXPECT_EQ(hub.boss_challenge().info->visible, c.description_shown);
   }
 }
