@@ -18,6 +18,7 @@
 #include "game/modes/boss_transition.h"
 #include "game/state/constants.h"
 #include "game/ui/screen_text.h"
+#include "tests/game/modes/boss_probe.h"
 #include "tests/game/modes/hub_fixture.h"
 
 namespace game {
@@ -39,21 +40,6 @@ class BossIntroTest : public HubTest {
     return hub;
   }
 
-  BossRow* row_of(GameModes& hub, std::string_view key, bool shadow) {
-    for (engine::Node* child : hub.boss_list()->list()->children()) {
-      auto* row = dynamic_cast<BossRow*>(child);
-      if (row && row->fields.sprite == key && row->fields.is_shadow == shadow) return row;
-    }
-    return nullptr;
-  }
-
-  // The fights the hub holds: the arena's scene, or its stand-in while none is registered.
-  int fights(GameModes& hub) {
-    int count = 0;
-    for (engine::Node* child : hub.children()) count += child->name() == "Boss_Challenge" || child->is_in_group("boss_challenge");
-    return count;
-  }
-
   void run_intro() { run_game_time(boss_layout::kIntroSeconds + 0.1, 1); }
 
   engine::AudioStreamPlayer* boss_show = nullptr;
@@ -61,7 +47,7 @@ class BossIntroTest : public HubTest {
 
 TEST_F(BossIntroTest, ANormalStartPlaysTheIntroAndOpensTheFightOnce) {
   GameModes& hub = open_list();
-  BossRow* row = row_of(hub, "manhammer", false);
+  BossRow* row = boss_row_of(hub, "manhammer", false);
   ASSERT_TRUE(row);
   ASSERT_TRUE(engine::ui_testing::press_within_one_frame(*row->start_button(), 2));
   BossTransition& intro = *hub.boss_intro();
@@ -75,20 +61,20 @@ TEST_F(BossIntroTest, ANormalStartPlaysTheIntroAndOpensTheFightOnce) {
   EXPECT_EQ(state->game_state, Constants::BOSS_CHALLANGE);
   EXPECT_EQ(state->selected_boss, state->bosses.find("manhammer"));
   EXPECT_EQ(state->selected_boss_index, "manhammer");
-  EXPECT_EQ(fights(hub), 0) << "the fight waits for the intro";
+  EXPECT_EQ(hub_fights(hub).size(), 0u) << "the fight waits for the intro";
 
   run_intro();
   EXPECT_FALSE(intro.visible);
-  EXPECT_EQ(fights(hub), 1);
+  EXPECT_EQ(hub_fights(hub).size(), 1u);
   run_intro();
-  EXPECT_EQ(fights(hub), 1) << "one intro, one fight";
+  EXPECT_EQ(hub_fights(hub).size(), 1u) << "one intro, one fight";
   EXPECT_EQ(intro.parent(), &hub) << "the intro stays for the next start";
 }
 
 TEST_F(BossIntroTest, AShadowStartShowsTheShadowFormUnderItsBerserkName) {
   beat_first(state->bosses, 18);
   GameModes& hub = open_list();
-  BossRow* row = row_of(hub, "manhammer", true);
+  BossRow* row = boss_row_of(hub, "manhammer", true);
   ASSERT_TRUE(row);
   hub.boss_list()->scroll()->set_scroll({0, row->position().y});
   step();
@@ -106,8 +92,8 @@ TEST_F(BossIntroTest, AShadowStartShowsTheShadowFormUnderItsBerserkName) {
 TEST_F(BossIntroTest, StartsDuringTheIntroOrItsFightChangeNothing) {
   beat_first(state->bosses, 18);
   GameModes& hub = open_list();
-  BossRow* normal = row_of(hub, "manhammer", false);
-  BossRow* shadow = row_of(hub, "manhammer", true);
+  BossRow* normal = boss_row_of(hub, "manhammer", false);
+  BossRow* shadow = boss_row_of(hub, "manhammer", true);
   ASSERT_TRUE(normal && shadow);
   ASSERT_TRUE(engine::ui_testing::press(normal->start_button()));
   const double left = hub.boss_intro()->timer()->time_left();
@@ -120,7 +106,7 @@ TEST_F(BossIntroTest, StartsDuringTheIntroOrItsFightChangeNothing) {
   EXPECT_EQ(hub.boss_intro()->timer()->time_left(), left);
 
   run_intro();
-  ASSERT_EQ(fights(hub), 1);
+  ASSERT_EQ(hub_fights(hub).size(), 1u);
   EXPECT_FALSE(hub.start_boss("wizard")) << "the fight is still on";
   EXPECT_FALSE(hub.boss_intro()->visible);
 }
@@ -129,7 +115,7 @@ TEST_F(BossIntroTest, LockedAndSpentBossesStartNothingWhateverAsksForThem) {
   beat_first(state->bosses, 1);
   set_wins_today(0, 3);
   GameModes& hub = open_list();
-  BossRow* locked = row_of(hub, "darkwizard", false);
+  BossRow* locked = boss_row_of(hub, "darkwizard", false);
   ASSERT_TRUE(locked);
   EXPECT_TRUE(engine::ui_testing::press(locked->start_button()));
   EXPECT_FALSE(hub.start_boss("manhammer")) << "three wins today, even without its row";
@@ -137,7 +123,7 @@ TEST_F(BossIntroTest, LockedAndSpentBossesStartNothingWhateverAsksForThem) {
   EXPECT_TRUE(hub.boss_list()->visible);
   EXPECT_EQ(state->game_state, Constants::GAME_MODE_SELECTION);
   run_intro();
-  EXPECT_EQ(fights(hub), 0);
+  EXPECT_EQ(hub_fights(hub).size(), 0u);
 }
 
 }  // namespace

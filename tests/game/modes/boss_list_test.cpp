@@ -15,6 +15,7 @@
 #include "game/modes/boss_list_window.h"
 #include "game/modes/boss_row.h"
 #include "game/ui/screen_text.h"
+#include "tests/game/modes/boss_probe.h"
 #include "tests/game/modes/hub_fixture.h"
 
 namespace game {
@@ -24,20 +25,9 @@ class BossListTest : public HubTest {
  protected:
   // The rows the list holds now, and whether its last child is the separator.
   std::vector<BossRow*> rows(GameModes& hub, bool* separator_last = nullptr) {
-    std::vector<BossRow*> out;
-    engine::VBoxContainer& list = *hub.boss_list()->list();
-    for (engine::Node* child : list.children()) {
-      if (auto* row = dynamic_cast<BossRow*>(child)) out.push_back(row);
-    }
+    const engine::VBoxContainer& list = *hub.boss_list()->list();
     if (separator_last) *separator_last = list.child_count() > 0 && list.get_child(list.child_count() - 1)->name() == "Separator";
-    return out;
-  }
-
-  BossRow* row_of(GameModes& hub, std::string_view key, bool shadow) {
-    for (BossRow* row : rows(hub)) {
-      if (row->fields.sprite == key && row->fields.is_shadow == shadow) return row;
-    }
-    return nullptr;
+    return boss_rows(hub);
   }
 
   GameModes& open_list() {
@@ -143,7 +133,7 @@ TEST_F(BossListTest, TheButtonFillsTheListFromTheBossLevelAndRefillsItFresh) {
   step();
   ASSERT_EQ(rows(hub, &separator_last).size(), kBossCount - 1);
   EXPECT_TRUE(separator_last);
-  EXPECT_EQ(row_of(hub, "manhammer", false), nullptr);
+  EXPECT_EQ(boss_row_of(hub, "manhammer", false), nullptr);
 
   hub.boss_list()->close_button()->pressed.emit();
   EXPECT_FALSE(hub.boss_list()->visible);
@@ -177,7 +167,7 @@ TEST_F(BossListTest, RowsShowWhatIsUnlockedBeatenAndShadowed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    BossRow* row = row_of(hub, c.key, c.shadow);
+    BossRow* row = boss_row_of(hub, c.key, c.shadow);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->name_label()->text, c.name);
     EXPECT_EQ(row->level_label()->visible, c.level_shown);
@@ -208,7 +198,7 @@ TEST_F(BossListTest, AnUnbeatenRowShowsItsPrizeAndALockedOneHidesIt) {
   GameModes& hub = open_list();
   const ScreenText text(&tree);
 
-  BossRow* open = row_of(hub, "wizard", false);
+  BossRow* open = boss_row_of(hub, "wizard", false);
   ASSERT_TRUE(open);
   EXPECT_EQ(open->name_label()->text, "Wizard");
   EXPECT_EQ(open->level_label()->text, text.tr("Lv") + ": 13");
@@ -219,7 +209,7 @@ TEST_F(BossListTest, AnUnbeatenRowShowsItsPrizeAndALockedOneHidesIt) {
   EXPECT_FALSE(open->random_card()->visible);
   EXPECT_EQ(open->skill_label()->text, text.tr("SKILL_HEAL"));
 
-  BossRow* locked = row_of(hub, "darkwizard", false);
+  BossRow* locked = boss_row_of(hub, "darkwizard", false);
   ASSERT_TRUE(locked);
   EXPECT_EQ(locked->name_label()->text, "???");
   EXPECT_FALSE(locked->level_label()->visible);

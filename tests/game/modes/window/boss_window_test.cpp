@@ -18,6 +18,7 @@
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "tests/game/modes/boss_probe.h"
 #include "tests/game/window/window_fixture.h"
 
 namespace game {
@@ -38,27 +39,6 @@ class BossInWindow : public ScreensWindow {
 
   GameModes* hub() const { return shell->scenes()->get_node<GameModes>("GameModes"); }
 
-  BossRow* first_row() const {
-    for (engine::Node* child : hub()->boss_list()->list()->children()) {
-      if (auto* row = dynamic_cast<BossRow*>(child)) return row;
-    }
-    return nullptr;
-  }
-
-  BossRow* row_of(std::string_view key, bool shadow) const {
-    for (engine::Node* child : hub()->boss_list()->list()->children()) {
-      auto* row = dynamic_cast<BossRow*>(child);
-      if (row && row->fields.sprite == key && row->fields.is_shadow == shadow) return row;
-    }
-    return nullptr;
-  }
-
-  engine::Node* fight() const {
-    for (engine::Node* child : hub()->children()) {
-      if (child->name() == "Boss_Challenge" || child->is_in_group("boss_challenge")) return child;
-    }
-    return nullptr;
-  }
 };
 
 TEST_F(BossInWindow, FromMainThroughTheBossListAndTheIntroToTheFight) {
@@ -69,7 +49,7 @@ TEST_F(BossInWindow, FromMainThroughTheBossListAndTheIntroToTheFight) {
   EXPECT_GT(entry.varied({{360, 338}, {200, 128}}), 2000) << "the next boss on the boss challenge entry";
   tap(hub()->boss_challenge().button);
   ASSERT_TRUE(hub()->boss_list()->visible);
-  BossRow* row = first_row();
+  BossRow* row = boss_row_of(*hub(), "manhammer", false);
   ASSERT_TRUE(row);
   Shot list;
   shoot("boss_list", list);
@@ -87,7 +67,7 @@ TEST_F(BossInWindow, FromMainThroughTheBossListAndTheIntroToTheFight) {
 
   frames(int(boss_layout::kIntroSeconds * 60) + 5);
   EXPECT_FALSE(hub()->boss_intro()->visible);
-  ASSERT_TRUE(fight());
+  ASSERT_EQ(hub_fights(*hub()).size(), 1u);
   EXPECT_GT(varied_in_shot("boss_fight", {{0, 64}, {576, 860}}, 120), 1000);
 }
 
@@ -96,8 +76,8 @@ TEST_F(BossInWindow, ShadowRowsFollowTheBeatenChainInTheirOwnForm) {
   tap("PlayerUi/Control/Bottom/" + std::string(menu_entries()[kMainEntry].button));
   ASSERT_TRUE(hub());
   tap(hub()->boss_challenge().button);
-  BossRow* last_normal = row_of("darkarchangel", false);
-  BossRow* first_shadow = row_of("manhammer", true);
+  BossRow* last_normal = boss_row_of(*hub(), "darkarchangel", false);
+  BossRow* first_shadow = boss_row_of(*hub(), "manhammer", true);
   ASSERT_TRUE(last_normal && first_shadow);
   // The last normal rows (huge bosses) above the first shadow rows.
   hub()->boss_list()->scroll()->set_scroll({0, last_normal->position().y - 2 * boss_layout::kRowHeight});
