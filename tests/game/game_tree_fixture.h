@@ -18,6 +18,7 @@
 #include "game/state/global.h"
 #include "game/state/save.h"
 #include "game/state/singletons.h"
+#include "tests/game/state/state_fixture.h"
 
 namespace game {
 
@@ -32,13 +33,7 @@ class GameTreeTest : public ::testing::Test {
   // Writes the play-data file; without a document, the one the state would post now.
   void write_play_data(const std::string& id, const std::string& email, bool logged = true, bool terms = true,
                        engine::Variant document = {}) {
-    PlayData record;
-    record.id = id;
-    record.email = email;
-    record.logged = logged;
-    record.terms = terms;
-    record.data = document.is_null() ? state->prepare_data_to_update() : std::move(document);
-    ASSERT_TRUE(save(tree).save_play_data(record));
+    game::write_play_data(tree, id, email, logged, terms, std::move(document));
   }
 
   void step(int frames = 1) { services.step(frames); }

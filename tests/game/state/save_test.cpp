@@ -20,13 +20,7 @@ class SaveTest : public StateTest {
  protected:
   // The play-data file as the welcome screen writes it on a first run.
   void create_play_data(const std::string& id = "player-1", const std::string& email = "") {
-    PlayData record;
-    record.id = id;
-    record.email = email;
-    record.logged = true;
-    record.terms = true;
-    record.data = state->prepare_data_to_update();
-    ASSERT_TRUE(files->save_play_data(record));
+    write_play_data(services.tree, id, email);
   }
 
   static std::int64_t level_of(const PlayData& record) {

@@ -192,11 +192,7 @@ TEST_F(WelcomeTest, MergeRuleAndLocale) {
     engine::Variant server_document = g.prepare_data_to_update();
     g.currentLevel = 1;
     g.options.language = "en";
-    PlayData record;
-    record.id = "player-7";
-    record.terms = true;
-    record.data = local_document;
-    save(local.tree).save_play_data(record);
+    game::write_play_data(local.tree, "player-7", "", false, true, local_document);
     local.http().on("getCurrentVersion", ScriptedTransport::reply(200, version_body("1.75")));
     local.http().on("getUserInfo", ScriptedTransport::reply(200, user_info_body(server_document)));
     WelcomeScreen& welcome = open_welcome_scene(local.tree);
@@ -220,12 +216,7 @@ TEST_F(WelcomeTest, NoStoredDocumentKeepsTheLocalOne) {
     Global& g = global(local.tree);
     g.currentLevel = 42;
     g.options.language = "it";
-    PlayData record;
-    record.id = "player-7";
-    record.logged = true;
-    record.terms = true;
-    record.data = g.prepare_data_to_update();
-    save(local.tree).save_play_data(record);
+    game::write_play_data(local.tree, "player-7", "");
     g.currentLevel = 1;
     g.options.language = "en";
     local.http().on("getCurrentVersion", ScriptedTransport::reply(200, version_body("1.75")));
