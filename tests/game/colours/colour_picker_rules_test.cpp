@@ -5,17 +5,14 @@
 #include "game/data/chromas_data.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
+#include "tests/game/state/state_fixture.h"
 
 namespace game {
 namespace {
 
-class ColourPickerRulesTest : public ::testing::Test {
+class ColourPickerRulesTest : public StateTest {
  protected:
-  ColourPickerRulesTest() {
-    install_singletons(services.tree);
-    state = &global(services.tree);
-    chromas = &chromas_data(services.tree);
-  }
+  ColourPickerRulesTest() { chromas = &chromas_data(services.tree); }
   CreepChromaStates& states(std::int64_t creep) { return chromas->get_data()[creep]; }
   std::vector<std::int64_t> selected(std::int64_t creep) {
     std::vector<std::int64_t> out;
@@ -24,8 +21,6 @@ class ColourPickerRulesTest : public ::testing::Test {
     return out;
   }
 
-  engine::TestServices services;
-  Global* state = nullptr;
   ChromasData* chromas = nullptr;
 };
 

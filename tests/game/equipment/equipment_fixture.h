@@ -13,6 +13,7 @@
 #include "game/state/global.h"
 #include "game/state/quests.h"
 #include "game/state/singletons.h"
+#include "tests/game/state/state_fixture.h"
 
 namespace game {
 
@@ -32,12 +33,8 @@ inline EquipSlot* find_item_tile(const engine::SceneTree& tree, std::int64_t id)
   return nullptr;
 }
 
-class EquipmentStateTest : public ::testing::Test {
+class EquipmentStateTest : public StateTest {
  protected:
-  EquipmentStateTest() {
-    install_singletons(services.tree);
-    state = &global(services.tree);
-  }
 
   EquipmentRecord& own(std::int64_t id, std::int64_t level = 1, std::int64_t reforged = 0) {
     return own_item(*state, id, level, reforged);
@@ -46,11 +43,6 @@ class EquipmentStateTest : public ::testing::Test {
   void set_gold(std::int64_t gold) { state->player_resources.gold = encrypt(gold); }
   void set_blood(std::int64_t blood) { state->player_resources.blood = encrypt(blood); }
   CreepRecord& creep(std::int64_t id) { return *state->Units.find(id); }
-
-  void step(int frames = 1) { services.step(frames); }
-
-  engine::TestServices services;
-  Global* state = nullptr;
 };
 
 }  // namespace game

@@ -10,24 +10,19 @@
 #include "game/state/global.h"
 #include "game/state/quests.h"
 #include "game/state/singletons.h"
+#include "tests/game/state/state_fixture.h"
 
 namespace game {
 namespace {
 
-class QuestsTest : public ::testing::Test {
+class QuestsTest : public StateTest {
  protected:
-  QuestsTest() {
-    install_singletons(services.tree);
-    store = &quests(services.tree);
-    state = &global(services.tree);
-  }
+  QuestsTest() { store = &quests(services.tree); }
 
   const DailyQuest& daily(std::string_view key) { return *store->daily.quests.find(key); }
   const ProgressiveQuest& progressive(std::string_view key) { return *store->progressive.find(key); }
 
-  engine::TestServices services;
   Quests* store = nullptr;
-  Global* state = nullptr;
 };
 
 TEST_F(QuestsTest, StartTables) {
