@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/ui/panel.h"
-#include "engine/ui/ui_testing.h"
 #include "game/colour_picker/color_change_window.h"
 #include "game/data/equipment_catalogues.h"
 #include "game/equipment/equip_slot.h"
@@ -121,7 +120,8 @@ TEST_F(EquipmentInWindow, EveryItemOwnedTheForgePanelAndTheColourPickerAreDrawn)
   state->player_resources.blood = encrypt(100'000);
   auto* runes = static_cast<Runes*>(tree.root()->add_child(tree.scenes().instance(Runes::kScenePath)));
   frames(2);
-  ASSERT_TRUE(engine::ui_testing::press(runes->get_node<engine::Control>("CreateButton")));
+  tap(runes->get_node<engine::Control>("CreateButton"));
+  ASSERT_TRUE(runes->get_node<engine::Control>("CreateRune")->visible);
   state->runes_to_be_created = {2001, 993, {}, 994};
   expect_drawn("forge_panel", {{40, 100}, {500, 600}}, *runes->get_node<engine::Panel>("CreateRune"), 10000);
   runes->queue_free();

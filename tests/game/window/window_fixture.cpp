@@ -146,7 +146,10 @@ void ScreensWindow::move_to(engine::Vector2 at) {
   SDL_GetWindowPosition(window_->window(), &left, &top);
   const engine::Letterbox box = window_->window_letterbox();
   const engine::Vector2 in_window = box.area.position + at * box.scale;
-  pointer("mousemove " + std::to_string(left + int(in_window.x)) + " " + std::to_string(top + int(in_window.y)));
+  const std::string place = std::to_string(left + int(in_window.x)) + " " + std::to_string(top + int(in_window.y));
+  if (place == pointer_place_) return;  // no motion to wait for
+  pointer_place_ = place;
+  pointer("mousemove " + place);
 }
 
 void ScreensWindow::press_down() { pointer("mousedown 1"); }
