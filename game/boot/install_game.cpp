@@ -6,6 +6,7 @@
 #include "game/creeps/scenes.h"
 #include "game/equipment/scenes.h"
 #include "game/modes/scenes.h"
+#include "game/pvp/scenes.h"
 #include "game/raid/scenes.h"
 #include "game/rewards/admob.h"
 #include "game/rewards/scenes.h"
@@ -28,6 +29,7 @@ constexpr RegisterScenes kSubsystemScenes[] = {
     register_battle_scenes,
     register_rewards_scenes,
     register_modes_scenes,
+    register_pvp_scenes,
     register_raid_scenes,
 };
 

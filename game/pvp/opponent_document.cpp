@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "game/data/chroma_catalogue.h"
+#include "game/data/chroma_document.h"
+#include "game/data/rune_catalogue.h"
+#include "game/data/rune_effects.h"
 #include "game/shell/options/country_codes.h"
 #include "game/state/bosses.h"
+#include "game/state/record_codec.h"
 #include "game/state/document_forms.h"
 #include "game/state/document_limits.h"
 #include "game/state/document_values.h"
@@ -40,6 +45,49 @@ std::int64_t commander_level(const Variant& document) {
   return 1;
 }
 
+PvpDungeon dungeon(const Variant& document) {
+  const Variant* saved = doc::field(document, "player_dungeon");
+  PvpDungeon out = saved ? codec::read_pvp_dungeon(*saved).value_or(PvpDungeon{}) : PvpDungeon{};
+  for (PvpTowerSlot& tower : out.towers.values) tower.level = std::min(tower.level, kMaxOpponentLevel);
+  for (PvpBossLevel& boss : out.bosses) boss.level = std::min(boss.level, kMaxOpponentLevel);
+  // The opponent's own fight outcome and history are none of this player's business.
+  out.victory.reset();
+  out.matches.clear();
+  return out;
+}
+
+RuneTable runes(const Variant& document) {
+  RuneTable table = build_rune_table();
+  const engine::VariantArray* saved = doc::list(doc::field(document, "runes"));
+  if (!saved) return table;
+  for (const Variant& entry : *saved) {
+    std::optional<std::int64_t> id = doc::whole(doc::field(entry, "id"));
+    RuneRecord* rune = id ? table.find(*id) : nullptr;
+    if (!rune) continue;
+    CompressedRune form = CompressedRune::of(*rune);
+    form.read(entry);
+    form.level = std::clamp(form.level, kMinRuneLevel, kMaxRuneLevel);
+    form.apply_to(*rune);
+  }
+  return table;
+}
+
+std::optional<ChromaMap> colors(const Variant& document) {
+  const engine::Dictionary* saved = doc::map(doc::field(document, "colors"));
+  if (!saved) return std::nullopt;
+  const ChromaColors& catalogue = chroma_catalogue().colors;
+  ChromaMap out;
+  for (const auto& [key, states] : *saved) {
+    std::optional<std::int64_t> creep = chroma_key(key);
+    auto known = creep ? catalogue.find(*creep) : catalogue.end();
+    if (known == catalogue.end()) continue;
+    for (const auto& [color, state] : chroma_states_from_variant(states)) {
+      if (known->second.contains(color)) out[*creep][color] = state;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 Opponent read_opponent_document(const Variant& document, std::string id) {
@@ -49,6 +97,9 @@ Opponent read_opponent_document(const Variant& document, std::string id) {
   opponent.units = Utils::uncompress_units(or_nothing(doc::field(document, "units")));
   opponent.deck = read_deck(doc::field(document, "deck"), opponent.units);
   opponent.equips = Utils::uncompress_available_equips(or_nothing(doc::field(document, "available_equips")));
+  opponent.dungeon = dungeon(document);
+  opponent.runes = runes(document);
+  opponent.colors = colors(document);
   opponent.flag_picture = flag_picture(document);
   opponent.commander_level = commander_level(document);
   return opponent;

@@ -87,5 +87,32 @@ TEST(OpponentDocument, OnlyKnownItemsAreKept) {
   EXPECT_TRUE(opponent.equips.empty());
 }
 
+TEST(OpponentDocument, DungeonRunesAndColoursKeepOnlyKnownValuesInRange) {
+  Opponent opponent = read_opponent_document(
+      parse(R"({"player_dungeon":{"towers":{"1":{"level":5e18,"element":"fire"},"2":{"level":3}},
+                 "bosses":{"yeti":{"level":9e18},"nobody":{"level":4}},"selected_boss":"yeti","victory":"blue",
+                 "matches":[{"id":"1"}]},
+               "runes":[{"id":7001,"created":true,"level":250},{"id":7002,"created":true,"level":-4},{"id":9,"level":5}],
+               "colors":{"4":{"2":{"selected":true,"own":true},"900":{"selected":true,"own":true}},"1000":{"1":{}},"x":1}})"),
+      "p2");
+  EXPECT_EQ(opponent.dungeon.towers.find("1")->level, kMaxOpponentLevel);
+  EXPECT_EQ(opponent.dungeon.towers.find("1")->element, "fire");
+  EXPECT_EQ(opponent.dungeon.towers.find("2")->level, 3);
+  EXPECT_EQ(opponent.dungeon.find_boss("yeti")->level, kMaxOpponentLevel);
+  EXPECT_EQ(opponent.dungeon.selected_boss, "yeti");
+  EXPECT_FALSE(opponent.dungeon.victory);
+  EXPECT_TRUE(opponent.dungeon.matches.empty());
+  EXPECT_TRUE(opponent.runes.find(7001)->created);
+  EXPECT_EQ(decrypt(opponent.runes.find(7001)->level), 100);
+  EXPECT_EQ(decrypt(opponent.runes.find(7002)->level), 1);
+  ASSERT_TRUE(opponent.colors);
+  ASSERT_EQ(opponent.colors->size(), 1u);
+  EXPECT_EQ(opponent.colors->at(4).size(), 1u);
+  EXPECT_TRUE(opponent.colors->at(4).at(2).selected);
+
+  EXPECT_FALSE(read_opponent_document(parse(R"({"colors":null})"), "p2").colors);
+  EXPECT_FALSE(read_opponent_document(parse(R"({})"), "p2").colors);
+}
+
 }  // namespace
 }  // namespace game::pvp

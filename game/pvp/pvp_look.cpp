@@ -1,0 +1,42 @@
+#include "game/pvp/pvp_look.h"
+
+#include <algorithm>
+
+#include "engine/scene/animation_player.h"
+#include "engine/ui/texture_rect.h"
+#include "game/pvp/pvp_layout.h"
+#include "game/state/bosses.h"
+#include "game/ui/ui_build.h"
+
+namespace game::pvp {
+
+void show_boss(engine::TextureRect& figure, const ui::Box& area, std::string_view key, const BossScales& scales) {
+  const BossStats* stats = normal_boss_stats().find(key);
+  const std::string_view size = stats ? stats->size : std::string_view{};
+  const double scale = size == "huge" ? scales.huge : size == "big" ? scales.big : scales.other;
+  const double share = scale / std::max({scales.huge, scales.big, scales.other});
+  const double width = area.width * share, height = area.height * share;
+  ui_build::place(figure, {area.x + (area.width - width) / 2, area.y + (area.height - height) / 2, width, height});
+  figure.texture = "Sprites/Boss/" + std::string(key) + "/idle.png";
+  figure.visible = true;
+}
+
+engine::TextureRect* add_boss_figure(engine::Control& parent, std::string name, const ui::Box& area) {
+  auto* figure = ui_build::add<engine::TextureRect>(parent, area, std::move(name));
+  figure->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
+  figure->mouse_filter = engine::MouseFilter::Ignore;
+  return figure;
+}
+
+engine::AnimationPlayer* add_fade(engine::Control& target, std::initializer_list<std::string_view> names) {
+  auto* player = target.add_child_new<engine::AnimationPlayer>("AnimationPlayer");
+  for (std::string_view name : names) {
+    engine::Animation fade;
+    fade.length = pvp_layout::kFadeSeconds;
+    fade.on_update = [&target](double at) { target.modulate.a = std::min(1.0, at / pvp_layout::kFadeSeconds); };
+    player->add_animation(std::string(name), std::move(fade));
+  }
+  return player;
+}
+
+}  // namespace game::pvp
