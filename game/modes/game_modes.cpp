@@ -80,7 +80,7 @@ GameModes::GameModes() : engine::Control("GameModes") {
   });
   build_next_boss();
   raid_ = add_entry("DragonRaidButton", layout::kDragonRaid);
-  raid_.figure = ui_build::add<engine::TextureRect>(*raid_.button, layout::kEntryFigure, "Figure", std::string(kDragonPicture));
+  raid_.figure = ui_build::add<engine::TextureRect>(*raid_.button, layout::kRaidFigure, "Figure", std::string(kDragonPicture));
   raid_.figure->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
   raid_.figure->mouse_filter = engine::MouseFilter::Ignore;
   raid_.button->pressed.connect(this, [this] {

@@ -31,7 +31,7 @@ inline constexpr Box kEntryName{16, 8, 360, 36};
 inline constexpr Box kEntryInfo{16, 48, 360, 28};
 inline constexpr Box kEntryNotice{16, 76, 380, 24};
 inline constexpr Box kEntryCount{400, 8, 130, 30};
-inline constexpr Box kEntryFigure{424, 20, 100, 100};
+inline constexpr Box kRaidFigure{440, 40, 80, 60};  // the dragon, under the count
 
 // The leaderboard and collection buttons under the entries.
 inline constexpr Box kRankButton{16, 778, 172, 50};

@@ -7,6 +7,7 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
+#include "engine/ui/ui_testing.h"
 #include "game/battle/bosses_berserker_form.h"
 #include "game/modes/game_modes.h"
 #include "game/modes/player_card.h"
@@ -116,6 +117,17 @@ TEST_F(HubTest, TheNextBossIsDrawnBySizeOrInItsShadowForm) {
     if (c.shadow_shown) { EXPECT_EQ(hub.next_shadow_figure()->get_node<engine::AnimatedSprite2D>("Red")->animation(), "manhammer"); }
     EXPECT_EQ(hub.boss_challenge().info->visible, c.description_shown);
   }
+}
+
+TEST_F(HubTest, TwoRaidPressesInOneFrameStartOneRaidAndCountOnePlay) {
+  state->deck = {1, 2, 3, 4};
+  GameModes& hub = open_hub();
+  step();
+  ASSERT_TRUE(engine::ui_testing::press_within_one_frame(*hub.dragon_raid().button, 2));
+  int raids = 0;
+  for (engine::Node* child : hub.children()) raids += child->is_in_group("dragon_raid");
+  EXPECT_EQ(raids, 1);
+  EXPECT_EQ(state->dragon_raid.times_played, 1);
 }
 
 TEST_F(HubTest, ThePvpAndMysticButtonsHandOverOnce) {
