@@ -132,7 +132,7 @@ void ScreensWindow::pointer(const std::string& actions) {
   ASSERT_TRUE(has_xdotool) << "xdotool is not installed (tools/deps installs it)";
   SDL_PumpEvents();
   ASSERT_EQ(std::system(("xdotool " + actions).c_str()), 0) << actions;
-  for (int i = 0; i < 200; ++i) {  // the server may take a moment on a busy machine
+  for (int i = 0; i < 1000; ++i) {  // the server may take a few seconds on a busy machine
     SDL_PumpEvents();
     if (SDL_HasEvents(SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP)) break;
     SDL_Delay(5);
@@ -146,10 +146,11 @@ void ScreensWindow::move_to(engine::Vector2 at) {
   SDL_GetWindowPosition(window_->window(), &left, &top);
   const engine::Letterbox box = window_->window_letterbox();
   const engine::Vector2 in_window = box.area.position + at * box.scale;
-  const std::string place = std::to_string(left + int(in_window.x)) + " " + std::to_string(top + int(in_window.y));
-  if (place == pointer_place_) return;  // no motion to wait for
-  pointer_place_ = place;
-  pointer("mousemove " + place);
+  const int x = left + int(in_window.x), y = top + int(in_window.y);
+  int now_x = 0, now_y = 0;
+  SDL_GetGlobalMouseState(&now_x, &now_y);
+  if (now_x == x && now_y == y) return;  // already there: no motion to wait for
+  pointer("mousemove " + std::to_string(x) + " " + std::to_string(y));
 }
 
 void ScreensWindow::press_down() { pointer("mousedown 1"); }

@@ -94,8 +94,6 @@ class ScreensWindow : public ::testing::Test {
  private:
   void pointer(const std::string& xdotool_actions);
 
-  std::string pointer_place_;  // where the last move left the X pointer, in screen pixels
-
   std::unique_ptr<engine::SdlWindow> window_;
   std::unique_ptr<engine::RenderAssets> assets_;
   std::unique_ptr<engine::SdlRenderer> renderer_;
