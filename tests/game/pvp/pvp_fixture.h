@@ -6,26 +6,18 @@
 #include <string_view>
 
 #include "engine/scene/scene_tree.h"
-#include "game/boot/first_scenes.h"
 #include "game/shell/game_scene.h"
-#include "game/state/save.h"
-#include "tests/game/game_tree_fixture.h"
+#include "tests/game/shell/shell_fixture.h"
 
 namespace game {
 
-class PvpTest : public GameTreeTest {
+class PvpTest : public ShellTest {
  protected:
   static constexpr std::string_view kSearch = "getUserByPvpScore";
 
   PvpTest() {
-    PlayData record;
-    record.id = "player-1";
-    record.terms = true;
-    save(tree).save_play_data(record);
-    state->player_name = "Tester";
     state->currentLevel = 20;
-    shell = &open_game_scene(tree);
-    step();
+    shell = &open_game();
   }
 
   // The first screen of that type in the screen holder, or below the given node.
