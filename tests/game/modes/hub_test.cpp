@@ -10,6 +10,7 @@
 #include "engine/ui/ui_testing.h"
 #include "game/battle/bosses_berserker_form.h"
 #include "game/modes/game_modes.h"
+#include "game/modes/mode_rules.h"
 #include "game/modes/player_card.h"
 #include "game/shell/shell_layout.h"
 #include "game/state/constants.h"
@@ -32,6 +33,22 @@ TEST_F(HubTest, OpeningPostsTheDocumentAndClearsTheFightFlags) {
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_NE(posts[0].url.find("userId=player-1"), std::string::npos);
   EXPECT_FALSE(hub.alpha_banner()->visible) << "the alpha is long over";
+}
+
+TEST_F(HubTest, TheAlphaBannerShowsOnlyWhileDaysAreLeft) {
+  constexpr std::int64_t day = 24 * 60 * 60;
+  struct Case {
+    std::int64_t now;
+    bool shown;
+  };
+  for (const Case& c : {Case{kAlphaEndUnix - 2 * day - 5, true}, Case{kAlphaEndUnix - 2 * day + 5, true},
+                        Case{kAlphaEndUnix - day + 1, false}, Case{kAlphaEndUnix + 3 * day, false}}) {
+    SCOPED_TRACE(c.now);
+    services.clock().set(double(c.now));
+    GameModes& hub = open_hub();
+    EXPECT_EQ(hub.alpha_banner()->visible, c.shown);
+    if (c.shown) { EXPECT_NE(hub.alpha_banner()->text.find(std::to_string(alpha_days_left(c.now))), std::string::npos); }
+  }
 }
 
 TEST_F(HubTest, TheCardShowsTheSelectedCommander) {
