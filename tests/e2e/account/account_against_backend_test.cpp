@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "engine/core/json.h"
-#include "engine/services/http_request.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/ui_testing.h"
@@ -52,19 +51,13 @@ class AccountRun : public e2e::GameRun {
     for (const auto& [path, text] : fields) tree.root()->get_node<engine::LineEdit>(window + "/" + path)->set_text(text);
   }
 
-  // The stored document of `id` as getUserInfo answers it ("data" of the reply), posting `body`.
+  // The stored document of `id` as getUserInfo answers it ("data" of the reply), posting the state's.
   engine::Variant stored_document(const std::string& id) {
-    auto* request = tree.root()->add_child_new<engine::HttpRequest>("Probe");
-    std::optional<engine::Variant> reply;
-    request->request_completed.connect([&reply](const engine::HttpResponse& r) {
-      auto parsed = engine::parse_json(r.body);
-      reply = parsed ? *parsed.value : engine::Variant();
-    });
-    backend::send(*request, global(tree).get_create_new_user(id), engine::HttpMethod::Post,
-                  engine::print_json(global(tree).prepare_data_to_update()));
-    run_until([&] { return reply.has_value(); });
-    request->queue_free();
-    return reply.value_or(engine::Variant());
+    const std::optional<engine::HttpResponse> reply =
+        call(global(tree).get_create_new_user(id), engine::print_json(global(tree).prepare_data_to_update()));
+    if (!reply) return engine::Variant();
+    auto parsed = engine::parse_json(reply->body);
+    return parsed ? *parsed.value : engine::Variant();
   }
 };
 

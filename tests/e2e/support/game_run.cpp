@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/services/curl_transport.h"
+#include "engine/services/http_request.h"
 #include "engine/ui/gui_router.h"
 #include "game/boot/install_game.h"
 #include "tests/game/returning_player.h"
@@ -50,5 +51,19 @@ void GameRun::store_returning_player(const std::string& id, const std::string& n
 }
 
 int GameRun::sent(std::string_view function) const { return transport_->sent(function); }
+
+std::optional<engine::HttpResponse> GameRun::call(game::backend::Call address, std::string body) {
+  auto* request = tree.root()->add_child_new<engine::HttpRequest>("E2eRequest");
+  std::optional<engine::HttpResponse> reply;
+  request->request_completed.connect(request, [&reply](const engine::HttpResponse& r) { reply = r; });
+  if (game::backend::send(*request, std::move(address), engine::HttpMethod::Post, std::move(body)) != engine::HttpRequestError::Ok) {
+    request->queue_free();
+    return std::nullopt;
+  }
+  const bool done = run_until([&] { return reply.has_value(); });
+  request->queue_free();
+  services.step();
+  return done ? reply : std::nullopt;
+}
 
 }  // namespace e2e

@@ -12,10 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/services/http_transport.h"
 #include "engine/services/test_services.h"
+#include "game/state/backend_call.h"
 #include "tests/e2e/support/backend_process.h"
 #include "tests/e2e/support/waiting.h"
 
@@ -31,6 +34,9 @@ class GameRun {
   bool run_until(const std::function<bool()>& done) { return e2e::run_until(services, done); }
   // Requests sent so far whose address names the back-end function.
   int sent(std::string_view function) const;
+  // Posts `body` to the call from the tree and waits for the reply; nothing when it was not sent or
+  // did not come in time.
+  std::optional<engine::HttpResponse> call(game::backend::Call address, std::string body);
 
   engine::TestServices services;
   engine::SceneTree& tree = services.tree;
