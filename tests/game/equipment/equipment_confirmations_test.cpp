@@ -9,7 +9,7 @@
 #include "game/rewards/confirmation_window.h"
 #include "game/state/utils.h"
 #include "game/state/worn_items.h"
-#include "window_fixture.h"
+#include "tests/game/equipment/equipments_window_fixture.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_container.h"
-#include "window_fixture.h"
+#include "tests/game/equipment/equipments_window_fixture.h"
 
 namespace game {
 namespace {

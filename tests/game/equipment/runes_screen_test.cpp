@@ -7,7 +7,7 @@
 #include "game/equipment/select_item_for_rune.h"
 #include "game/boot/first_scenes.h"
 #include "game/shell/game_scene.h"
-#include "window_fixture.h"
+#include "tests/game/equipment/equipments_window_fixture.h"
 
 namespace game {
 namespace {

@@ -1,18 +1,19 @@
 #pragma once
-// The equipment window opened by its scene path over a stand-in creep screen, with pointer helpers.
+// The equipment window opened by its scene path over a stand-in creep screen, in a tree without a
+// real window, with pointer helpers.
 
 #include <gtest/gtest.h>
 
-#include "../creep_screen_probe.h"
-#include "../game_tree_fixture.h"
-#include "equipment_fixture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/container.h"
 #include "engine/ui/ui_testing.h"
+#include "game/creeps/creep_windows.h"
 #include "game/data/equipment_catalogues.h"
 #include "game/equipment/equip_slot.h"
-#include "game/creeps/creep_windows.h"
 #include "game/equipment/equipments_window.h"
+#include "tests/game/creep_screen_probe.h"
+#include "tests/game/equipment/equipment_fixture.h"
+#include "tests/game/game_tree_fixture.h"
 
 namespace game {
 
