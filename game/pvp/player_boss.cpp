@@ -37,27 +37,30 @@ void show_paging(engine::Button& button, bool usable) {
 }  // namespace
 
 PlayerBoss::PlayerBoss() : engine::Control("PlayerBoss") {
-  ui_build::place(*this, layout::kBossPanel);
-  ui_build::add_panel(*this, "Frame", {0, 0, layout::kBossPanel.width, layout::kBossPanel.height})->mouse_filter =
-      engine::MouseFilter::Ignore;
-  name_ = ui_build::add_label(*this, "Name", layout::kBossName);
+  // The panel covers the screen, so that the search, the fight and the result opened over it do;
+  // its controls sit in the frame.
+  ui_build::fill(*this);
+  mouse_filter = engine::MouseFilter::Ignore;
+  engine::Panel* frame = ui_build::add_panel(*this, "Frame", layout::kBossPanel);
+  frame->mouse_filter = engine::MouseFilter::Ignore;
+  name_ = ui_build::add_label(*frame, "Name", layout::kBossName);
   name_->horizontal_alignment = engine::HAlign::Center;
   name_->font_size = 26;
-  level_ = ui_build::add_label(*this, "Level", layout::kBossLevel);
+  level_ = ui_build::add_label(*frame, "Level", layout::kBossLevel);
   level_->horizontal_alignment = engine::HAlign::Center;
-  figure_ = pvp::add_boss_figure(*this, "Boss", layout::kBossFigureArea);
-  back_ = ui_build::add_button(*this, "Back", layout::kBossBack, "<");
+  figure_ = pvp::add_boss_figure(*frame, "Boss", layout::kBossFigureArea);
+  back_ = ui_build::add_button(*frame, "Back", layout::kBossBack, "<");
   back_->pressed.connect(this, [this] { back(); });
-  next_ = ui_build::add_button(*this, "Next", layout::kBossNext, ">");
+  next_ = ui_build::add_button(*frame, "Next", layout::kBossNext, ">");
   next_->pressed.connect(this, [this] { next(); });
-  health_ = ui_build::add_label(*this, "Health", layout::kBossHealth);
-  attack_ = ui_build::add_label(*this, "Attack", layout::kBossAttack);
-  skill_ = ui_build::add_label(*this, "Skill", layout::kBossSkill);
-  cost_ = ui_build::add_label(*this, "Cost", layout::kBossCost);
+  health_ = ui_build::add_label(*frame, "Health", layout::kBossHealth);
+  attack_ = ui_build::add_label(*frame, "Attack", layout::kBossAttack);
+  skill_ = ui_build::add_label(*frame, "Skill", layout::kBossSkill);
+  cost_ = ui_build::add_label(*frame, "Cost", layout::kBossCost);
   cost_->font_size = 22;
-  level_up_ = captions_.bind("CREEP_LV_UP", ui_build::add_button(*this, "LevelUp", layout::kBossLevelUp));
+  level_up_ = captions_.bind("CREEP_LV_UP", ui_build::add_button(*frame, "LevelUp", layout::kBossLevelUp));
   level_up_->pressed.connect(this, [this] { level_up(); });
-  start_ = captions_.bind("START_MATCH", ui_build::add_button(*this, "Start", layout::kBossStart));
+  start_ = captions_.bind("START_MATCH", ui_build::add_button(*frame, "Start", layout::kBossStart));
   start_->pressed.connect(this, [this] { start(); });
   animation_ = pvp::add_fade(*figure_, {"change_boss"});
   engine::Animation grow;

@@ -18,6 +18,10 @@ inline constexpr double kResultSeconds = 5;          // the result shown before 
 inline constexpr double kHistoryRowSeconds = 0.05;   // between two history rows appearing
 inline constexpr double kFadeSeconds = 0.4;          // the fade-in of a screen, a row or a flash
 
+// Between the shell's top bar and its bottom menu, which stay in view and at hand over the search
+// and the result.
+inline constexpr Box kBetweenBars{0, 64, ui::kViewportWidth, 864};
+
 // ---- PVP menu -----------------------------------------------------------------------------------
 inline constexpr Box kMenuTitle{16, 76, 544, 48};
 inline constexpr Box kMenuScoreHeader{56, 140, 240, 36};

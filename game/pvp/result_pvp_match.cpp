@@ -21,7 +21,6 @@
 #include "game/ui/owned_request.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
-#include "game/ui/z_layers.h"
 
 namespace game {
 
@@ -45,9 +44,8 @@ Outcome outcome_of(const std::optional<std::string>& victory) {
 
 ResultPVPMatch::ResultPVPMatch() : engine::Control("ResultPVPMatch") {
   ui_build::fill(*this);
-  z_index = z_layer::kPrize;
-  auto* backdrop = add_child_new<engine::ColorRect>("Background", engine::Color{0, 0, 0, 0.7});
-  ui_build::fill(*backdrop);
+  mouse_filter = engine::MouseFilter::Ignore;
+  ui_build::add<engine::ColorRect>(*this, layout::kBetweenBars, "Background", engine::Color{0, 0, 0, 0.7});
   panels_[slot(Outcome::win)] = add_outcome_panel("Win");
   panels_[slot(Outcome::loss)] = add_outcome_panel("Lose");
   panels_[slot(Outcome::draw)] = add_outcome_panel("Draw");

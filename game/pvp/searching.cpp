@@ -26,7 +26,6 @@
 #include "game/ui/owned_request.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
-#include "game/ui/z_layers.h"
 
 namespace game {
 
@@ -59,9 +58,8 @@ std::unique_ptr<Card> card_of(const CreepRecord& record, CardColors colors) {
 
 searching::searching() : engine::Control("searching") {
   ui_build::fill(*this);
-  z_index = z_layer::kWindow;
-  auto* backdrop = add_child_new<engine::ColorRect>("Background", engine::Color::rgb8(18, 16, 28));
-  ui_build::fill(*backdrop);
+  mouse_filter = engine::MouseFilter::Ignore;
+  ui_build::add<engine::ColorRect>(*this, layout::kBetweenBars, "Background", engine::Color::rgb8(18, 16, 28));
   status_ = ui_build::add_label(*this, "Status", layout::kSearchStatus);
   status_->horizontal_alignment = engine::HAlign::Center;
   status_->font_size = 28;

@@ -12,6 +12,9 @@
 #include "game/pvp/pvp_player_info.h"
 #include "game/pvp/pvp_select_screen.h"
 #include "game/pvp/searching.h"
+#include "engine/ui/ui_testing.h"
+#include "game/shell/menu_entries.h"
+#include "game/shell/player_ui.h"
 #include "game/state/quests.h"
 #include "game/ui/screen_text.h"
 #include "tests/game/pvp/pvp_fixture.h"
@@ -88,6 +91,19 @@ TEST_F(SearchTest, AnErrorReplyEndsTheSearchAtOnceAndTheHubOpensAfterTheGiveUpTi
   run_for(search->give_up_timer()->wait_time() + 0.5);
   EXPECT_TRUE(find<GameModes>());
   EXPECT_FALSE(find<searching>());
+}
+
+TEST_F(SearchTest, TheBottomMenuLeavesDuringTheSearchAndALateReplyIsLost) {
+  services.http().hold();
+  ASSERT_TRUE(start_search());
+  ASSERT_TRUE(engine::ui_testing::press(shell->player_ui()->menu_button(kMainEntry)));
+  step();
+  services.http().on(std::string(kSearch), opponent_reply("p2", R"({"player_name":"Late"})"));
+  services.http().release();
+  step(5);
+  EXPECT_TRUE(find<GameModes>());
+  EXPECT_FALSE(find<searching>());
+  EXPECT_EQ(services.http().requests_to(std::string(kSearch)).size(), 1u);
 }
 
 TEST_F(SearchTest, AnOpponentInTheTenthReplyIsFought) {
