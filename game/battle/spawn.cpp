@@ -14,10 +14,12 @@ constexpr std::int64_t kMrFrog = 10;
 
 }  // namespace
 
-std::int64_t witch_rule(const Global& g, std::int64_t id) {
-  const CreepRecord* witch = g.Units.find(kWitch);
+std::int64_t witch_rule(const CreepTable& units, std::int64_t id) {
+  const CreepRecord* witch = units.find(kWitch);
   return witch && witch->is_on_deck && id != kWitch ? kMrFrog : id;
 }
+
+std::int64_t witch_rule(const Global& g, std::int64_t id) { return witch_rule(g.Units, id); }
 
 Unit* send_new_unit(engine::Path2D& path, Global& g, std::int64_t id) {
   id = witch_rule(g, id);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "game/data/creep_record.h"
+
 namespace engine {
 class Path2D;
 }
@@ -13,7 +15,9 @@ namespace game {
 class Global;
 class Unit;
 
-// The Witch rule: while creep 33 is on the deck, a send of any other creep sends creep 10.
+// The Witch rule: while creep 33 is on the deck, a send of any other creep sends creep 10. The
+// table is the sending side's: the player's `Units`, or the opponent's creeps in the PVP arena.
+std::int64_t witch_rule(const CreepTable& units, std::int64_t id);
 std::int64_t witch_rule(const Global& g, std::int64_t id);
 
 // Sends creep `id` (after the Witch rule) with the player's record of it as the path's first child.

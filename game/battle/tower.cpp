@@ -363,7 +363,9 @@ void Tower::take_damage(Number amount, bool is_critical, bool is_poison, bool po
     health -= amount;
   } else if (g.game_state == Constants::BOSS_CHALLANGE || g.game_state == Constants::IDLE) {
     health -= amount;
-  } else if (g.game_state == Constants::PLAYER_DUNGEON && (health <= 0 || health - amount <= 0)) {
+  } else if (g.game_state == Constants::PLAYER_DUNGEON && !g.player_dungeon.victory &&
+             (health <= 0 || health - amount <= 0)) {
+    // The first boss to fall decides the fight; a later hit cannot turn it over.
     g.player_dungeon.victory = team;
     g.idle_auto_sending = false;
     sprite_->play(boss_name + "_die");

@@ -371,6 +371,8 @@ bool Unit::get_warlock() {
 }
 
 void Unit::clear() {
+  // Out of the fight: no tower, zone or bullet sees it while it fades away.
+  unit_area_->collision_layer = collision::kNone;
   speed = 40;
   potions_one_->play("clear");
   timer("Seflfree")->start();

@@ -1,6 +1,7 @@
 #include "game/boot/install_game.h"
 
 #include "engine/scene/scene_tree.h"
+#include "game/arena/scenes.h"
 #include "game/battle/scenes.h"
 #include "game/colour_picker/scenes.h"
 #include "game/creeps/scenes.h"
@@ -31,6 +32,7 @@ constexpr RegisterScenes kSubsystemScenes[] = {
     register_modes_scenes,
     register_pvp_scenes,
     register_raid_scenes,
+    register_arena_scenes,
 };
 
 }  // namespace

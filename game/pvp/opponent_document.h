@@ -17,13 +17,8 @@
 
 namespace game::pvp {
 
-// The opponent as the fight and the result know it.
-struct OpponentInfo {
-  std::string name;
-  std::string id;
-  Number score = 0;
-  std::string boss;  // a boss key of the chain
-};
+// The opponent as the fight and the result know it (game/state/records.h).
+using game::OpponentInfo;
 
 struct Opponent {
   OpponentInfo info;

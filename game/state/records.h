@@ -145,6 +145,14 @@ struct PvpDungeon {
   static std::vector<PvpBossLevel> default_dungeon_bosses();
 };
 
+// Another player met in a PVP fight, as the fight and its result know it.
+struct OpponentInfo {
+  std::string name;
+  std::string id;
+  Number score = 0;
+  std::string boss;  // a boss key of the chain
+};
+
 struct DragonRaidState {
   Number dragon_score = 0, dragon_level = 0, high_score = 0, times_played = 0, updated_at = 0;
 };
