@@ -4,6 +4,7 @@
 
 #include "game/arena/arena_layout.h"
 #include "game/battle/spawn.h"
+#include "game/rewards/pools.h"
 #include "game/state/global.h"
 #include "game/state/utils.h"
 
@@ -16,13 +17,6 @@ struct RollRow {
   std::string_view rarity;
 };
 constexpr RollRow kCardRolls[] = {{75, "common"}, {93, "uncommon"}, {99, "rare"}, {100, "legendary"}};
-
-std::vector<CreepRecord*>& pool_of(Global& g, std::string_view rarity) {
-  if (rarity == "uncommon") return g.card_uncommon;
-  if (rarity == "rare") return g.card_rare;
-  if (rarity == "legendary") return g.card_legendary;
-  return g.card_common;
-}
 
 }  // namespace
 
@@ -46,7 +40,8 @@ std::string_view card_rarity(std::int64_t roll) {
 }
 
 std::int64_t get_card(Global& g, std::int64_t roll) {
-  CreepRecord* const* drawn = g.get_random(pool_of(g, card_rarity(roll)));
+  std::vector<CreepRecord*>* pool = card_pool(g, card_rarity(roll));
+  CreepRecord* const* drawn = pool ? g.get_random(*pool) : nullptr;
   return drawn && *drawn ? (*drawn)->id : 0;
 }
 
