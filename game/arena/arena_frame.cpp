@@ -117,7 +117,7 @@ bool BossChallenge::check_if_red_wins() const { return tree()->nodes_in_group(Co
 void BossChallenge::show_result() {
   if (ended_) return;
   ended_ = true;
-  std::unique_ptr<engine::Node> screen = instance_screen(*tree(), scene_path::kResultPVPMatch);
+  std::unique_ptr<engine::Node> screen = instance_screen(*tree(), scene_path::kResultPvpMatch);
   if (auto* input = dynamic_cast<PvpResultInput*>(screen.get()))
     input->set_result_input(global(*tree()).pvpScore, player_info, enemy_pvp_score);
   if (parent()) parent()->add_child(std::move(screen));

@@ -1,5 +1,5 @@
 #pragma once
-// What the PVP arena hands the result screen it opens at `scene_path::kResultPVPMatch`: the
+// What the PVP arena hands the result screen it opens at `scene_path::kResultPvpMatch`: the
 // result screen implements this, and the arena calls it before the screen joins the tree. The
 // outcome itself stays in `victory` of the own dungeon.
 

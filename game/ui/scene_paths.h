@@ -26,7 +26,6 @@ inline constexpr std::string_view kMysticSelect = "Scenes/MysticSelectScreen";
 inline constexpr std::string_view kDragonRaid = "Scenes/Levels/Dragon_Raid";
 inline constexpr std::string_view kBossChallenge = "Scenes/Levels/Boss_Challenge";
 inline constexpr std::string_view kPlayerDungeon = "Scenes/Levels/Player_Dungeon";
-inline constexpr std::string_view kResultPVPMatch = "Scenes/ResultPVPMatch";
 inline constexpr std::string_view kRanking = "Scenes/Raking";
 inline constexpr std::string_view kDragonRaidRanking = "Scenes/DragonRaidRaking";
 

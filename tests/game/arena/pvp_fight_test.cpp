@@ -145,7 +145,7 @@ TEST_F(PvpFightTest, TheOpponentsRaisedBodyFightsForTheOpponentAndTheFightStillE
 }
 
 TEST_F(PvpFightTest, ADecidedFightHandsTheOpeningScoreToTheResultScreen) {
-  tree.scenes().add(std::string(scene_path::kResultPVPMatch), [] { return std::make_unique<ResultProbe>(); });
+  tree.scenes().add(std::string(scene_path::kResultPvpMatch), [] { return std::make_unique<ResultProbe>(); });
   state->pvpScore = 512;
   ASSERT_TRUE(open_pvp({}, {}));
   step();
