@@ -102,7 +102,7 @@ std::unique_ptr<Unit> raised_body(const CreepRecord& record, Unit* necro) {
 
 }  // namespace
 
-BossChallenge::BossChallenge() : engine::Control("BossChallenge") {
+BossChallenge::BossChallenge(std::string name) : engine::Control(std::move(name)) {
   add_to_group(kGroup);
   ui_build::fill(*this);
   // The field is laid out as the fight opens, when the game state names the mode.

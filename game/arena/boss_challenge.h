@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,7 +47,8 @@ class BossChallenge : public engine::Control, public SendHost, public RaiseHost,
   static constexpr std::string_view kScenePath = scene_path::kBossChallenge;
   static constexpr std::string_view kGroup = "boss_challenge";
 
-  BossChallenge();
+  // Named after its scene: "Boss_Challenge" or "Player_Dungeon".
+  explicit BossChallenge(std::string name = "Boss_Challenge");
 
   // ---- Set by the match-making screen before a PVP fight joins the tree ----------------------
   std::optional<PvpDungeon> player_dungeon_params;  // the opponent's dungeon
