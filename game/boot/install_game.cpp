@@ -9,6 +9,7 @@
 #include "game/modes/scenes.h"
 #include "game/pvp/scenes.h"
 #include "game/raid/scenes.h"
+#include "game/ranking/scenes.h"
 #include "game/rewards/admob.h"
 #include "game/rewards/scenes.h"
 #include "game/shell/scenes.h"
@@ -33,6 +34,7 @@ constexpr RegisterScenes kSubsystemScenes[] = {
     register_pvp_scenes,
     register_raid_scenes,
     register_arena_scenes,
+    register_ranking_scenes,
 };
 
 }  // namespace

@@ -55,8 +55,8 @@ Card::Card() : engine::TextureButton("Card") {
   highlight_ = ui_build::add<engine::ColorRect>(*this, {0, 0, kSize.x, kSize.y}, "CardHighlight", kHighlight);
   highlight_->mouse_filter = engine::MouseFilter::Ignore;
   highlight_->visible = false;
-  auto* equips = ui_build::add<engine::Control>(*this, {0, 0, kSize.x, kSize.y}, "Equips");
-  equips->mouse_filter = engine::MouseFilter::Ignore;
+  equips_ = ui_build::add<engine::Control>(*this, {0, 0, kSize.x, kSize.y}, "Equips");
+  equips_->mouse_filter = engine::MouseFilter::Ignore;
 
   dark_player_ = add_child_new<engine::AnimationPlayer>("Dark");
   dark_player_->add_animation("dark", 0.01, false, {{0, [this] { sprite_->modulate = kDarkLook; }}});

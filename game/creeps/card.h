@@ -84,6 +84,8 @@ class Card : public engine::TextureButton {
   engine::TextureRect* rank_badge() const { return rank_sprite_; }
   engine::Label* rank_label() const { return rank_value_; }
   engine::ColorRect* highlight() const { return highlight_; }
+  // Holds the item tiles of another player's creep; empty on every other card.
+  engine::Control* equips() const { return equips_; }
   bool has_dark_look() const { return dark_; }
 
  protected:
@@ -102,6 +104,7 @@ class Card : public engine::TextureButton {
   engine::TextureRect* rank_sprite_ = nullptr;
   engine::Label* rank_value_ = nullptr;
   engine::ColorRect* highlight_ = nullptr;
+  engine::Control* equips_ = nullptr;
   engine::AnimationPlayer* dark_player_ = nullptr;
   engine::AnimationPlayer* click_player_ = nullptr;
   engine::Node* scenes_ = nullptr;  // the shell's screen holder, when the card is under the shell
