@@ -100,7 +100,6 @@ void PlayerDetails::show(const engine::Variant& document) {
     if (!creep) continue;
     Card& card = *cards_[k];
     card.colors = CardColors::none();
-    // COLOURS_PENDING
     card.set_display(*creep);
     card.visible = slots_[k]->visible = true;
     for (EquipSlot* tile : tiles_[k]) tile->hide_level = true;
