@@ -100,6 +100,10 @@ void PlayerDetails::show(const engine::Variant& document) {
     if (!creep) continue;
     Card& card = *cards_[k];
     card.colors = CardColors::none();
+    if (player.colors) {
+      auto states = player.colors->find(creep->id);
+      if (states != player.colors->end()) card.colors = CardColors::of(states->second);
+    }
     card.set_display(*creep);
     card.visible = slots_[k]->visible = true;
     for (EquipSlot* tile : tiles_[k]) tile->hide_level = true;

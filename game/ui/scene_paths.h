@@ -28,6 +28,5 @@ inline constexpr std::string_view kBossChallenge = "Scenes/Levels/Boss_Challenge
 inline constexpr std::string_view kPlayerDungeon = "Scenes/Levels/Player_Dungeon";
 inline constexpr std::string_view kRanking = "Scenes/Raking";
 inline constexpr std::string_view kDragonRaidRanking = "Scenes/DragonRaidRaking";
-inline constexpr std::string_view kPvpRanking = "Scenes/PVPRanking";
 
 }  // namespace game::scene_path

@@ -82,6 +82,15 @@ TEST_F(PlayerDetailsTest, TwoCreepsWithTheirItemsFlagAndCommander) {
   for (std::size_t tile = 0; tile < PlayerDetails::kTiles; ++tile) EXPECT_TRUE(details.item_tile(1, tile)->hide_level) << tile;
 }
 
+TEST_F(PlayerDetailsTest, ColoursOfTheDocumentReachTheCards) {
+  PlayerDetails& details = open_details(ranking_entry(R"({"player_name":"C","deck":[1,2],
+      "colors":{"1":{"2":{"selected":true,"own":true}}}})"));
+  ASSERT_EQ(shown_cards(details), 2u);
+  EXPECT_EQ(details.card(0)->colors.source, CardColors::Source::Map);
+  EXPECT_TRUE(details.card(0)->colors.map.at(2).selected);
+  EXPECT_EQ(details.card(1)->colors.source, CardColors::Source::None) << "a creep the map does not list";
+}
+
 TEST_F(PlayerDetailsTest, NoItemsAtAllStillShowsEveryDeckCard) {
   PlayerDetails& details = open_details(ranking_entry(R"({"player_name":"D","deck":[1,2,3,4]})"));
   EXPECT_EQ(shown_cards(details), 4u);
