@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "engine/core/json.h"
-#include "engine/services/http_request.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_testing.h"
 #include "game/boot/first_scenes.h"
@@ -30,19 +29,6 @@ constexpr const char* kDefender = "e2e-pvp-defender";
 
 class PvpAgainstBackend : public e2e::GameAgainstBackend {
  protected:
-  // Sends one call from the tree and waits for its reply.
-  static std::optional<engine::HttpResponse> call(e2e::GameRun& game, backend::Call address, std::string body) {
-    auto* request = game.tree.root()->add_child_new<engine::HttpRequest>("E2eRequest");
-    std::optional<engine::HttpResponse> reply;
-    request->request_completed.connect(request, [&reply](const engine::HttpResponse& r) { reply = r; });
-    if (backend::send(*request, std::move(address), engine::HttpMethod::Post, std::move(body)) != engine::HttpRequestError::Ok)
-      return std::nullopt;
-    const bool done = game.run_until([&] { return reply.has_value(); });
-    request->queue_free();
-    game.services.step();
-    return done ? reply : std::nullopt;
-  }
-
   // The defender's document on the server: a name, a score in the challenger's window, a deck,
   // an e-mail address and a history naming the challenger by its stored id.
   void store_defender() {
@@ -56,7 +42,7 @@ class PvpAgainstBackend : public e2e::GameAgainstBackend {
     earlier.player_id = kChallenger;
     earlier.player_name = "Alpha";
     other.player_dungeon.matches.push_back(earlier);
-    auto saved = call(defender, other.get_url_update_user(), engine::print_json(other.prepare_data_to_update()));
+    auto saved = defender.call(other.get_url_update_user(), engine::print_json(other.prepare_data_to_update()));
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->response_code, 200);
   }
@@ -91,7 +77,7 @@ TEST_F(PvpAgainstBackend, AMatchFindsTheOtherPlayerAndTheServerKeepsItsResult) {
   EXPECT_NE(opponent.info.id, kDefender) << "the opponent is named by a public id";
 
   // The same search as raw text: no stored id, no private key of the other player.
-  auto raw = call(run, state.get_pvp_player(500, 70), engine::print_json(state.prepare_data_to_update()));
+  auto raw = run.call(state.get_pvp_player(500, 70), engine::print_json(state.prepare_data_to_update()));
   ASSERT_TRUE(raw);
   for (const char* secret : {kDefender, kChallenger, "bravo@example.com", "\"email\"", "promo_code_taken", "player_resources"})
     EXPECT_EQ(raw->body.find(secret), std::string::npos) << secret;
@@ -110,7 +96,7 @@ TEST_F(PvpAgainstBackend, AMatchFindsTheOtherPlayerAndTheServerKeepsItsResult) {
   ASSERT_TRUE(run.run_until([&] { return run.sent("updateUserInfo") >= 1; }));
   std::optional<engine::Variant> stored;
   ASSERT_TRUE(run.run_until([&] {
-    auto reply = call(run, state.get_url(), engine::print_json(state.prepare_data_to_update()));
+    auto reply = run.call(state.get_url(), engine::print_json(state.prepare_data_to_update()));
     if (!reply) return false;
     auto parsed = engine::parse_json(reply->body);
     if (!parsed) return false;
