@@ -75,6 +75,9 @@ TEST_F(BossInWindow, ShadowRowsFollowTheBeatenChainInTheirOwnForm) {
   for (BossProgress& boss : global(tree).bosses) boss.completed = boss.enable = true;
   tap("PlayerUi/Control/Bottom/" + std::string(menu_entries()[kMainEntry].button));
   ASSERT_TRUE(hub());
+  Shot entry;
+  shoot("hub_next_shadow_boss", entry);
+  EXPECT_GT(entry.varied({{360, 338}, {200, 128}}), 2000) << "the next boss's shadow form on the entry";
   tap(hub()->boss_challenge().button);
   BossRow* last_normal = boss_row_of(*hub(), "darkarchangel", false);
   BossRow* first_shadow = boss_row_of(*hub(), "manhammer", true);
@@ -88,6 +91,13 @@ TEST_F(BossInWindow, ShadowRowsFollowTheBeatenChainInTheirOwnForm) {
   ASSERT_GE(shadow_row.position.y, list.position.y);
   ASSERT_LE(shadow_row.end().y, list.end().y) << "the first shadow row in view";
   EXPECT_GT(shot.varied(shadow_row), 3000);
+
+  tap(first_shadow->start_button());
+  ASSERT_TRUE(hub()->boss_intro()->visible);
+  EXPECT_TRUE(global(tree).is_shadow);
+  Shot intro;
+  shoot("boss_intro_shadow", intro, 45);
+  EXPECT_GT(intro.varied({{148, 300}, {280, 280}}), 3000) << "the shadow form in the middle";
 }
 
 }  // namespace
