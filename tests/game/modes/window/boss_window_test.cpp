@@ -8,6 +8,10 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_container.h"
+#include "game/arena/boss_challenge.h"
+#include "game/battle/deck_sender.h"
+#include "game/battle/tower.h"
+#include "game/battle/unit_sender.h"
 #include "game/modes/boss_layout.h"
 #include "game/modes/boss_list_window.h"
 #include "game/modes/boss_row.h"
@@ -68,7 +72,15 @@ TEST_F(BossInWindow, FromMainThroughTheBossListAndTheIntroToTheFight) {
   frames(int(boss_layout::kIntroSeconds * 60) + 5);
   EXPECT_FALSE(hub()->boss_intro()->visible);
   ASSERT_EQ(hub_fights(*hub()).size(), 1u);
-  EXPECT_GT(varied_in_shot("boss_fight", {{0, 64}, {576, 860}}, 120), 1000);
+  auto* fight = dynamic_cast<BossChallenge*>(hub_fights(*hub()).front());
+  ASSERT_TRUE(fight);
+  ASSERT_TRUE(fight->boss());
+  EXPECT_EQ(fight->boss()->max_health, Number(global(tree).bosses_stats.find("manhammer")->health)) << "the chosen boss";
+  ASSERT_FALSE(fight->deck()->senders().empty());
+  tap(fight->deck()->senders().front());
+  frames(150);  // the creep walks toward the boss under fire
+  EXPECT_FALSE(tree.nodes_in_group("Creeps").empty());
+  EXPECT_GT(varied_in_shot("boss_fight", {{0, 64}, {576, 860}}, 0), 3000);
 }
 
 TEST_F(BossInWindow, ShadowRowsFollowTheBeatenChainInTheirOwnForm) {
