@@ -10,6 +10,7 @@
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/ui_testing.h"
 #include "game/modes/game_modes.h"
+#include "game/pvp/pvp_select_screen.h"
 #include "game/ranking/player_details.h"
 #include "tests/game/ranking/ranking_fixture.h"
 
@@ -193,6 +194,19 @@ TEST_F(RankingTest, TheHubsRankButtonsOpenTheirBoards) {
   ASSERT_TRUE(engine::ui_testing::press(modes.raid_rank_button()));
   step(3);
   EXPECT_NE(dynamic_cast<DragonRaidRaking*>(tree.first_node_in_group(GameModes::kRankGroup)->get_node_or_null("DragonRaidRaking")), nullptr);
+}
+
+TEST_F(RankingTest, ThePvpMenusLeaderboardOpensThePvpBoard) {
+  answer_time();
+  services.http().on("getPVPRank", ScriptedTransport::reply(200, board_reply({ranking_entry(R"({"player_name":"P","pvpScore":1515})")})));
+  auto* menu = static_cast<PVPSelectScreen*>(tree.root()->add_child(tree.scenes().instance(PVPSelectScreen::kScenePath)));
+  step();
+  ASSERT_TRUE(engine::ui_testing::press(menu->leaderboard_button()));
+  step(3);
+  auto* board = dynamic_cast<PVPRanking*>(menu->find_child("PVPRanking"));
+  ASSERT_NE(board, nullptr);
+  ASSERT_EQ(board->list()->child_count(), 1u);
+  EXPECT_EQ(row(*board, 0).value_label()->text, "1.51K");
 }
 
 }  // namespace
