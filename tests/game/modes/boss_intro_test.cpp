@@ -109,6 +109,12 @@ TEST_F(BossIntroTest, StartsDuringTheIntroOrItsFightChangeNothing) {
   ASSERT_EQ(hub_fights(hub).size(), 1u);
   EXPECT_FALSE(hub.start_boss("wizard")) << "the fight is still on";
   EXPECT_FALSE(hub.boss_intro()->visible);
+
+  // Once the fight has gone (a repeat win leaves the player in the hub) the next start plays.
+  hub_fights(hub).front()->queue_free();
+  step();
+  EXPECT_TRUE(hub.start_boss("manhammer"));
+  EXPECT_TRUE(hub.boss_intro()->visible);
 }
 
 TEST_F(BossIntroTest, LockedAndSpentBossesStartNothingWhateverAsksForThem) {
