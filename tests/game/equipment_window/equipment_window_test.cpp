@@ -25,9 +25,7 @@ namespace {
 
 class EquipmentInWindow : public ScreensWindow {
  protected:
-  void SetUp() override {
-    ScreensWindow::SetUp();
-    if (HasFatalFailure()) return;
+  void arrange() override {
     state = &global(tree);
     screen = tree.root()->add_child_new<CreepScreenProbe>();
   }

@@ -24,9 +24,7 @@ namespace {
 
 class PvpInWindow : public ScreensWindow {
  protected:
-  void SetUp() override {
-    ScreensWindow::SetUp();
-    if (HasFatalFailure()) return;
+  void arrange() override {
     Global& g = global(tree);
     g.currentLevel = 20;
     g.pvpScore = 500;

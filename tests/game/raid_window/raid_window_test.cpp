@@ -11,9 +11,7 @@ namespace {
 
 class RaidInWindow : public ScreensWindow {
  protected:
-  void SetUp() override {
-    ScreensWindow::SetUp();
-    if (HasFatalFailure()) return;
+  void arrange() override {
     open_shell_of_a_known_player();
   }
 };

@@ -33,9 +33,7 @@ constexpr std::string_view kBoard = R"({"data":[
 
 class RankingWindow : public ScreensWindow {
  protected:
-  void SetUp() override {
-    ScreensWindow::SetUp();
-    if (HasFatalFailure()) return;
+  void arrange() override {
     services.http().on("getUnixTime", engine::ScriptedTransport::reply(200, R"({"time":)" + std::to_string(kNow) + "}"));
     services.http().on("getRank", engine::ScriptedTransport::reply(200, std::string(kBoard)));
   }

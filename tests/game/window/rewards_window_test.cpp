@@ -14,9 +14,7 @@ namespace {
 
 class RewardsWindow : public ScreensWindow {
  protected:
-  void SetUp() override {
-    ScreensWindow::SetUp();
-    if (HasFatalFailure()) return;
+  void arrange() override {
     services.http().on("saveTrackEvent", engine::ScriptedTransport::reply(200, "{}"));
     open_shell_of_a_known_player();
   }

@@ -84,6 +84,7 @@ void ScreensWindow::SetUp() {
   engine::GuiRouter::install(tree);
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // the window's own start-up events
+  arrange();
 }
 
 void ScreensWindow::TearDown() {

@@ -62,8 +62,11 @@ class ScreensWindow : public ::testing::Test {
  protected:
   ScreensWindow();
   ~ScreensWindow() override;
+  // Opens the window and installs the game, then calls `arrange`.
   void SetUp() override;
   void TearDown() override;
+  // What every test of a fixture starts from, once the window is open (a player, replies, the shell).
+  virtual void arrange() {}
 
   // Frames as the game runs them: the window's events, a step, drawing.
   void frames(int count = 1);

@@ -23,9 +23,7 @@ namespace {
 
 class CreepsWindow : public ScreensWindow {
  protected:
-  void SetUp() override {
-    ScreensWindow::SetUp();
-    if (HasFatalFailure()) return;
+  void arrange() override {
     state = &global(tree);
     open_shell_of_a_known_player();
     frames(2);

@@ -30,9 +30,7 @@ namespace {
 
 class BossInWindow : public ScreensWindow {
  protected:
-  void SetUp() override {
-    ScreensWindow::SetUp();
-    if (HasFatalFailure()) return;
+  void arrange() override {
     Global& g = global(tree);
     g.currentLevel = 12;
     g.bosses[0].completed = true;
