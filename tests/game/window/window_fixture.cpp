@@ -13,6 +13,7 @@
 #include "game/boot/first_scenes.h"
 #include "game/boot/install_game.h"
 #include "tests/game/returning_player.h"
+#include "tests/game/window/x11_window_id.h"
 
 namespace game {
 
@@ -141,17 +142,19 @@ void ScreensWindow::pointer(const std::string& actions) {
   frames(2);
 }
 
-// Screen coordinates: the window's place on the X screen plus the point in the window's letterbox.
+// The point in the window's letterbox, in pixels of the window as the X server places it (so a place
+// the window has not reported yet does not matter).
 void ScreensWindow::move_to(engine::Vector2 at) {
-  int left = 0, top = 0;
-  SDL_GetWindowPosition(window_->window(), &left, &top);
   const engine::Letterbox box = window_->window_letterbox();
   const engine::Vector2 in_window = box.area.position + at * box.scale;
-  const int x = left + int(in_window.x), y = top + int(in_window.y);
-  int now_x = 0, now_y = 0;
-  SDL_GetGlobalMouseState(&now_x, &now_y);
-  if (now_x == x && now_y == y) return;  // already there: no motion to wait for
-  pointer("mousemove " + std::to_string(x) + " " + std::to_string(y));
+  const int x = int(in_window.x), y = int(in_window.y);
+  SDL_PumpEvents();
+  int now_x = -1, now_y = -1;
+  SDL_GetMouseState(&now_x, &now_y);
+  if (SDL_GetMouseFocus() == window_->window() && now_x == x && now_y == y) return;  // no motion to wait for
+  const unsigned long id = x11_window_id(window_->window());
+  ASSERT_NE(id, 0u) << "not an X11 window";
+  pointer("mousemove --window " + std::to_string(id) + " " + std::to_string(x) + " " + std::to_string(y));
 }
 
 void ScreensWindow::press_down() { pointer("mousedown 1"); }
