@@ -14,9 +14,14 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/services/install.h"
 #include "engine/services/settings.h"
+#include "engine/services/storage.h"
+#include "engine/services/stop_signals.h"
 #include "engine/ui/gui_router.h"
+#include "game/shell/game_scene.h"
 
 int main(int argc, char** argv) {
+  // From the first moment a stop signal ends the frame loop instead of the process, so nothing is lost.
+  engine::catch_stop_signals();
   std::string error;
   auto options = app::parse_app_options(engine::command_line_arguments(argc, argv), &error);
   // The build's assets folder holds the default settings; the assets_dir setting may point elsewhere.
@@ -38,6 +43,12 @@ int main(int argc, char** argv) {
   engine::SceneTree tree;
   engine::install_default_services(tree, settings.settings);
   engine::GuiRouter::install(tree);
+  engine::Storage& storage = *tree.service<engine::Storage>();
+  if (!storage.claim_for_this_process()) {
+    std::cerr << "creepline: another Creepline is running on " << storage.folder().string()
+              << " (or the folder cannot be written); close it first, or give another --data_dir\n";
+    return 1;
+  }
 
   engine::RenderAssets assets(settings.settings.get_string(engine::setting::kAssetsDir));
   bool headless = settings.settings.get_bool(engine::setting::kHeadless);
@@ -47,6 +58,7 @@ int main(int argc, char** argv) {
   app::create_first_scene(tree);
   tree.root()->add_child_new<app::AdOverlay>();
   app::run_main_loop(tree, *frontend->renderer, *frontend->input, options->frames, frontend->timing);
+  game::save_before_quit(tree);
   if (!options->screenshot.empty() && !frontend->renderer->screenshot(options->screenshot)) return 1;
   return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/services/stop_signals.h"
 
 namespace app {
 
@@ -30,7 +31,7 @@ int run_main_loop(engine::SceneTree& tree, engine::Renderer& renderer, engine::I
     tree.step(delta);
     renderer.draw(tree);
     ++count;
-    if ((frames > 0 && count >= frames) || tree.quit_requested() || input.closed()) break;
+    if ((frames > 0 && count >= frames) || tree.quit_requested() || input.closed() || engine::stop_signal_received()) break;
     // Where the present does not wait for the display, wait here instead of spinning.
     auto spent = Clock::now() - now;
     if (spent < frame_budget) std::this_thread::sleep_for(frame_budget - spent);

@@ -1,5 +1,6 @@
 #pragma once
-// Runs frames until the game quits, the window closes or the frame count is reached.
+// Runs frames until the game quits, the window closes, a stop signal arrives (engine/services/stop_signals.h)
+// or the frame count is reached.
 
 #include "app/app_options.h"
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,6 +61,24 @@ const char* storage_status_name(StorageStatus status) {
 
 Storage::Storage(std::filesystem::path folder, std::unique_ptr<FileOps> ops)
     : folder_(std::move(folder)), ops_(std::move(ops)) {}
+
+Storage::~Storage() {
+  if (lock_fd_ >= 0) ::close(lock_fd_);
+}
+
+bool Storage::claim_for_this_process() {
+  if (lock_fd_ >= 0) return true;
+  if (!ensure_folder()) return false;
+  const int fd = ::open((folder_ / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  // The lock goes with the process, however it ends, so a crash never leaves the folder claimed.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  lock_fd_ = fd;
+  return true;
+}
 
 std::filesystem::path Storage::default_folder() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {

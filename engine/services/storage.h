@@ -45,6 +45,9 @@ class Storage {
   static constexpr std::size_t kMaxFileBytes = 64u << 20;
 
   explicit Storage(std::filesystem::path folder, std::unique_ptr<FileOps> ops = std::make_unique<PosixFileOps>());
+  ~Storage();
+  Storage(const Storage&) = delete;
+  Storage& operator=(const Storage&) = delete;
 
   // $XDG_DATA_HOME/creepline when that is an absolute path, else ~/.local/share/creepline.
   static std::filesystem::path default_folder();
@@ -68,6 +71,11 @@ class Storage {
   // name if it is taken) and returns the new name; nothing when there is no such file.
   std::optional<std::string> rename_aside(std::string_view name, std::int64_t stamp);
 
+  // Keeps the folder for this process until the Storage goes (a lock on its ".lock" file): false
+  // when another live process holds it. Two games on one folder would overwrite each other's saves
+  // and post one player with two different progresses.
+  bool claim_for_this_process();
+
  private:
   std::filesystem::path path_of(std::string_view name) const { return folder_ / std::string(name); }
   bool ensure_folder() const;
@@ -75,6 +83,7 @@ class Storage {
   std::filesystem::path folder_;
   std::unique_ptr<FileOps> ops_;
   std::uint64_t temp_counter_ = 0;
+  int lock_fd_ = -1;
 };
 
 }  // namespace engine

@@ -326,4 +326,12 @@ void Game::_on_tower_shoot(const TowerShot& shot) {
   add_child(std::move(bullet));
 }
 
+// ---- Quitting ------------------------------------------------------------------------------------
+
+void save_before_quit(engine::SceneTree& tree) {
+  // The autosave posts every two minutes and the local file is written on screen switches; what was
+  // granted in between lives only in memory until this save.
+  if (tree.first_in_group<Game>("game")) utils(tree).save();
+}
+
 }  // namespace game

@@ -15,6 +15,7 @@
 
 namespace engine {
 class BaseButton;
+class SceneTree;
 class HttpRequest;
 class Timer;
 }  // namespace engine
@@ -114,5 +115,10 @@ class Game : public engine::Node {
   engine::Timer* flash_timer_;
   bool closing_ = false;
 };
+
+// Writes the local save when the game ends (the window closed, a stop signal, the close timer) while
+// the shell is open, so a quit keeps what the player was shown since the last save. Before the shell
+// opens the state may still hold the defaults, and nothing is written.
+void save_before_quit(engine::SceneTree& tree);
 
 }  // namespace game

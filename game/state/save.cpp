@@ -76,6 +76,10 @@ std::optional<PlayData> Save::read_record(const std::string& name, bool& broken)
 }
 
 bool Save::write_record(const std::string& name, PlayData& data) {
+  if (held_) {
+    engine::log_info("Save: " + name + " is kept as restored until the game ends; not written");
+    return false;
+  }
   engine::Storage* files = storage();
   Variant record = data.header_variant();
   Variant& document = *record.as_dictionary().find("data");

@@ -65,6 +65,10 @@ class Save : public engine::Node {
   // What the last load_play_data found.
   PlayDataStatus last_load_status() const { return last_load_status_; }
 
+  // From now until the game ends every write is refused: a restored backup must reach the next start
+  // as it is, whatever the running game still saves (a screen's timer, the save on quitting).
+  void hold_files() { held_ = true; }
+
  private:
   engine::Storage* storage() const;
   // A broken file is kept aside; nothing means missing or broken.
@@ -72,6 +76,7 @@ class Save : public engine::Node {
   bool write_record(const std::string& name, PlayData& data);
 
   PlayDataStatus last_load_status_ = PlayDataStatus::Missing;
+  bool held_ = false;
 };
 
 }  // namespace game

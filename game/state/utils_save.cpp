@@ -69,6 +69,7 @@ bool Utils::restore_backup() {
   std::optional<PlayData> backup = files->load_play_data_backup();
   if (!backup) return false;
   if (!files->save_play_data(*backup)) return false;
+  files->hold_files();
   engine::SceneTree* owner = tree();
   owner->create_timer(kQuitDelaySeconds, {.real_time = true, .during_pause = true}).timeout.connect([owner] { owner->quit(); });
   return true;

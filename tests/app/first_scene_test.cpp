@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
+#include "game/shell/game_scene.h"
 #include "game/state/document_values.h"
 #include "tests/game/welcome/welcome_fixture.h"
 
@@ -102,6 +104,42 @@ TEST_F(SceneGameStartTest, WithoutTheDocumentNothingOpensAndNothingIsOverwritten
       EXPECT_EQ(doc::text(doc::field(doc::field(kept->data, "data"), "player_name")), std::optional<std::string>("Keeper"));
     }
   }
+}
+
+// A quit between two saves: the shell wrote the file on its first screen and posted at its autosave,
+// then the player was paid and the game was stopped. The quit's save makes that file the newest copy,
+// so the next start reads it over the server's copy from the autosave.
+TEST_F(SceneGameStartTest, WhatThePlayerGotJustBeforeAQuitIsThereAtTheNextStart) {
+  write_play_data("player-7", "", true, true, document(true));
+  start_and_check(user_info_body(document(true)));
+  state->receive_gold(21040, true);
+  save_before_quit(tree);
+  ASSERT_FALSE(bodies_to("updateUserInfo").empty());
+  const engine::Variant server_copy = bodies_to("updateUserInfo").back();
+
+  engine::TestServices next;
+  install_game(next.tree);
+  for (const char* file : {"play3.data", "backup.data"}) {
+    std::filesystem::copy_file(services.data_folder() / file, next.data_folder() / file,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  next.settings().set("scene", "Game");
+  next.http().on("getCurrentVersion", ScriptedTransport::reply(200, version_body("1.75")));
+  next.http().on("getUserInfo", ScriptedTransport::reply(200, user_info_body(server_copy)));
+  app::create_first_scene(next.tree);
+  next.step(3);
+  ASSERT_TRUE(next.tree.root()->get_node("Game"));
+  EXPECT_EQ(global(next.tree).get_gold(), state->get_gold());
+}
+
+// Until the shell opens the state holds the defaults; a quit then leaves the stored player alone.
+TEST_F(SceneGameStartTest, AQuitBeforeTheShellOpensWritesNothing) {
+  write_play_data("player-7", "", true, true, document(true));
+  app::create_first_scene(tree);
+  step(3);
+  ASSERT_FALSE(game_scene());
+  save_before_quit(tree);
+  EXPECT_EQ(stored_name(), "Keeper");
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/e2e/support/waiting.h"
+
 extern char** environ;
 
 namespace e2e {
@@ -86,7 +88,7 @@ void BackendProcess::start() {
                 "--key", folder_ + "/certs/server.key", "--host", "127.0.0.1", "--port", "0", "--port-file", port_file,
                 "--identity-key", identity_key_},
                folder_ + "/backend.log");
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto deadline = std::chrono::steady_clock::now() + kBackendWait;
   while (!std::filesystem::exists(port_file)) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {

@@ -6,7 +6,7 @@ dir="$(mktemp -d)"
 Xvfb -displayfd 3 -screen 0 1280x1280x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$dir"' EXIT
-for _ in $(seq 200); do
+for _ in $(seq 1200); do  # up to a minute: a loaded machine starts the server slowly
   [[ -s "$dir/display" ]] && break
   kill -0 "$server" 2>/dev/null || break
   sleep 0.05

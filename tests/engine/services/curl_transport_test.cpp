@@ -13,9 +13,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Waits for the completion of `ticket`, for ten seconds at most.
+// Waits for the completion of `ticket`. The deadline is generous: it only ends a hung test, so a
+// loaded machine never fails one.
 std::optional<HttpResponse> wait_for(HttpTransport& transport, HttpTransport::Ticket ticket) {
-  for (int i = 0; i < 1000; ++i) {
+  const auto deadline = std::chrono::steady_clock::now() + 120s;
+  while (std::chrono::steady_clock::now() < deadline) {
     if (auto response = transport.take(ticket)) return response;
     std::this_thread::sleep_for(10ms);
   }

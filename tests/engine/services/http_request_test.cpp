@@ -171,7 +171,9 @@ TEST(HttpRequestTest, RealTransportDeliversOnTheMainThreadAndFreedNodeIsSafe) {
   ASSERT_EQ(kept->request(server.url("/slow")), HttpRequestError::Ok);
   ASSERT_EQ(freed->request(server.url("/slow")), HttpRequestError::Ok);
   freed->queue_free();
-  for (int i = 0; i < 1000 && kept_done.responses.empty(); ++i) {
+  // A generous deadline: it only ends a hung test, so a loaded machine never fails this one.
+  const auto deadline = std::chrono::steady_clock::now() + 120s;
+  while (kept_done.responses.empty() && std::chrono::steady_clock::now() < deadline) {
     tree.step(1.0 / 60);
     std::this_thread::sleep_for(5ms);
   }

@@ -102,7 +102,9 @@ TEST(OsTest, LinkReachesTheOpenerAsOneArgumentWithoutAShell) {
   const std::string url = "https://creepline.example/a b;$(touch " + (temp.path() / "pwned").string() + ")&x='1'";
   EXPECT_TRUE(os.open_link(url));
   EXPECT_FALSE(os.open_link("file:///etc/passwd"));
-  for (int i = 0; i < 500 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // The opener runs apart from the game; a generous deadline waits for it on a loaded machine too.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!fs::exists(out) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
   std::ifstream result(out);
   std::stringstream text;

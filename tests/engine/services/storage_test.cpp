@@ -154,6 +154,21 @@ TEST(StorageTest, BrokenFileIsKeptAside) {
   EXPECT_EQ(storage.read("play3.data.broken-1700000000-1").bytes, "broken two");
 }
 
+TEST(StorageTest, OneGameAtATimeClaimsTheFolder) {
+  TempFolder temp;
+  {
+    Storage first(temp.path() / "data");  // made by the claim
+    ASSERT_TRUE(first.claim_for_this_process());
+    EXPECT_TRUE(first.claim_for_this_process());
+    Storage second(temp.path() / "data");
+    EXPECT_FALSE(second.claim_for_this_process());
+    ASSERT_EQ(second.write("play3.data", "still writable"), StorageStatus::Ok);
+  }
+  Storage after(temp.path() / "data");
+  EXPECT_TRUE(after.claim_for_this_process());
+  EXPECT_EQ(folder_entries(after.folder()), (std::vector<std::string>{".lock", "play3.data"}));
+}
+
 TEST(StorageTest, DefaultFolderFollowsXdgDataHome) {
   testing::ScopedEnv env;
   env.set("HOME", "/home/player");

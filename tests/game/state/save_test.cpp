@@ -139,6 +139,11 @@ TEST_F(SaveTest, RestorePutsTheBackupInPlaceAndQuits) {
   EXPECT_FALSE(play->logged);
   EXPECT_FALSE(play->terms);
   EXPECT_EQ(level_of(*play), 200);
+  // Whatever still saves before the game ends (a screen's timer, the save on quitting) leaves the
+  // restored files as they are.
+  EXPECT_FALSE(helpers->save());
+  EXPECT_EQ(level_of(*files->load_play_data()), 200);
+  EXPECT_EQ(level_of(*files->load_play_data_backup()), 200);
   services.tree.set_paused(true);  // the options window pauses the game; the timer runs on
   step(30);
   EXPECT_FALSE(services.tree.quit_requested());

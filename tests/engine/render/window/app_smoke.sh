@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The executable starts, runs a few frames and ends cleanly: headless, and in a window writing a
-# screenshot (run under with_xvfb.sh). --help and refused flags end before the game starts.
+# screenshot (run under with_xvfb.sh). --help and refused flags end before the game starts. A stop
+# signal ends the game as a closed window does, and one data folder serves one running game.
 set -euo pipefail
 app="$1"
 dir="$(mktemp -d)"
@@ -24,3 +25,22 @@ done
 "$app" --headless --frames=5
 "$app" --screenshot="$dir/shot.png" --frames=5
 [[ -s "$dir/shot.png" ]] || { echo "no screenshot written" >&2; exit 1; }
+
+# SIGTERM once the game catches it (its handler shows in /proc): it leaves its loop and ends with 0.
+"$app" --headless &
+game=$!
+caught() { local mask; mask="$(awk '/^SigCgt:/ {print $2}' "/proc/$game/status" 2>/dev/null)"; [[ -n "$mask" ]] && (( 0x$mask & 0x4000 )); }
+for _ in $(seq 1200); do
+  caught && break
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.05
+done
+# A second game on the same data folder is refused while the first runs: both would save one player.
+if "$app" --headless --frames=2 2>"$dir/second.txt"; then
+  echo "a second game started on the same data folder" >&2; exit 1
+fi
+grep -q "another Creepline is running" "$dir/second.txt" || { echo "the second game did not say why it stopped" >&2; exit 1; }
+kill -TERM "$game"
+status=0
+wait "$game" || status=$?
+[[ $status -eq 0 ]] || { echo "SIGTERM ended the game with status $status instead of a clean quit" >&2; exit 1; }
