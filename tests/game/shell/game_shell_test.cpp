@@ -227,7 +227,7 @@ TEST_F(ShellTest, FightsAskBeforeTheMenuLeavesThem) {
       continue;
     }
     // No: the fight goes on untouched.
-    engine::Node* fight = game->scenes()->get_child(0);
+    engine::NodeRef<engine::Node> fight = game->scenes()->get_child(0);
     tree.set_time_scale(2);
     ASSERT_TRUE(ui::press(tree, std::string(kConfirmationRow) + "ConfRunesButton")) << c.state;
     EXPECT_TRUE(tree.paused());
@@ -236,6 +236,7 @@ TEST_F(ShellTest, FightsAskBeforeTheMenuLeavesThem) {
     ASSERT_TRUE(ui::press(game->confirmation()->no()));
     EXPECT_FALSE(tree.paused());
     EXPECT_EQ(state->game_state, c.state);
+    ASSERT_TRUE(fight);
     EXPECT_FALSE(fight->is_queued_for_deletion());
     // Yes: the chosen screen opens at time scale 1.
     ASSERT_TRUE(ui::press(tree, std::string(kConfirmationRow) + "ConfRunesButton"));
@@ -245,7 +246,7 @@ TEST_F(ShellTest, FightsAskBeforeTheMenuLeavesThem) {
     EXPECT_EQ(state->game_state, "runes") << c.state;
     EXPECT_EQ(state->last_screen, "RUNES_BUTTON");
     EXPECT_EQ(tree.time_scale(), 1);
-    EXPECT_TRUE(fight->is_queued_for_deletion());
+    EXPECT_TRUE(!fight || fight->is_queued_for_deletion());  // the press's frame may have freed it already
   }
 }
 
