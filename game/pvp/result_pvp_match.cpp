@@ -76,6 +76,12 @@ ResultPVPMatch::OutcomePanel ResultPVPMatch::add_outcome_panel(std::string name)
   return out;
 }
 
+void ResultPVPMatch::set_result_input(Number initial, const OpponentInfo& opponent, Number enemy_score) {
+  initial_score = initial;
+  player_info = opponent;
+  enemy_pvp_score = enemy_score;
+}
+
 engine::Panel* ResultPVPMatch::panel(Outcome outcome) const { return panels_[slot(outcome)].panel; }
 engine::Label* ResultPVPMatch::score_label(Outcome outcome) const { return panels_[slot(outcome)].score; }
 

@@ -8,9 +8,10 @@
 #include <string_view>
 
 #include "engine/ui/control.h"
+#include "game/arena/pvp_result_input.h"
 #include "game/numbers/number.h"
 #include "game/pvp/match_result.h"
-#include "game/pvp/opponent_document.h"
+#include "game/state/records.h"
 #include "game/ui/captions.h"
 #include "game/ui/scene_paths.h"
 
@@ -24,7 +25,7 @@ class Timer;
 
 namespace game {
 
-class ResultPVPMatch : public engine::Control {
+class ResultPVPMatch : public engine::Control, public PvpResultInput {
  public:
   static constexpr std::string_view kScenePath = scene_path::kResultPvpMatch;
 
@@ -33,7 +34,8 @@ class ResultPVPMatch : public engine::Control {
   // Set by the fight before the screen joins the tree.
   Number initial_score = 0;
   Number enemy_pvp_score = 0;
-  pvp::OpponentInfo player_info;
+  OpponentInfo player_info;
+  void set_result_input(Number initial, const OpponentInfo& opponent, Number enemy_score) override;
 
   pvp::Outcome outcome() const { return outcome_; }
   std::int64_t shown_score() const { return shown_score_; }

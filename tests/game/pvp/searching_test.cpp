@@ -8,7 +8,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/creeps/card.h"
+#include "game/arena/boss_challenge.h"
 #include "game/modes/game_modes.h"
+#include "game/pvp/result_pvp_match.h"
+#include "game/state/utils.h"
 #include "game/pvp/pvp_player_info.h"
 #include "game/pvp/pvp_select_screen.h"
 #include "game/pvp/searching.h"
@@ -155,7 +158,44 @@ TEST_F(SearchTest, TheVersusViewShowsBothSidesAndHandsOverToTheFight) {
   run_for(search->versus_timer()->wait_time() + 0.2);
   EXPECT_FALSE(find<searching>());
   EXPECT_EQ(state->game_state, "player_dungeon");
-  EXPECT_TRUE(holder->get_node_or_null("Player_Dungeon")) << "the fight opens beside the search";
+  auto* fight = holder->get_node<BossChallenge>("Player_Dungeon");
+  ASSERT_TRUE(fight) << "the fight opens beside the search";
+  EXPECT_EQ(fight->deck_enemy, (std::vector<std::int64_t>{4, 1, 2, 3}));
+  EXPECT_EQ(fight->enemy_pvp_score, Number(655));
+  EXPECT_EQ(fight->player_info.name, "Rival");
+  EXPECT_EQ(fight->player_info.id, "p2");
+  ASSERT_TRUE(fight->player_dungeon_params);
+  EXPECT_EQ(fight->player_dungeon_params->selected_boss, "death");
+  ASSERT_TRUE(fight->enemy_colors);
+  EXPECT_TRUE(fight->enemy_colors->at(4).at(2).selected);
+  EXPECT_EQ(Utils::uncompress_units(fight->units_enemy).find(4)->level, encrypt(12));
+}
+
+TEST_F(SearchTest, AnOpponentWithoutADeckIsADrawThatEndsOnTheResultAndBackAtTheHub) {
+  state->deck = {1};
+  state->pvpScore = 500;
+  services.http().on(std::string(kSearch), opponent_reply("p2", R"({"player_name":"Idle","pvpScore":480})"));
+  searching* search = start_search();
+  step(15);
+  engine::Node* holder = search->parent();
+  run_for(search->versus_timer()->wait_time() + 0.2);
+  ASSERT_TRUE(holder->get_node_or_null("Player_Dungeon"));
+  EXPECT_EQ(state->player_dungeon.times_played, 1);
+  ResultPVPMatch* result = nullptr;
+  for (int frame = 0; frame < 60 * 120 && !result; ++frame) {
+    step();
+    result = find<ResultPVPMatch>();
+  }
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->outcome(), pvp::Outcome::draw);
+  EXPECT_EQ(state->pvpScore, 500);
+  ASSERT_EQ(state->player_dungeon.matches.size(), 1u);
+  EXPECT_EQ(state->player_dungeon.matches.back().player_name, "Idle");
+  EXPECT_TRUE(state->player_dungeon.matches.back().draw);
+  run_for(result->timer()->wait_time() + 0.5);
+  EXPECT_TRUE(find<GameModes>());
+  EXPECT_FALSE(find<PVPSelectScreen>());
+  EXPECT_FALSE(state->player_dungeon.victory);
 }
 
 // Another player's document is outside input: none of these may crash the versus view or the
@@ -194,7 +234,10 @@ TEST_F(SearchTest, HostileOpponentDocumentsNeverBreakTheVersusViewOrTheHandOver)
     for (const RuneRecord& rune : opponent.runes) EXPECT_LE(decrypt(rune.level), 100);
     engine::Node* holder = search->parent();
     run_for(search->versus_timer()->wait_time() + 0.2);
-    EXPECT_TRUE(holder->get_node_or_null("Player_Dungeon")) << c.document.substr(0, 80);
+    ASSERT_TRUE(holder->get_node_or_null("Player_Dungeon")) << c.document.substr(0, 80);
+    run_for(3);  // the fight against that opponent runs
+    shell->main_menu();
+    step();
   }
 }
 

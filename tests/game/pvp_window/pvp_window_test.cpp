@@ -83,17 +83,23 @@ TEST_F(PvpInWindow, AWholeMatchFromTheHubBackToTheHub) {
   EXPECT_EQ(global(tree).game_state, "player_dungeon");
   ASSERT_TRUE(dungeon->boss()->get_node_or_null("Player_Dungeon"));
 
-  // The fight decided for the player: the result as the fight opens it, over the dungeon.
-  global(tree).player_dungeon.victory = "blue";
-  auto result = std::make_unique<ResultPVPMatch>();
-  result->initial_score = 500;
-  result->enemy_pvp_score = 530;
-  result->player_info = {"Rival", "p-7f3a", 530, "wizard"};
-  ResultPVPMatch* shown = dungeon->boss()->add_child(std::move(result));
+  // The fight runs (at the rebirth speed, to keep the test short) until its result opens.
+  Shot fight_shot;
+  shoot("pvp_fight", fight_shot, 120);
+  EXPECT_GT(fight_shot.varied({{0, 64}, {576, 760}}), 5000) << "the arena with both dungeons";
+  tree.set_time_scale(14);
+  ResultPVPMatch* shown = nullptr;
+  for (int frame = 0; frame < 60 * 60 && !shown; ++frame) {
+    frames(1);
+    shown = dungeon->boss()->get_node_or_null("ResultPVPMatch") ? dungeon->boss()->get_node<ResultPVPMatch>("ResultPVPMatch") : nullptr;
+  }
+  ASSERT_TRUE(shown) << "the fight ends on the result";
+  tree.set_time_scale(1);
   Shot result_shot;
   shoot("pvp_result", result_shot, 60);
-  EXPECT_GT(result_shot.varied({{58, 280}, {460, 380}}), 2000) << "the win panel";
-  EXPECT_EQ(global(tree).pvpScore, 520);
+  EXPECT_GT(result_shot.varied({{58, 280}, {460, 380}}), 2000) << "the outcome's panel";
+  ASSERT_EQ(global(tree).player_dungeon.matches.size(), 1u);
+  EXPECT_EQ(global(tree).player_dungeon.matches.back().player_name, "Rival");
   frames(static_cast<int>(shown->timer()->time_left() * 60) + 30);
   EXPECT_TRUE(screen<GameModes>());
   EXPECT_FALSE(screen<PlayerChallenge>());
