@@ -4,16 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <optional>
 #include <string>
-#include <thread>
 
-#include "engine/services/curl_transport.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/color_rect.h"
 #include "game/ranking/leaderboard.h"
 #include "game/ranking/rank_row.h"
+#include "game/state/backend_call.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "tests/e2e/support/game_run.h"
@@ -47,31 +46,14 @@ std::string document_of(const Seeded& p) {
 
 class BoardsAgainstBackend : public e2e::GameAgainstBackend {
  protected:
-  BoardsAgainstBackend() : client_(client_options()) {
+  BoardsAgainstBackend() {
     for (const Seeded& player : kPlayers) {
-      engine::HttpRequestData save{engine::HttpMethod::Post, backend.base_url() + "updateUserInfo?userId=" + player.id,
-                                   {"Content-Type: application/json"}, document_of(player)};
-      EXPECT_EQ(call(std::move(save)).response_code, 200) << player.name;
+      std::optional<engine::HttpResponse> saved =
+          run.call(backend::describe(&tree, "updateUserInfo", {{"userId", player.id}}), document_of(player));
+      EXPECT_TRUE(saved && saved->response_code == 200) << player.name;
     }
     run.store_returning_player("e2e-rank-id-me", "Viewer");
     global(tree).player_name = "Viewer";
-  }
-
-  engine::CurlOptions client_options() const {
-    engine::CurlOptions options;
-    options.ca_file = backend.ca_file();
-    return options;
-  }
-
-  // One request outside the game, waited for.
-  engine::HttpResponse call(engine::HttpRequestData request) {
-    const engine::HttpTransport::Ticket ticket = client_.start(std::move(request));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (std::optional<engine::HttpResponse> reply = client_.take(ticket)) return *reply;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return {};
   }
 
   // The board of that path opened in the game, once its rows are in.
@@ -87,8 +69,6 @@ class BoardsAgainstBackend : public e2e::GameAgainstBackend {
       out.push_back(static_cast<const RankRow*>(board.list()->get_child(i))->name_label()->text);
     return out;
   }
-
-  engine::CurlTransport client_;
 };
 
 TEST_F(BoardsAgainstBackend, EachBoardListsTheSeededPlayersInItsOrder) {
@@ -116,8 +96,9 @@ TEST_F(BoardsAgainstBackend, EachBoardListsTheSeededPlayersInItsOrder) {
 
 TEST_F(BoardsAgainstBackend, NoBoardReplyCarriesAnIdOrAPrivateKey) {
   for (std::string_view function : {"getRank", "getPVPRank", "getDragonRank"}) {
-    engine::HttpResponse reply = call({engine::HttpMethod::Get, backend.base_url() + std::string(function), {}, {}});
-    ASSERT_EQ(reply.response_code, 200) << function;
+    std::optional<engine::HttpResponse> answered = run.call(backend::describe(&tree, function), {}, engine::HttpMethod::Get);
+    ASSERT_TRUE(answered && answered->response_code == 200) << function;
+    const engine::HttpResponse& reply = *answered;
     EXPECT_NE(reply.body.find("\"Ann\""), std::string::npos) << function;
     EXPECT_EQ(reply.body.find("e2e-rank-id"), std::string::npos) << function << ": a player's id";
     EXPECT_EQ(reply.body.find(kSecret), std::string::npos) << function << ": a private key's value";

@@ -52,11 +52,12 @@ void GameRun::store_returning_player(const std::string& id, const std::string& n
 
 int GameRun::sent(std::string_view function) const { return transport_->sent(function); }
 
-std::optional<engine::HttpResponse> GameRun::call(game::backend::Call address, std::string body) {
+std::optional<engine::HttpResponse> GameRun::call(game::backend::Call address, std::string body,
+                                                  engine::HttpMethod method) {
   auto* request = tree.root()->add_child_new<engine::HttpRequest>("E2eRequest");
   std::optional<engine::HttpResponse> reply;
   request->request_completed.connect(request, [&reply](const engine::HttpResponse& r) { reply = r; });
-  if (game::backend::send(*request, std::move(address), engine::HttpMethod::Post, std::move(body)) != engine::HttpRequestError::Ok) {
+  if (game::backend::send(*request, std::move(address), method, std::move(body)) != engine::HttpRequestError::Ok) {
     request->queue_free();
     return std::nullopt;
   }

@@ -34,9 +34,10 @@ class GameRun {
   bool run_until(const std::function<bool()>& done) { return e2e::run_until(services, done); }
   // Requests sent so far whose address names the back-end function.
   int sent(std::string_view function) const;
-  // Posts `body` to the call from the tree and waits for the reply; nothing when it was not sent or
-  // did not come in time.
-  std::optional<engine::HttpResponse> call(game::backend::Call address, std::string body);
+  // Sends `body` to the call from the tree (a POST unless `method` says otherwise) and waits for the
+  // reply; nothing when it was not sent or did not come in time.
+  std::optional<engine::HttpResponse> call(game::backend::Call address, std::string body,
+                                           engine::HttpMethod method = engine::HttpMethod::Post);
 
   engine::TestServices services;
   engine::SceneTree& tree = services.tree;
