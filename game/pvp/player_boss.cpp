@@ -143,11 +143,7 @@ void PlayerBoss::process(double) {
   const Global& g = global(*tree());
   show_paging(*back_, position_ > 0);
   start_->disabled = g.player_dungeon.times_played >= pvp::kMatchesPerDay;
-  const std::int64_t price = cost();
-  const bool short_of_stones = g.get_dragon_stone() < price;
-  cost_->text = Utils::format_number(Number(price));
-  cost_->font_color = short_of_stones ? pvp::kCostShort : pvp::kCostMet;
-  level_up_->disabled = short_of_stones;
+  pvp::show_price(*cost_, *level_up_, cost(), g.get_dragon_stone());
 }
 
 }  // namespace game

@@ -76,11 +76,7 @@ void PlayerTower::process(double) {
   if (!tower) return;
   level_->text = "Lv. " + std::to_string(tower->level);
   for (std::size_t i = 0; i < kElements.size(); ++i) elements_[i]->modulate.a = tower->element == kElements[i] ? 1.0 : pvp::kDimmed;
-  const std::int64_t price = cost();
-  const bool short_of_stones = global(*tree()).get_dragon_stone() < price;
-  cost_->text = Utils::format_number(Number(price));
-  cost_->font_color = short_of_stones ? pvp::kCostShort : pvp::kCostMet;
-  level_up_->disabled = short_of_stones;
+  pvp::show_price(*cost_, *level_up_, cost(), global(*tree()).get_dragon_stone());
 }
 
 }  // namespace game

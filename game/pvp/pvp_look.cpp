@@ -3,12 +3,20 @@
 #include <algorithm>
 
 #include "engine/scene/animation_player.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/pvp/pvp_layout.h"
 #include "game/state/bosses.h"
+#include "game/state/number_format.h"
 #include "game/ui/ui_build.h"
 
 namespace game::pvp {
+
+namespace {
+const engine::Color kCostShort = engine::Color::rgb8(230, 60, 50);  // a price the balance does not cover
+const engine::Color kCostMet = engine::Color::rgb8(255, 255, 255);
+}  // namespace
 
 void show_boss(engine::TextureRect& figure, const ui::Box& area, std::string_view key, const BossScales& scales) {
   const BossStats* stats = normal_boss_stats().find(key);
@@ -26,6 +34,13 @@ engine::TextureRect* add_boss_figure(engine::Control& parent, std::string name, 
   figure->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
   figure->mouse_filter = engine::MouseFilter::Ignore;
   return figure;
+}
+
+void show_price(engine::Label& cost, engine::Button& level_up, std::int64_t price, std::int64_t dragon_stones) {
+  const bool short_of_stones = dragon_stones < price;
+  cost.text = format_number(Number(price));
+  cost.font_color = short_of_stones ? kCostShort : kCostMet;
+  level_up.disabled = short_of_stones;
 }
 
 engine::AnimationPlayer* add_fade(engine::Control& target, std::initializer_list<std::string_view> names) {

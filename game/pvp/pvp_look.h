@@ -2,6 +2,7 @@
 // What the PVP screens draw alike: a boss figure sized by the boss's size class, the fade-in
 // they open with, and the colours of their figures.
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 
 namespace engine {
 class AnimationPlayer;
+class Button;
+class Label;
 class Control;
 class TextureRect;
 }  // namespace engine
@@ -30,8 +33,9 @@ engine::TextureRect* add_boss_figure(engine::Control& parent, std::string name, 
 // A player whose clips of these names each fade `target` in from transparent.
 engine::AnimationPlayer* add_fade(engine::Control& target, std::initializer_list<std::string_view> names);
 
-inline const engine::Color kCostShort = engine::Color::rgb8(230, 60, 50);  // a price the balance does not cover
-inline const engine::Color kCostMet = engine::Color::rgb8(255, 255, 255);
+// A level-up's price: red with its button disabled while the dragon stones fall short of it.
+void show_price(engine::Label& cost, engine::Button& level_up, std::int64_t price, std::int64_t dragon_stones);
+
 inline constexpr double kDimmed = 0.4;     // an element marker not chosen
 inline constexpr double kHalfShown = 0.5;  // a paging button that does nothing now
 
