@@ -25,28 +25,35 @@ struct ArenaMap {
 
 // The boss challenge: one long lane, the boss at its end.
 inline const ArenaMap kBossMap{
-    {{{60, 812}, {60, 610}, {516, 610}, {516, 380}, {60, 380}, {60, 250}, {288, 250}, {288, 150}}},
+    {{{60, 812}, {60, 690}, {516, 690}, {516, 540}, {60, 540}, {60, 410}, {288, 410}, {288, 340}}},
     {},
 };
 
-// The PVP arena: the player's lane on the left, the opponent's on the right.
+// The PVP arena: the opponent's dungeon fills the top half, the player's the bottom half. The
+// player's lane climbs the left edge and winds down through the opponent's towers to its boss; the
+// opponent's lane comes down the right edge and winds up through the player's towers to the
+// player's boss.
 inline const ArenaMap kDuelMap{
-    {{{130, 812}, {130, 260}, {288, 260}, {288, 150}}},
-    {{{446, 70}, {446, 620}, {288, 620}, {288, 740}}},
+    {{{40, 812}, {40, 130}, {180, 130}, {180, 390}, {288, 390}, {288, 340}}},
+    {{{536, 76}, {536, 770}, {396, 770}, {396, 490}, {288, 490}, {288, 560}}},
 };
 
 // Slot n is kSlots[n - 1]: 1 the opponent's boss (the boss of the challenge), 2-5 its towers along
-// the player's lane; 6 the player's boss, 7-10 the player's towers along the opponent's lane.
+// the player's lane; 6 the player's boss, 7-10 the player's towers along the opponent's lane. A
+// boss stands low enough for its health bar to clear the top bar, and high enough to clear the deck.
 inline constexpr std::array<engine::Vector2, 10> kSlots{{
-    {288, 120}, {40, 690}, {220, 560}, {40, 440}, {220, 330},
-    {288, 790}, {536, 150}, {356, 280}, {536, 410}, {356, 520},
+    {288, 210}, {110, 180}, {110, 300}, {110, 420}, {380, 400},
+    {288, 690}, {466, 720}, {466, 600}, {466, 480}, {196, 480},
 }};
 
 // Where the player's lane ends at the opponent's boss, where the opponent's lane ends at the
 // player's, and the band both lanes cross on the way, where an invisible creep shows.
-inline constexpr engine::Rect2 kOpponentBossZone{{238, 160}, {100, 40}};
-inline constexpr engine::Rect2 kPlayerBossZone{{238, 690}, {100, 40}};
-inline constexpr engine::Rect2 kRevealZone{{0, 460}, {576, 24}};
+inline constexpr engine::Rect2 kOpponentBossZone{{238, 345}, {100, 30}};
+inline constexpr engine::Rect2 kPlayerBossZone{{238, 515}, {100, 30}};
+inline constexpr engine::Rect2 kRevealZone{{0, 440}, {576, 20}};
+
+// The PVP arena's halves: the opponent's dungeon above this line is drawn on its own ground.
+inline constexpr double kDungeonsBorder = 444;
 
 // The five backdrops by the fought boss's chain index: "1" for 0-4, "2" for 5-9, "4" for 10-14,
 // "3" for 15-17.
@@ -62,8 +69,9 @@ inline constexpr std::array<BackdropRow, 4> kBackdrops{{
     {"4", 10, engine::Color::rgb8(96, 58, 48), engine::Color::rgb8(170, 110, 70)},
     {"3", 15, engine::Color::rgb8(44, 36, 60), engine::Color::rgb8(110, 90, 130)},
 }};
-// The PVP arena's ground.
-inline constexpr BackdropRow kDuelBackdrop{"Duel", 0, engine::Color::rgb8(64, 84, 70), engine::Color::rgb8(146, 124, 90)};
+// The PVP arena's ground (the player's half) and the opponent's half.
+inline constexpr BackdropRow kDuelBackdrop{"Duel", 0, engine::Color::rgb8(56, 78, 96), engine::Color::rgb8(146, 124, 90)};
+inline constexpr engine::Color kOpponentGround = engine::Color::rgb8(96, 60, 60);
 
 // A dungeon's look by its level (2 to 5; level 1 shows none): decor pieces around its boss, drawn
 // "Sprites/Maps/Decor/<kind>.png", placed relative to the boss's slot.

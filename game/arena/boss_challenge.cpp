@@ -38,7 +38,7 @@ namespace {
 
 constexpr ui::Box kDeckBackground{0, 824, 576, 104};
 constexpr ui::Box kDeck{0, 826, 576, 100};
-constexpr ui::Box kBossName{0, 70, 576, 30};
+constexpr ui::Box kBossName{12, 72, 196, 30};  // the field's top left corner, clear of the boss's bar
 constexpr ui::Box kIndicator{0, 400, 576, 110};
 constexpr double kIndicatorSeconds = 2.5;
 constexpr engine::Color kPanelColour = engine::Color::rgb8(34, 30, 44);
@@ -56,6 +56,10 @@ void draw_backdrop(engine::Node& parent, const arena::BackdropRow& row, const ar
   look->mouse_filter = engine::MouseFilter::Ignore;
   look->hide();
   rect(*look, "Ground", kPlayArea, row.ground);
+  if (!map.opponent_lane.points.empty()) {
+    const engine::Rect2 top{kPlayArea.position, {kPlayArea.size.x, arena::kDungeonsBorder - kPlayArea.position.y}};
+    rect(*look, "OpponentGround", top, arena::kOpponentGround);
+  }
   const engine::Vector2 half{arena::kRoadWidth / 2, arena::kRoadWidth / 2};
   for (const arena::Lane* lane : {&map.player_lane, &map.opponent_lane}) {
     for (std::size_t i = 1; i < lane->points.size(); ++i) {
@@ -107,7 +111,7 @@ BossChallenge::BossChallenge(std::string name) : engine::Control(std::move(name)
   ui_build::fill(*this);
   // The field is laid out as the fight opens, when the game state names the mode.
   add_child_new<engine::Node2D>("Field");
-  deck_background_ = ui_build::add<engine::ColorRect>(*this, kDeckBackground, "DeckBackground", kPanelColour);
+  ui_build::add<engine::ColorRect>(*this, kDeckBackground, "DeckBackground", kPanelColour);
   deck_ = ui_build::add<DeckSender>(*this, kDeck);
   build_overlays();
   spawn_timer_ = add_child_new<engine::Timer>("SpawnTimer", arena::kOpponentSpawnSeconds, true);
@@ -217,7 +221,8 @@ void BossChallenge::open_boss_challenge(Global& g) {
   utils(*tree()).play_music("Boss");
   const std::int64_t index = g.selected_boss ? g.selected_boss->index : 0;
   if (engine::Control* look = backdrop(arena::backdrop_for(index))) look->show();
-  engine::Label* name = add_centred_label(*this, "BossName", kBossName, 22);
+  engine::Label* name = ui_build::add_label(*this, "BossName", kBossName);
+  name->font_size = 22;
   name->text = g.selected_boss ? g.selected_boss->name : std::string();
   move_child(name, 1);  // over the field, beneath the deck and the overlays
   deck_->add_deck_senders(g, false);
@@ -246,7 +251,6 @@ void BossChallenge::open_pvp(Global& g) {
 
   deck_->add_deck_senders(g, false);
   deck_->hide();
-  deck_background_->hide();
   g.idle_auto = true;
   set_towers_boss(opponent, 0, Constants::BLUE);
   set_towers_boss(g.player_dungeon, 5, Constants::RED);

@@ -128,7 +128,6 @@ class BossChallenge : public engine::Control, public SendHost, public RaiseHost,
   engine::Area2D* player_zone_ = nullptr;
   engine::Area2D* reveal_zone_ = nullptr;
   DeckSender* deck_ = nullptr;
-  engine::Control* deck_background_ = nullptr;
   engine::Control* players_indicator_ = nullptr;
   engine::Label* player_name_ = nullptr;
   engine::Label* opponent_name_ = nullptr;
