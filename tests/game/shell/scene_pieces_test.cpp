@@ -44,7 +44,8 @@ TEST_F(ScenePiecesTest, StretchWipeGrowsFromItsEdge) {
     StretchBand* band = wipe->effect();
     step();
     EXPECT_EQ(band->start_x, right ? -160 : 575);
-    services.step(119);
+    services.step(118);  // just short of the end: the frame that reaches two seconds frees the wipe
+    ASSERT_TRUE(ref) << right;
     EXPECT_NEAR(std::abs(band->x_scale), 4.8, 0.01) << right;
     EXPECT_EQ(band->x_scale > 0, right);
     // Spanning the screen at the end, from its own edge.
