@@ -7,6 +7,7 @@
 #include "game/creeps/scenes.h"
 #include "game/equipment/scenes.h"
 #include "game/modes/scenes.h"
+#include "game/mystic/scenes.h"
 #include "game/pvp/scenes.h"
 #include "game/raid/scenes.h"
 #include "game/ranking/scenes.h"
@@ -35,6 +36,7 @@ constexpr RegisterScenes kSubsystemScenes[] = {
     register_raid_scenes,
     register_arena_scenes,
     register_ranking_scenes,
+    register_mystic_scenes,
 };
 
 }  // namespace

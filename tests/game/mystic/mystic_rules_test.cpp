@@ -41,17 +41,56 @@ TEST(MysticRules, PowerUpLevelsRaiseThePayoutTheCopiesAndTheSendRate) {
   }
 }
 
+const std::vector<MysticCreepOffer> kOwned = {
+    {1, "common", "", "Goblin"}, {2, "uncommon", "fire", "Imp"}, {3, "rare", "", "Orc"}, {4, "legendary", "dark", "Lich"}};
+
 TEST(MysticRules, CoinsAreSpentOnlyWhenThereIsOneAndNeverGoBelowZero) {
   RarityCoins coins{{"common", 1}, {"uncommon", 0}, {"rare", 0}, {"legendary", -2}};
-  EXPECT_EQ(spendable_coins(coins), 1);  // a damaged count does not count
+  EXPECT_EQ(spendable_coins(coins, kOwned), 1);  // a damaged count does not count
   EXPECT_TRUE(spend_coin(coins, "common"));
   EXPECT_FALSE(spend_coin(coins, "common"));
   EXPECT_FALSE(spend_coin(coins, "uncommon"));
   EXPECT_FALSE(spend_coin(coins, "mythic"));
   EXPECT_EQ(coins.at("common"), 0);
-  EXPECT_EQ(spendable_coins(coins), 0);
+  EXPECT_EQ(spendable_coins(coins, kOwned), 0);
   add_coins(coins, kill_payout(start_power_ups()));
-  EXPECT_EQ(spendable_coins(coins), 12);
+  EXPECT_EQ(spendable_coins(coins, kOwned), 12);
+}
+
+TEST(MysticRules, OffersAreDrawnOnlyAmongOwnedCreepsWhoseRarityHasACoin) {
+  struct Case {
+    const char* what;
+    std::vector<MysticCreepOffer> owned;
+    RarityCoins coins;
+    std::vector<std::int64_t> drawable;
+    std::int64_t spendable;
+  } cases[] = {
+      {"every rarity has coins", kOwned, start_coins(), {1, 2, 3, 4}, 33},
+      {"rare and legendary spent", kOwned, {{"common", 2}, {"uncommon", 1}, {"rare", 0}, {"legendary", 0}}, {1, 2}, 3},
+      {"nothing left", kOwned, {{"common", 0}, {"uncommon", 0}, {"rare", 0}, {"legendary", 0}}, {}, 0},
+      // Coins only of rarities the player owns no creep of: nothing to draw, and nothing to spend,
+      // so the run can end instead of waiting for ever.
+      {"coins of unowned rarities", {{1, "common", "", "Goblin"}}, {{"common", 0}, {"rare", 5}, {"legendary", 3}}, {}, 0},
+      {"no creep owned", {}, start_coins(), {}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::int64_t> ids;
+    for (const MysticCreepOffer* offer : drawable_offers(c.owned, c.coins)) ids.push_back(offer->id);
+    EXPECT_EQ(ids, c.drawable) << c.what;
+    EXPECT_EQ(spendable_coins(c.coins, c.owned), c.spendable) << c.what;
+  }
+  EXPECT_EQ(MysticCreepOffer{}.id, 0);  // the "nothing" offer
+  EXPECT_EQ(MysticCreepOffer{}.name, "Goblin");
+  EXPECT_EQ(placeholder_offer().id, 1);
+}
+
+TEST(MysticRules, ChoiceButtonsShowTheValueNowAndAfterOneMoreLevel) {
+  EXPECT_EQ(power_up_values(10, true, 0), (std::array<std::string, 2>{"0%", "10%"}));
+  EXPECT_EQ(power_up_values(5, true, 3), (std::array<std::string, 2>{"15%", "20%"}));
+  EXPECT_EQ(power_up_values(1, false, 2), (std::array<std::string, 2>{"2", "3"}));
+  EXPECT_EQ(power_up_row("boss_fire_rate").icon, power_up_row("boss_damage").icon);
+  EXPECT_EQ(power_up_row("drop_rate").icon, "Sprites/Mystic/MysticCrystal.PNG");
+  EXPECT_EQ(two_decimals(send_interval(start_power_ups())), "1.00");
 }
 
 TEST(MysticRules, ThreeDifferentPowerUpsAreOfferedWhateverTheDraw) {
