@@ -34,13 +34,13 @@ const engine::Color kRoadColour = engine::Color::rgb8(92, 78, 120);
 
 // The coin pictures of the four rarities, in the order of `mystic::kRarities`.
 constexpr std::array<std::string_view, 4> kCoinPictures = {
-    "Sprites/Mystic/Common.png", "Sprites/Mystic/Uncommon.png", "Sprites/Mystic/Rare.png",
-    "Sprites/Mystic/Legendary.png"};
+    "Sprites/Mystic/CoinCommon.png", "Sprites/Mystic/CoinUncommon.png", "Sprites/Mystic/CoinRare.png",
+    "Sprites/Mystic/CoinLegendary.png"};
 
 std::string count_text(std::int64_t count) { return "x" + std::to_string(count); }
 
 // A road under a path, one strip per straight piece.
-void draw_road(engine::Node& parent, const std::array<engine::Vector2, 4>& points) {
+void draw_road(engine::Node& parent, const layout::Road& points) {
   constexpr double half = layout::kRoadWidth / 2;
   for (std::size_t i = 1; i < points.size(); ++i) {
     const engine::Vector2 a = points[i - 1], b = points[i];
@@ -84,10 +84,10 @@ void Mystic::build_field() {
   auto* ground = ui_build::add<engine::ColorRect>(*this, layout::kGround, "Ground", kGroundColour);
   ground->mouse_filter = engine::MouseFilter::Stop;
   int index = 0;
-  for (const auto* points : {&layout::kLeftPath, &layout::kMiddlePath, &layout::kRightPath}) {
-    draw_road(*this, *points);
+  for (const layout::Road& points : layout::kRoads) {
+    draw_road(*this, points);
     auto* path = add_child_new<engine::Path2D>("Path" + std::to_string(index++),
-                                               std::vector<engine::Vector2>(points->begin(), points->end()));
+                                               std::vector<engine::Vector2>(points.begin(), points.end()));
     path->add_to_group("path_mystic");
   }
   add_child_new<engine::Node2D>("DeadBodiesNode")->add_to_group("dead_bodies_node");
@@ -101,7 +101,7 @@ void Mystic::build_coin_panel() {
   auto* panel = ui_build::add_panel(*this, "CoinPanel", layout::kCoinPanel);
   for (std::size_t i = 0; i < coin_labels_.size(); ++i)
     coin_labels_[i] = add_count(*panel, std::string(mystic::kRarities[i]), layout::kCoins[i], kCoinPictures[i]);
-  wave_label_ = add_count(*panel, "Wave", layout::kWave, "Sprites/Mystic/Wave.png");
+  wave_label_ = add_count(*panel, "Wave", layout::kWave, "Sprites/Mystic/WaveCreeps.png");
   interval_label_ = ui_build::add_label(*panel, "Interval", layout::kInterval);
   interval_label_->vertical_alignment = engine::VAlign::Center;
   interval_label_->font_size = 22;

@@ -14,11 +14,15 @@ using ui::Box;
 // The field between the shell's top bar and its bottom menu.
 inline constexpr Box kGround{0, 64, ui::kViewportWidth, 864};
 
-// The roads of the group "path_mystic", from the field's foot to the boss.
+// The roads of the group "path_mystic", from the field's foot to the boss, in straight pieces
+// along the axes.
 inline constexpr engine::Vector2 kBoss{288, 300};
-inline constexpr std::array<engine::Vector2, 4> kLeftPath = {{{60, 700}, {60, 500}, {200, 400}, kBoss}};
-inline constexpr std::array<engine::Vector2, 4> kMiddlePath = {{{288, 700}, {288, 560}, {288, 420}, kBoss}};
-inline constexpr std::array<engine::Vector2, 4> kRightPath = {{{516, 700}, {516, 500}, {376, 400}, kBoss}};
+using Road = std::array<engine::Vector2, 5>;
+inline constexpr std::array<Road, 3> kRoads = {{
+    {{{60, 700}, {60, 470}, {200, 470}, {200, 300}, kBoss}},
+    {{{288, 700}, {288, 600}, {288, 500}, {288, 400}, kBoss}},
+    {{{516, 700}, {516, 470}, {376, 470}, {376, 300}, kBoss}},
+}};
 inline constexpr double kRoadWidth = 40;
 
 // The coin panel: one coin per rarity, the queue, the send interval and its progress.
@@ -44,7 +48,7 @@ inline constexpr double kBossReach = 56;
 inline constexpr Box kBossBar{-80, -110, 160, 14};
 inline constexpr Box kBossHealthText{-80, -130, 160, 20};
 inline constexpr Box kBossTag{60, -90, 28, 28};
-inline constexpr Box kBossStats{-280, -230, 560, 40};
+inline constexpr Box kBossStats{-280, 96, 560, 30};
 // The circle of an area attack starts at this radius and its scale grows to `size`.
 inline constexpr double kAttackRadius = 10;
 

@@ -1,8 +1,8 @@
 #include "game/raid/dragon_raid.h"
 
-#include "game/battle/critical_hit.h"
 #include <memory>
 
+#include "engine/2d/animated_sprite2d.h"
 #include "engine/2d/area2d.h"
 #include "engine/2d/collision_shape2d.h"
 #include "engine/2d/particles2d.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "game/battle/collision_layers.h"
+#include "game/battle/critical_hit.h"
 #include "game/battle/creep_at.h"
 #include "game/battle/map_layout.h"
 #include "game/battle/spawn.h"
@@ -95,7 +96,7 @@ void DragonRaid::ready() {
   dragon->game_mode = std::string(Constants::DRAGON_RAID);
   dragon->type = std::string(Constants::BOSS);
   dragon->tower_position = slot_1_->position;
-  add_child(std::move(dragon));
+  add_child(std::move(dragon))->sprite()->scale = raid::kDragonScale;
 
   spawn();
   spawn_timer_->start();

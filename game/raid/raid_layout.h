@@ -1,6 +1,7 @@
 #pragma once
 // The raid's map and timer lengths: one winding road down to the dragon, the hit zone where the
-// road meets it, and the dragon's tower slot.
+// road meets it, and the dragon's tower slot with the size it is drawn at, so that the road's end
+// stays in sight above it.
 
 #include <array>
 
@@ -9,10 +10,11 @@
 namespace game::raid {
 
 inline constexpr std::array<engine::Vector2, 8> kPath = {{
-    {288, 69}, {288, 150}, {70, 150}, {70, 360}, {506, 360}, {506, 560}, {288, 560}, {288, 690},
+    {288, 69}, {288, 150}, {70, 150}, {70, 330}, {506, 330}, {506, 470}, {288, 470}, {288, 560},
 }};
-inline constexpr engine::Rect2 kHitZone{{233, 660}, {110, 40}};
-inline constexpr engine::Vector2 kSlot1{288, 750};
+inline constexpr engine::Rect2 kHitZone{{233, 530}, {110, 40}};
+inline constexpr engine::Vector2 kSlot1{288, 650};
+inline constexpr engine::Vector2 kDragonScale{1, 1};
 
 inline constexpr double kRaidSeconds = 45;     // the raid timer: how long creeps are sent
 inline constexpr double kSpawnSeconds = 0.4;   // between two sent creeps
