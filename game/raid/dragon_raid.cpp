@@ -4,6 +4,7 @@
 
 #include "engine/2d/animated_sprite2d.h"
 #include "engine/2d/area2d.h"
+#include "engine/scene/animation_player.h"
 #include "engine/2d/collision_shape2d.h"
 #include "engine/2d/particles2d.h"
 #include "engine/2d/path2d.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/timer.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
+#include "game/battle/battle_animations.h"
 #include "game/battle/collision_layers.h"
 #include "game/battle/critical_hit.h"
 #include "game/battle/creep_at.h"
@@ -71,6 +73,21 @@ DragonRaid::DragonRaid() : engine::Control("DragonRaid") {
   score_label_ = ui_build::add_label(*this, "Score", {400, 72, 156, 36}, "0");
   for (engine::Label* label : {timer_label_, level_label_, score_label_}) label->font_size = 26;
 
+  intro_ = add_child_new<engine::AnimationPlayer>("AnimationPlayer");
+  intro_->add_animation("Start", raid::kIntroSeconds, false);
+  // The dragon flies over the field twice before it settles at the road's end.
+  flying_ = add_child_new<engine::AnimatedSprite2D>("FlyingDragon", tower_frames());
+  flying_->position = raid::kFlyFrom;
+  flying_->play(Constants::DRAGON);
+  fly_player_ = flying_->add_child_new<engine::AnimationPlayer>("AnimationPlayer");
+  engine::Animation pass;
+  pass.length = raid::kFlySeconds;
+  pass.on_update = [this](double at) {
+    flying_->position = raid::kFlyFrom + (raid::kFlyTo - raid::kFlyFrom) * (at / raid::kFlySeconds);
+  };
+  fly_player_->add_animation("fly", std::move(pass));
+  fly_player_->animation_finished.connect(this, [this](const std::string&) { fly_finished(); });
+
   raid_timer_ = add_child_new<engine::Timer>("RaidTimer", raid::kRaidSeconds, true, true);
   spawn_timer_ = add_child_new<engine::Timer>("SpawnTimer", raid::kSpawnSeconds, false);
   spawn_timer_->timeout.connect(this, [this] { spawn(); });
@@ -78,6 +95,16 @@ DragonRaid::DragonRaid() : engine::Control("DragonRaid") {
     timer_end = true;
     spawn_timer_->stop();
   });
+}
+
+void DragonRaid::fly_finished() {
+  fly += 1;
+  if (fly < 2) {
+    fly_player_->play("fly");
+    return;
+  }
+  flying_->queue_free();
+  if (Tower* landed = dragon()) landed->show();
 }
 
 Tower* DragonRaid::dragon() const { return tree() ? tree()->first_in_group<Tower>("towers") : nullptr; }
@@ -89,6 +116,8 @@ void DragonRaid::ready() {
   g.dragon_raid.dragon_level = 1;
   g.dragon_raid.times_played += 1;
   g.dragon_raid_end = false;
+  intro_->play("Start");
+  fly_player_->play("fly");
   g.game_state = std::string(Constants::DRAGON_RAID);
 
   auto dragon = std::make_unique<Tower>();
@@ -96,7 +125,9 @@ void DragonRaid::ready() {
   dragon->game_mode = std::string(Constants::DRAGON_RAID);
   dragon->type = std::string(Constants::BOSS);
   dragon->tower_position = slot_1_->position;
-  add_child(std::move(dragon))->sprite()->scale = raid::kDragonScale;
+  Tower* added = add_child(std::move(dragon));
+  added->sprite()->scale = raid::kDragonScale;
+  added->hide();  // until the flying dragon has landed
 
   spawn();
   spawn_timer_->start();

@@ -13,6 +13,8 @@
 #include "game/ui/scene_paths.h"
 
 namespace engine {
+class AnimatedSprite2D;
+class AnimationPlayer;
 class Area2D;
 class Label;
 class Node2D;
@@ -37,6 +39,7 @@ class DragonRaid : public engine::Control, public RaiseHost {
   Number dragon_score = 0;
   bool timer_end = false;
   bool proccessed_reward = false;
+  int fly = 0;
 
   engine::Path2D* path() const { return path_; }
   engine::Area2D* hit_zone() const { return hit_zone_; }
@@ -54,11 +57,15 @@ class DragonRaid : public engine::Control, public RaiseHost {
   void on_hit_zone(engine::Area2D* area);
   int critical_damage_rune() const;
   void process_end_dragon();
+  void fly_finished();
 
   raid::DragonLevel level_;
   engine::Path2D* path_;
   engine::Area2D* hit_zone_;
   engine::Node2D* slot_1_;
+  engine::AnimationPlayer* intro_;
+  engine::AnimatedSprite2D* flying_;
+  engine::AnimationPlayer* fly_player_;
   engine::Timer* raid_timer_;
   engine::Timer* spawn_timer_;
   engine::Label* timer_label_;

@@ -19,5 +19,11 @@ inline constexpr engine::Vector2 kDragonScale{1, 1};
 inline constexpr double kRaidSeconds = 45;     // the raid timer: how long creeps are sent
 inline constexpr double kSpawnSeconds = 0.4;   // between two sent creeps
 inline constexpr double kRewardSeconds = 4;    // the reward window, before the hub opens again
+inline constexpr double kIntroSeconds = 1.5;   // the intro "Start"
+inline constexpr double kFlySeconds = 1.6;     // one pass of the flying dragon across the field
+
+// The flying dragon's pass: from beyond the field's top-left corner to beyond its right edge.
+inline constexpr engine::Vector2 kFlyFrom{-120, 140};
+inline constexpr engine::Vector2 kFlyTo{696, 420};
 
 }  // namespace game::raid

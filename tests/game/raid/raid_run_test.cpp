@@ -112,5 +112,40 @@ TEST_F(RaidRunTest, ARaidThatScoresNothingPaysNothingAndStillEnds) {
   EXPECT_TRUE(hub_open());
 }
 
+TEST_F(RaidRunTest, APoisonousHitAddsItsHalfOnceMoreAndEachTickOfItsStackUntilTheEnd) {
+  for (CreepRecord& record : state->Units) record.stats.attack = 0;  // the spawn loop's creeps add nothing
+  DragonRaid& raid = open_raid();
+  step();
+  auto made = std::make_unique<Unit>();
+  made->unit_params = *state->Units.find(1);
+  Unit* creep = raid.path()->add_child(std::move(made));
+  creep->attack = 1000;
+  creep->poison_attack = true;
+  creep->tick_timeout = 2;
+  creep->set_offset(raid.path()->length() - 5);
+  step(2);
+  EXPECT_EQ(state->dragon_raid.dragon_score, Number(1500));  // D and its half D'
+  step(2 * 60 + 2);
+  EXPECT_EQ(state->dragon_raid.dragon_score, Number(2000));  // one tick of 500
+  ASSERT_TRUE(raid.dragon());
+  EXPECT_EQ(raid.dragon()->max_health - raid.dragon()->health, state->dragon_raid.dragon_score);
+  state->dragon_raid_end = true;  // as once the end has been processed
+  step(2 * 60 + 2);
+  EXPECT_EQ(state->dragon_raid.dragon_score, Number(2000));  // ticks after the end add nothing
+}
+
+TEST_F(RaidRunTest, TheFlyingDragonPassesTwiceAndThenTheDragonShows) {
+  DragonRaid& raid = open_raid();
+  ASSERT_TRUE(raid.dragon());
+  EXPECT_FALSE(raid.dragon()->visible);
+  step(static_cast<int>(raid::kFlySeconds * 60) + 2);
+  EXPECT_EQ(raid.fly, 1);
+  EXPECT_FALSE(raid.dragon()->visible);
+  step(static_cast<int>(raid::kFlySeconds * 60) + 2);
+  EXPECT_EQ(raid.fly, 2);
+  EXPECT_TRUE(raid.dragon()->visible);
+  EXPECT_FALSE(raid.get_node("FlyingDragon"));
+}
+
 }  // namespace
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/scene/timer.h"
 #include "engine/ui/button.h"
 #include "game/modes/game_modes.h"
 #include "game/raid/dragon_raid.h"
@@ -32,6 +33,7 @@ TEST_F(RaidInWindow, FromTheHubTheRaidMidRunItsRewardWindowAndBackToTheHub) {
   tap(hub->dragon_raid().button);
   DragonRaid* raid = tree.first_in_group<DragonRaid>("dragon_raid");
   ASSERT_TRUE(raid);
+  raid->raid_timer()->start(15);  // a short raid: the window test needs its middle and its end
   frames(600);  // ten seconds in: creeps on the road, the dragon firing
   EXPECT_FALSE(tree.nodes_in_group("Creeps").empty());
   Shot mid;
