@@ -29,6 +29,22 @@ TEST(MapLayoutTest, EveryCampaignMapLoadsAndStaysInThePlayArea) {
   }
 }
 
+// The count of creeps to the next level stays readable: no decoration of any look covers it.
+TEST(MapLayoutTest, NoDecorationCoversTheCreepCounter) {
+  const engine::Vector2 decor_half{20, 20};         // a decoration is 40 x 40 about its position
+  const engine::Vector2 counter_size{40, 26};       // room for a two-digit count in its font
+  for (int stage = 1; stage <= LevelMapHandler::kStages; ++stage) {
+    auto map = load_map_layout(map_file(kAssets, "Scenes/Levels/level_1_" + std::to_string(stage)));
+    ASSERT_TRUE(map) << map.error;
+    const engine::Rect2 counter{map.value->counter, counter_size};
+    for (std::size_t look = 0; look < MapLayout::kVariants; ++look)
+      for (const DecorLayout& piece : map.value->variants[look].decor)
+        EXPECT_FALSE(counter.intersects({piece.position - decor_half, decor_half * 2}))
+            << "stage " << stage << ", look " << look + 1 << ": " << piece.kind << " at " << piece.position.x << ","
+            << piece.position.y;
+  }
+}
+
 TEST(MapLayoutTest, HostileMapFilesGiveAClearError) {
   const std::string good_path = R"("path": [[10, 100], [10, 200]])";
   const std::string rest =
