@@ -1,6 +1,7 @@
 #include "game/battle/level_map_handler.h"
 
 #include "game/battle/critical_hit.h"
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -43,6 +44,13 @@ struct SlotRow {
 constexpr SlotRow kSlots[MapLayout::kSlots] = {
     {Constants::STATUE, false}, {Constants::WATER, true}, {Constants::FIRE, false},
     {Constants::LIGHT, false},  {Constants::DARK, false}, {Constants::STATUE, false}};
+
+// The part of `rect` inside `area` (empty when they do not meet).
+engine::Rect2 clipped(engine::Rect2 rect, engine::Rect2 area) {
+  const engine::Vector2 low{std::max(rect.position.x, area.position.x), std::max(rect.position.y, area.position.y)};
+  const engine::Vector2 high{std::min(rect.end().x, area.end().x), std::min(rect.end().y, area.end().y)};
+  return {low, {std::max(0.0, high.x - low.x), std::max(0.0, high.y - low.y)}};
+}
 
 void add_rect(engine::Node2D& parent, engine::Rect2 rect, engine::Color colour) {
   auto* corner = parent.add_child_new<engine::Node2D>("Piece");
@@ -107,7 +115,8 @@ void LevelMapHandler::build(const MapLayout& layout) {
   counter_player_ = counter_holder->add_child(battle_player("AnimationPlayer", BattlePlayer::Counter));
 }
 
-// The road under the path: a strip per straight piece, a row of squares along a slanted one.
+// The road under the path: a strip per straight piece, a row of squares along a slanted one; the
+// road ends at the play area, so it never runs over the shell's top bar or the deck bar.
 void LevelMapHandler::draw_path(const std::vector<engine::Vector2>& points) {
   auto* road = add_child_new<engine::Node2D>("Road");
   const engine::Vector2 half{kRoadWidth / 2, kRoadWidth / 2};
@@ -116,12 +125,12 @@ void LevelMapHandler::draw_path(const std::vector<engine::Vector2>& points) {
     if (a.x == b.x || a.y == b.y) {
       const engine::Vector2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
       const engine::Vector2 high{std::max(a.x, b.x), std::max(a.y, b.y)};
-      add_rect(*road, {low - half, high - low + half * 2}, kRoad);
+      add_rect(*road, clipped({low - half, high - low + half * 2}, kPlayArea), kRoad);
       continue;
     }
     const double length = (b - a).length();
     for (double along = 0; along <= length; along += kRoadWidth / 3)
-      add_rect(*road, {a + (b - a) * (along / length) - half, half * 2}, kRoad);
+      add_rect(*road, clipped({a + (b - a) * (along / length) - half, half * 2}, kPlayArea), kRoad);
   }
 }
 

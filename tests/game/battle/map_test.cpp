@@ -6,6 +6,7 @@
 
 #include "engine/2d/area2d.h"
 #include "engine/2d/path2d.h"
+#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "game/battle/gates.h"
 #include "game/battle/gold_chest.h"
@@ -104,6 +105,23 @@ TEST_F(MapTest, TheLevelsSecondDigitPicksTheVariant) {
     LevelMapHandler& map = open_map(1, c.level);
     engine::Node2D* shown = map.shown_variant();
     EXPECT_EQ(shown ? shown->name() : std::string(), c.variant);
+  }
+}
+
+TEST_F(MapTest, TheRoadOfEveryStageStaysInThePlayArea) {
+  for (int stage = 1; stage <= LevelMapHandler::kStages; ++stage) {
+    SCOPED_TRACE(stage);
+    LevelMapHandler& map = open_map(stage);
+    auto* road = map.get_node<engine::Node2D>("Road");
+    ASSERT_NE(road, nullptr);
+    for (engine::Node* piece : road->children()) {
+      const auto* corner = dynamic_cast<engine::Node2D*>(piece);
+      const auto* fill = piece->get_node<engine::ColorRect>("Fill");
+      ASSERT_TRUE(corner && fill);
+      const engine::Rect2 drawn{corner->position, fill->size()};
+      EXPECT_TRUE(kPlayArea.has_point(drawn.position) && kPlayArea.has_point(drawn.end() - engine::Vector2{1, 1}))
+          << drawn.position.x << "," << drawn.position.y << " " << drawn.size.x << "x" << drawn.size.y;
+    }
   }
 }
 
