@@ -204,7 +204,9 @@ void Main::creep_reach_end() {
 // ---- The frame step ------------------------------------------------------------------------------
 
 void Main::physics_process(double) {
-  if (ended_) return;
+  // A stage the shell has let go (the menu left it) neither wins nor retries: its creeps leaving
+  // with it must not bring the campaign back over the screen the player chose.
+  if (ended_ || is_queued_for_deletion()) return;
   Global& g = global(*tree());
   reborn_->visible = g.currentLevel >= g.reborn.level && g.game_state == Constants::IDLE && !g.reborn.is_active;
   update_time_scale(g);

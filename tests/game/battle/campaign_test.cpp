@@ -15,6 +15,7 @@
 #include "game/battle/reborn_button.h"
 #include "game/battle/unit_sender.h"
 #include "game/rewards/won_prize.h"
+#include "game/shell/menu_confirmation.h"
 #include "tests/game/battle/battle_fixture.h"
 
 namespace game {
@@ -171,6 +172,31 @@ TEST_F(CampaignTest, AWeakDeckRetriesAndItsDeathsThenPayOneSoul) {
   creep->take_damage(Number(1'000'000), "normal");
   step(3);
   EXPECT_EQ(state->get_soul() - souls, 6);
+}
+
+// The menu leaves a stage, before or after it was lost: the chosen screen stays, and no retry
+// brings the campaign back over it.
+TEST_F(CampaignTest, TheMenuLeavesAStageForGood) {
+  for (bool lost_first : {false, true}) {
+    SCOPED_TRACE(lost_first ? "from the retry screen" : "from the fight");
+    state->game_state = std::string(Constants::IDLE);
+    state->deck = {1};
+    state->Units.find(1)->wave_total = 1;
+    Main& main_level = open_stage(3, 2);
+    main_level.deck()->senders()[0]->send();
+    step();
+    if (lost_first) {
+      dynamic_cast<Unit*>(tree.nodes_in_group("Creeps").at(0))->take_damage(Number(1'000'000), "normal");
+      step(20);
+      ASSERT_TRUE(screen<LevelTransition>());
+    }
+    ASSERT_TRUE(engine::ui_testing::press(tree, "Game/PlayerUi/Control/BottomConfirmation/ConfChestButton"));
+    ASSERT_TRUE(engine::ui_testing::press(game->confirmation()->yes()));
+    run_game_time(LevelTransition::kSeconds * 2, 1);
+    EXPECT_EQ(state->game_state, "chest");
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_EQ(screen<LevelTransition>(), nullptr);
+  }
 }
 
 TEST_F(CampaignTest, RebirthAtEighteen) {
