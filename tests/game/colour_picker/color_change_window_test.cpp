@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/2d/animated_sprite2d.h"
+#include "engine/scene/node_ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/container.h"
 #include "engine/ui/color_rect.h"
@@ -144,8 +145,9 @@ TEST_F(ColorChangeWindowTest, ClosingAfterOnlyTryingGoesBackToTheOwnedColour) {
   ASSERT_TRUE(ui::press(row(5)->try_button()));
   // While the tried colour is not owned the card shows the base look.
   EXPECT_EQ(card_slot_one(card), kNeutralSwapColor);
+  engine::NodeRef<ColorChangeWindow> shown = window;
   ASSERT_TRUE(ui::press(window->close_button()));
-  ui::press(window->close_button());
+  if (shown) ui::press(shown->close_button());  // a second press, when the first one's frame left the window
   step();
   EXPECT_TRUE(states(kTenColours)[2].selected);
   EXPECT_FALSE(states(kTenColours)[5].selected);
