@@ -13,6 +13,9 @@ namespace {
 constexpr ui::Box kTile{0, 0, EquipPrize::kSize.x, EquipPrize::kSize.y};
 constexpr ui::Box kPicture{20, 4, 80, 80};
 constexpr ui::Box kName{0, 88, 120, 22};
+// An item's name wraps on up to three lines under a smaller picture, so a long one stays in its tile.
+constexpr ui::Box kItemPicture{32, 2, 56, 56};
+constexpr ui::Box kItemName{0, 60, 120, 50};
 constexpr ui::Box kBelowName{0, 112, 120, 36};
 
 }  // namespace
@@ -26,10 +29,10 @@ std::string_view resource_picture(std::string_view type) {
 EquipPrize::EquipPrize() : engine::Control("EquipPrize") {
   ui_build::place(*this, kTile);
   mouse_filter = engine::MouseFilter::Ignore;
-  picture_ = ui_build::add<engine::TextureRect>(*this, kPicture, "Picture");
+  picture_ = ui_build::add<engine::TextureRect>(*this, kItemPicture, "Picture");
   picture_->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
-  name_ = add_centred_label(*this, "Name", kName);
-  name_->font_size = 13;
+  name_ = add_centred_label(*this, "Name", kItemName, 13);
+  name_->autowrap = true;
   duplicate_ = ui_build::add<engine::Control>(*this, kBelowName, "Duplicate");
   duplicate_->visible = false;
   gold_ = add_centred_label(*duplicate_, "Gold", {0, 0, 120, 18});

@@ -145,6 +145,30 @@ TEST_F(PrizeScreensTest, EachPlaceShowsItsPrizeAndANewItemEntersTheCollectionOnc
             1);
 }
 
+// The longest item name of every kind stays inside its tile, wrapped, instead of running over the
+// places beside it.
+TEST_F(PrizeScreensTest, EveryItemNameFitsItsPrizeTile) {
+  for (const EquipmentTable* table : {&state->sword_equipments, &state->shield_equipments, &state->boots_equipments,
+                                      &state->accessory_equipments}) {
+    const EquipmentRecord* longest = nullptr;
+    for (const EquipmentRecord& item : *table)
+      if (!longest || item.name.size() > longest->name.size()) longest = &item;
+    ASSERT_NE(longest, nullptr);
+    auto made = std::make_unique<EquipPrize>();
+    made->equip_name = longest->name;
+    EquipPrize* tile = tree.root()->add_child(std::move(made));
+    const auto* name = tile->get_node<engine::Label>("Name");
+    const engine::Vector2 room = name->size();
+    const engine::Vector2 needed =
+        engine::estimate_text_size(name->text, name->font_size, name->autowrap ? room.x : 0);
+    EXPECT_LE(needed.x, room.x) << longest->name;
+    EXPECT_LE(needed.y, room.y) << longest->name;
+    EXPECT_LE(name->position().x + room.x, EquipPrize::kSize.x);
+    tile->queue_free();
+    step();
+  }
+}
+
 TEST_F(PrizeScreensTest, ADuplicateItemTileShowsWhatTheBoxPaid) {
   for (bool own : {true, false}) {
     auto made = std::make_unique<EquipPrize>();
