@@ -45,13 +45,13 @@ PVPPlayerInfo* add_strip(engine::Control& parent, std::string name, const ui::Bo
   return ui_build::add<PVPPlayerInfo>(parent, box, std::move(name));
 }
 
-// A card of that creep as the record shows it, in the given colours.
-std::unique_ptr<Card> card_of(const CreepRecord& record, CardColors colors) {
+// Puts a card of that creep on the strip as the record shows it, in the given colours. The card
+// reads the creep's name and look from the game's state, so it is shown once it is in the tree.
+void add_card_of(PVPPlayerInfo& strip, const CreepRecord& record, CardColors colors) {
   auto card = std::make_unique<Card>();
   card->id = record.id;
   card->colors = std::move(colors);
-  card->set_display(record);
-  return card;
+  strip.add_card(std::move(card))->set_display(record);
 }
 
 }  // namespace
@@ -145,11 +145,11 @@ void searching::show_versus() {
       auto entry = enemy.colors->find(id);
       if (entry != enemy.colors->end()) colors = CardColors::of(entry->second);
     }
-    enemy_strip_->add_card(card_of(*record, std::move(colors)));
+    add_card_of(*enemy_strip_, *record, std::move(colors));
   }
   pvp::show_boss(*enemy_boss_, layout::kEnemyBoss, enemy.info.boss, kVersusScales);
   for (std::int64_t id : g.deck) {
-    if (const CreepRecord* record = g.Units.find(id)) player_strip_->add_card(card_of(*record, CardColors::own()));
+    if (const CreepRecord* record = g.Units.find(id)) add_card_of(*player_strip_, *record, CardColors::own());
   }
   enemy_score_->text = enemy.info.score.text();
   player_score_->text = std::to_string(g.pvpScore);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/2d/animated_sprite2d.h"
 #include "engine/scene/timer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
@@ -151,6 +152,11 @@ TEST_F(SearchTest, TheVersusViewShowsBothSidesAndHandsOverToTheFight) {
   EXPECT_EQ(first->id, 4);
   EXPECT_EQ(decrypt(first->level), 12);
   EXPECT_EQ(first->colors.source, CardColors::Source::Map);
+  // Each card shows its creep: the creep's name and the animation of its key, not an empty frame.
+  const CreepRecord* creep = state->Units.find(4);
+  ASSERT_TRUE(creep);
+  EXPECT_EQ(first->name_label()->text, creep->name);
+  EXPECT_EQ(first->sprite()->animation(), creep_key(creep->name));
   EXPECT_NE(search->enemy_boss()->texture.find("death"), std::string::npos);
   EXPECT_NE(search->player_boss()->texture.find("ifrit"), std::string::npos);
 
