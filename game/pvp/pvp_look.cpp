@@ -25,7 +25,8 @@ void show_boss(engine::TextureRect& figure, const ui::Box& area, std::string_vie
   const double share = scale / std::max({scales.huge, scales.big, scales.other});
   const double width = area.width * share, height = area.height * share;
   ui_build::place(figure, {area.x + (area.width - width) / 2, area.y + (area.height - height) / 2, width, height});
-  figure.texture = "Sprites/Boss/" + std::string(key) + "/idle.png";
+  // The file is named after its boss too, so that two bosses never share one picture name.
+  figure.texture = "Sprites/Boss/" + std::string(key) + "/" + std::string(key) + "_idle.png";
   figure.visible = true;
 }
 

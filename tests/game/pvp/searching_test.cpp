@@ -159,6 +159,9 @@ TEST_F(SearchTest, TheVersusViewShowsBothSidesAndHandsOverToTheFight) {
   EXPECT_EQ(first->sprite()->animation(), creep_key(creep->name));
   EXPECT_NE(search->enemy_boss()->texture.find("death"), std::string::npos);
   EXPECT_NE(search->player_boss()->texture.find("ifrit"), std::string::npos);
+  // Two bosses are two pictures also by file name, which is all that tells stand-in art apart.
+  const auto file_name = [](const std::string& path) { return path.substr(path.find_last_of('/') + 1); };
+  EXPECT_NE(file_name(search->enemy_boss()->texture), file_name(search->player_boss()->texture));
 
   engine::Node* holder = search->parent();
   run_for(search->versus_timer()->wait_time() + 0.2);
