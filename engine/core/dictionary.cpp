@@ -60,7 +60,12 @@ Variant* Dictionary::find(const Variant& key) {
 
 Variant& Dictionary::operator[](const Variant& key) {
   if (Variant* value = find(key)) return *value;
-  return append(key, Variant());
+  return append(Variant(key), Variant());
+}
+
+Variant& Dictionary::operator[](Variant&& key) {
+  if (Variant* value = find(key)) return *value;
+  return append(std::move(key), Variant());
 }
 
 void Dictionary::set(Variant key, Variant value) {
@@ -126,7 +131,7 @@ std::ptrdiff_t Dictionary::index_of(const Variant& key) const {
   }
 }
 
-Variant& Dictionary::append(Variant key, Variant value) {
+Variant& Dictionary::append(Variant&& key, Variant&& value) {
   entries_.emplace_back(std::move(key), std::move(value));
   if (entries_.size() <= kScanLimit) return entries_.back().second;
   // Keep the table at most half full.

@@ -36,6 +36,7 @@ class Dictionary {
   const Variant* find(const Variant& key) const;  // nullptr if absent
   Variant* find(const Variant& key);
   Variant& operator[](const Variant& key);  // inserts null at the end if absent
+  Variant& operator[](Variant&& key);       // the same, taking the key without a copy
   void set(Variant key, Variant value);  // keeps the position of an existing key
   bool erase(const Variant& key);  // false if absent
   void clear();
@@ -53,7 +54,7 @@ class Dictionary {
   struct Index;  // hash table over the entries, built once the map outgrows a plain scan
 
   std::ptrdiff_t index_of(const Variant& key) const;
-  Variant& append(Variant key, Variant value);
+  Variant& append(Variant&& key, Variant&& value);
   void rebuild_index();
 
   std::vector<Entry> entries_;

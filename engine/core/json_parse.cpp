@@ -1,5 +1,6 @@
 // The JSON reader: a recursive descent over the text with bounded depth and value count.
 
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -82,9 +83,11 @@ class JsonReader {
     if (depth > kJsonMaxDepth) return error("nesting too deep");
     ++pos_;  // '{'
     Dictionary dict;
+    dict.reserve(last_size_[depth]);
     skip_space();
     if (peek() == '}') {
       ++pos_;
+      last_size_[depth] = 0;
       out = std::move(dict);
       return true;
     }
@@ -96,15 +99,15 @@ class JsonReader {
       if (peek() != ':') return error("expected ':'");
       ++pos_;
       skip_space();
-      Variant value;
-      if (!read_value(value, depth)) return false;
-      dict.set(std::move(key), std::move(value));
+      // Read straight into the entry; a repeated key keeps its place and takes the new value.
+      if (!read_value(dict[Variant(std::move(key))], depth)) return false;
       skip_space();
       if (peek() == ',') {
         ++pos_;
         skip_space();
       } else if (peek() == '}') {
         ++pos_;
+        last_size_[depth] = dict.size();
         out = std::move(dict);
         return true;
       } else {
@@ -117,9 +120,11 @@ class JsonReader {
     if (depth > kJsonMaxDepth) return error("nesting too deep");
     ++pos_;  // '['
     VariantArray array;
+    array.reserve(last_size_[depth]);
     skip_space();
     if (peek() == ']') {
       ++pos_;
+      last_size_[depth] = 0;
       out = std::move(array);
       return true;
     }
@@ -132,6 +137,7 @@ class JsonReader {
         skip_space();
       } else if (peek() == ']') {
         ++pos_;
+        last_size_[depth] = array.size();
         out = std::move(array);
         return true;
       } else {
@@ -230,23 +236,40 @@ class JsonReader {
     return pos_ > start;
   }
 
+  // Whole numbers of up to 15 digits are below 2^53, so their double is exact and needs no
+  // general conversion.
+  static constexpr std::size_t kExactDigits = 15;
+
   // Checks the strict JSON number form, then converts it.
   bool read_number(Variant& out) {
     std::size_t start = pos_;
-    if (peek() == '-') ++pos_;
+    const bool negative = peek() == '-';
+    if (negative) ++pos_;
     if (peek() == '0') {
       ++pos_;
     } else if (!skip_digits()) {
       return error("unexpected character");
     }
+    const std::size_t whole_end = pos_;
+    bool whole = true;
     if (peek() == '.') {
       ++pos_;
+      whole = false;
       if (!skip_digits()) return error("invalid number");
     }
     if (peek() == 'e' || peek() == 'E') {
       ++pos_;
+      whole = false;
       if (peek() == '+' || peek() == '-') ++pos_;
       if (!skip_digits()) return error("invalid number");
+    }
+    const std::size_t digits_start = start + (negative ? 1 : 0);
+    if (whole && whole_end - digits_start <= kExactDigits) {
+      std::int64_t magnitude = 0;
+      for (std::size_t i = digits_start; i < whole_end; ++i) magnitude = magnitude * 10 + (text_[i] - '0');
+      const auto value = static_cast<double>(magnitude);
+      out = negative ? -value : value;
+      return true;
     }
     double value = 0;
     auto [end, ec] = std::from_chars(text_.data() + start, text_.data() + pos_, value);
@@ -259,6 +282,10 @@ class JsonReader {
   }
 
   std::string_view text_;
+  // Entries of the last object or array closed at each depth: siblings in a list of records tend
+  // to be alike, so the next one reserves as much. Each reservation is at most the size of one
+  // earlier container, so the memory stays within twice what the document holds.
+  std::array<std::size_t, kJsonMaxDepth + 1> last_size_{};
   std::size_t pos_ = 0;
   std::size_t values_ = 0;
   std::string error_;

@@ -24,7 +24,10 @@ TEST(ParseJson, ReadsValues) {
       {"-0", -0.0},
       {" 12.5e1 ", 125.0},
       {"1E-2", 0.01},
+      {"999999999999999", 999999999999999.0},  // the longest whole number read without a general conversion
+      {"-123456789012345", -123456789012345.0},
       {"9007199254740993", 9007199254740992.0},
+      {"-12345678901234567890", -12345678901234567890.0},
       {"true", true},
       {"null", Variant()},
       {R"("a\"b\\c\/d\b\f\n\r\t")", "a\"b\\c/d\b\f\n\r\t"},
@@ -40,10 +43,10 @@ TEST(ParseJson, ReadsValues) {
 }
 
 TEST(ParseJson, ObjectsKeepTextOrderAndARepeatedKeyKeepsItsFirstPlace) {
-  Variant v = parsed(R"({"z": 1, "a": 2, "m": 3, "a": 4})");
+  Variant v = parsed(R"({"z": 1, "a": [2, {"x": 0}], "m": 3, "a": {"b": [4]}})");
   const Dictionary& d = v.as_dictionary();
   EXPECT_EQ(d.keys(), (std::vector<Variant>{"z", "a", "m"}));
-  EXPECT_EQ(*d.find("a"), Variant(4.0));
+  EXPECT_EQ(*d.find("a"), Variant(Dictionary{{"b", VariantArray{4.0}}}));
 }
 
 std::string nested(int depth) {
