@@ -48,6 +48,8 @@ void FloatingText::process(double delta) {
 // ---- Pop-ups -----------------------------------------------------------------------------------
 
 ResourcePopup::ResourcePopup(std::string name, std::string animation, double length) : engine::Node2D(std::move(name)) {
+  // A pop-up rises and goes even while a screen holds the game paused, so it never stands over that screen.
+  set_process_mode(engine::ProcessMode::Always);
   position = kPopupPlace;
   for (std::size_t place = 0; place < kPlaces.size(); ++place) {
     labels_[place] = add_child_new<engine::Label>(kPlaces[place]);

@@ -15,6 +15,7 @@
 #include "game/state/quests.h"
 #include "game/rewards/won_prize.h"
 #include "game/state/constants.h"
+#include "game/state/resource_popups.h"
 #include "tests/game/rewards/rewards_fixture.h"
 
 namespace game {
@@ -107,6 +108,27 @@ TEST_F(PrizeScreensTest, EveryWayOfClosingUnpausesAndARebirthGetsItsSpeedBack) {
     tree.call_group("lucky_box_window", [](engine::Node* n) { n->queue_free(); });
     step();
   }
+}
+
+// A box bought in the shop and opened at once: the spent and gained pop-ups of the purchase rise
+// and go while the box's prize screen holds the game paused, instead of standing over it.
+TEST_F(PrizeScreensTest, WalletPopUpsLeaveWhileTheBoxPrizeHoldsTheGamePaused) {
+  auto wallet_popups = [this] {
+    std::size_t count = 0;
+    for (engine::Node* child : state->children())
+      if (dynamic_cast<ResourcePopup*>(child) && !child->is_queued_for_deletion()) ++count;
+    return count;
+  };
+  state->receive_gems(500, true);
+  state->spend_player_gems(430);
+  state->add_new_chest("common");
+  open_boxes_screen();
+  boxes().front()->open();
+  ASSERT_NE(prize_screen(), nullptr);
+  EXPECT_GT(wallet_popups(), 0u);
+  run_for(SpentResource::kAnimationLength + 0.5);
+  EXPECT_TRUE(tree.paused());
+  EXPECT_EQ(wallet_popups(), 0u);
 }
 
 TEST_F(PrizeScreensTest, AQuestBoxTakesNoStock) {

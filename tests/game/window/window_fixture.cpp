@@ -18,6 +18,7 @@
 namespace game {
 
 namespace {
+constexpr int kWindowAttempts = 10;
 constexpr double kApart = 60;  // summed channel distance past which two pixels differ
 Rgb of(engine::Color c) { return {c.r * 255 + 0.5, c.g * 255 + 0.5, c.b * 255 + 0.5}; }
 
@@ -75,8 +76,14 @@ ScreensWindow::ScreensWindow() = default;
 ScreensWindow::~ScreensWindow() = default;
 
 void ScreensWindow::SetUp() {
+  // Only an X11 window takes xdotool's pointer. On a busy machine the connection to the X server can
+  // fail once; SDL would then fall back to another driver, so the X11 driver is asked for and tried again.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   std::string error;
-  window_ = engine::SdlWindow::open({::testing::UnitTest::GetInstance()->current_test_info()->name(), kWindowHeight, false}, &error);
+  for (int attempt = 0; attempt < kWindowAttempts && !window_; ++attempt) {
+    if (attempt > 0) SDL_Delay(500);
+    window_ = engine::SdlWindow::open({::testing::UnitTest::GetInstance()->current_test_info()->name(), kWindowHeight, false}, &error);
+  }
   ASSERT_TRUE(window_) << error;
   assets_ = std::make_unique<engine::RenderAssets>(engine::test_assets_folder());
   renderer_ = std::make_unique<engine::SdlRenderer>(*window_, *assets_);
