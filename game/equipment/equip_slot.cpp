@@ -142,8 +142,9 @@ void EquipSlot::ready() {
 void EquipSlot::process(double) {
   reforged_badge_->visible = reforged > 0;
   reforged_label_->text = std::to_string(reforged);
-  if (hide_level) {
+  if (hide_level) {  // an empty slot: no level and no figure, which would read as an item of strength 0
     level_label_->hide();
+    base_stats_->hide();
     lock_->show();
   } else {
     lock_->hide();
@@ -175,6 +176,7 @@ void EquipSlot::set_texture_and_level_and_rarity(std::string picture, std::int64
   reforged = item_reforged;
   base_stats = (Number(base) * (Number(item_reforged) + Number(1))).whole();
   base_stats_->text = format_number(Number(base_stats));
+  base_stats_->visible = collection;
   hide_level = false;
   backgrounds_[0]->hide();
   for (Node* glow : effect_slot_->children()) glow->queue_free();

@@ -80,6 +80,14 @@ TEST_F(PlayerDetailsTest, TwoCreepsWithTheirItemsFlagAndCommander) {
   EXPECT_FALSE(details.item_tile(0, 3)->hide_level);
   EXPECT_EQ(details.item_tile(0, 3)->texture, build_boots_table().find(1001)->texture);
   for (std::size_t tile = 0; tile < PlayerDetails::kTiles; ++tile) EXPECT_TRUE(details.item_tile(1, tile)->hide_level) << tile;
+
+  // An empty slot shows no stat figure: a "0" there reads as an item of strength 0.
+  step();
+  auto figure_shown = [&](std::size_t tile) {
+    return details.item_tile(0, tile)->get_node<engine::Label>("BaseStats")->visible;
+  };
+  EXPECT_TRUE(figure_shown(0));
+  EXPECT_FALSE(figure_shown(1));
 }
 
 TEST_F(PlayerDetailsTest, ColoursOfTheDocumentReachTheCards) {
