@@ -10,14 +10,10 @@
 
 #include "engine/2d/path2d.h"
 #include "engine/scene/scene_tree.h"
-#include "engine/services/test_services.h"
-#include "engine/ui/gui_router.h"
+#include "bench/game/bench_game.h"
 #include "game/arena/boss_challenge.h"
 #include "game/battle/tower.h"
 #include "game/battle/unit.h"
-#include "game/boot/first_scenes.h"
-#include "game/boot/install_game.h"
-#include "game/shell/game_scene.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
@@ -33,14 +29,9 @@ constexpr std::int64_t kKinds[] = {1, 2, 3, 12, 14};
 constexpr double kFieldShare = 0.6;  // the creeps stand on the first 60 % of each lane
 
 // A PVP fight in the game's shell, with both lanes filled.
-struct Fight {
+struct Fight : BenchGame {
   Fight() {
-    install_game(services.tree);
-    engine::GuiRouter::install(services.tree);
-    Global& g = global(services.tree);
-    g.player_name = "Bench";
-    Game* game = &open_game_scene(services.tree);
-    services.step();
+    Global& g = state();
     g.deck = {};
     g.game_state = std::string(Constants::PLAYER_DUNGEON);
     auto made = services.tree.scenes().instance_as<BossChallenge>(std::string(scene_path::kPlayerDungeon));
@@ -67,7 +58,6 @@ struct Fight {
     }
   }
 
-  engine::TestServices services;
   BossChallenge* arena = nullptr;
   std::int64_t shots = 0;
 };

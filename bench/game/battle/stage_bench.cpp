@@ -13,21 +13,14 @@
 
 #include "engine/2d/path2d.h"
 #include "engine/scene/scene_tree.h"
-#include "engine/services/test_services.h"
-#include "engine/ui/gui_router.h"
 #include "game/battle/abilities/raise_host.h"
 #include "game/battle/battle_hosts.h"
 #include "game/battle/campaign_level.h"
 #include "game/battle/level_map_handler.h"
 #include "game/battle/spawn.h"
 #include "game/battle/unit.h"
-#include "game/boot/first_scenes.h"
-#include "game/boot/install_game.h"
-#include "game/shell/game_scene.h"
+#include "bench/game/bench_game.h"
 #include "game/state/constants.h"
-#include "game/state/global.h"
-#include "game/state/save.h"
-#include "game/state/singletons.h"
 
 namespace {
 
@@ -72,26 +65,12 @@ class StageHost : public engine::Node, public MapHost, public RaiseHost {
   int arrivals = 0;
 };
 
-// The game's tree with the shell of a known player, in the campaign's game state.
-struct BenchGame {
-  BenchGame() {
-    install_game(services.tree);
-    engine::GuiRouter::install(services.tree);
-    PlayData record;
-    record.id = "bench-player";
-    record.terms = true;
-    save(services.tree).save_play_data(record);
-    state().player_name = "Bench";
-    game = &open_game_scene(services.tree);
-    services.step();
-    state().game_state = std::string(Constants::IDLE);
-  }
-  engine::TestServices services;
-  Global& state() { return global(services.tree); }
-  Game* game = nullptr;
+// The shell of a known player, in the campaign's game state.
+struct CampaignGame : BenchGame {
+  CampaignGame() { state().game_state = std::string(Constants::IDLE); }
 };
 
-struct Stage : BenchGame {
+struct Stage : CampaignGame {
   Stage() {
     state().currentLevel = kDungeonLevel;
     host = game->scenes()->add_child_new<StageHost>();
@@ -140,7 +119,7 @@ BENCHMARK(BM_FullStageAtRebirthSpeed)->ArgName("abilities")->Arg(0)->Arg(1)->Uni
 constexpr std::int64_t kDeck[] = {1, 2, 3, 12};
 constexpr std::int64_t kSendsPerCreep = 18;
 
-struct CampaignStage : BenchGame {
+struct CampaignStage : CampaignGame {
   CampaignStage() {
     state().currentLevel = 10;
     state().current_sub_level = 1;

@@ -7,15 +7,10 @@
 
 #include "engine/2d/path2d.h"
 #include "engine/scene/scene_tree.h"
-#include "engine/services/test_services.h"
-#include "engine/ui/gui_router.h"
+#include "bench/game/bench_game.h"
 #include "game/battle/spawn.h"
-#include "game/boot/first_scenes.h"
-#include "game/boot/install_game.h"
 #include "game/raid/dragon_raid.h"
-#include "game/shell/game_scene.h"
 #include "game/state/global.h"
-#include "game/state/save.h"
 #include "game/state/singletons.h"
 
 namespace {
@@ -26,20 +21,10 @@ constexpr std::size_t kCreeps = 100;
 constexpr int kFramesPerIteration = 60;
 constexpr std::int64_t kDeck[] = {1, 2, 3, 9};
 
-struct SteadyRaid {
+struct SteadyRaid : BenchGame {
   SteadyRaid() {
-    install_game(services.tree);
-    engine::GuiRouter::install(services.tree);
-    PlayData record;
-    record.id = "bench-player";
-    record.terms = true;
-    save(services.tree).save_play_data(record);
-    Global& g = global(services.tree);
-    g.player_name = "Bench";
-    g.deck.assign(std::begin(kDeck), std::end(kDeck));
-    Game& shell = open_game_scene(services.tree);
-    services.step();
-    raid = shell.scenes()->add_child(services.tree.scenes().instance_as<DragonRaid>(std::string(DragonRaid::kScenePath)));
+    state().deck.assign(std::begin(kDeck), std::end(kDeck));
+    raid = game->scenes()->add_child(services.tree.scenes().instance_as<DragonRaid>(std::string(DragonRaid::kScenePath)));
     // Past the dragon's arrival, with the road filled.
     for (int frame = 0; frame < 600; ++frame) frame_step();
   }
@@ -51,7 +36,6 @@ struct SteadyRaid {
     services.step();
   }
 
-  engine::TestServices services;
   DragonRaid* raid = nullptr;
 };
 
