@@ -1,12 +1,39 @@
 #include "engine/core/value_file.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <bit>
 
 namespace engine {
 namespace {
 
-constexpr std::string_view kHeader("CLV\x01", 4);
+constexpr std::string_view kMagic("CLV", 3);
+constexpr char kPlainVersion = 1;    // read only: files written before the checksum
+constexpr char kCheckedVersion = 2;  // the value is followed by a CRC-32 of every byte before it
+constexpr std::size_t kHeaderBytes = 4;
+constexpr std::size_t kChecksumBytes = 4;
+
+std::uint32_t checksum(std::string_view bytes) {
+  uLong crc = crc32(0L, Z_NULL, 0);
+  // zlib takes at most a uInt per call; the file cap keeps one call enough, the loop keeps it true.
+  for (std::size_t at = 0; at < bytes.size();) {
+    const auto chunk = static_cast<uInt>(std::min<std::size_t>(bytes.size() - at, 1u << 30));
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + at), chunk);
+    at += chunk;
+  }
+  return static_cast<std::uint32_t>(crc);
+}
+
+void put_u32(std::string& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+std::uint32_t get_u32(std::string_view bytes) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= std::uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+  return v;
+}
 
 enum Tag : unsigned char { kNull, kFalse, kTrue, kInt, kReal, kString, kArray, kDictionary };
 
@@ -28,8 +55,10 @@ void put_real(std::string& out, double d) {
 class ValueWriter {
  public:
   ParseResult<std::string> write_file(const Variant& value) {
-    out_ = kHeader;
+    out_ = kMagic;
+    out_ += kCheckedVersion;
     if (!write(value, 1)) return ParseResult<std::string>::fail("value file: " + error_);
+    put_u32(out_, checksum(out_));
     if (out_.size() > kValueFileMaxBytes) return ParseResult<std::string>::fail("value file: too large");
     return ParseResult<std::string>::ok(std::move(out_));
   }
@@ -89,9 +118,19 @@ class ValueReader {
 
   ParseResult<Variant> read_file() {
     if (bytes_.size() > kValueFileMaxBytes) return fail("file too large");
-    if (bytes_.substr(0, 3) != kHeader.substr(0, 3)) return fail("not a value file");
-    if (bytes_.size() < 4 || bytes_[3] != kHeader[3]) return fail("unsupported version");
-    pos_ = kHeader.size();
+    if (bytes_.substr(0, kMagic.size()) != kMagic) return fail("not a value file");
+    if (bytes_.size() < kHeaderBytes) return fail("unsupported version");
+    const char version = bytes_[kMagic.size()];
+    if (version == kCheckedVersion) {
+      // A torn or zero-filled write can still decode as a value; only the checksum tells.
+      if (bytes_.size() < kHeaderBytes + kChecksumBytes) return fail("truncated");
+      const std::size_t body_end = bytes_.size() - kChecksumBytes;
+      if (checksum(bytes_.substr(0, body_end)) != get_u32(bytes_.substr(body_end))) return fail("checksum mismatch");
+      bytes_ = bytes_.substr(0, body_end);
+    } else if (version != kPlainVersion) {
+      return fail("unsupported version");
+    }
+    pos_ = kHeaderBytes;
     Variant value;
     if (!read_value(value, 1)) return fail(error_);
     if (pos_ != bytes_.size()) return fail("unexpected bytes after the value");

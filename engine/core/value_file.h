@@ -2,8 +2,9 @@
 // The typed binary encoding of the per-user files: one Variant with every type kept (a whole
 // number stays whole, a real stays real, a whole-number key stays a whole-number key).
 //
-// Layout: the 4 bytes "CLV" 0x01 (magic and version), then one value, then nothing. A value is a
-// tag byte followed by its payload:
+// Layout: the 4 bytes "CLV" 0x02 (magic and version), then one value, then a CRC-32 (little-endian)
+// of every byte before it, then nothing. Files of version 0x01, written before the checksum, have
+// no CRC and still read. A value is a tag byte followed by its payload:
 //   0 null | 1 false | 2 true | 3 int: zigzag LEB128 | 4 real: 8 bytes IEEE 754, little-endian
 //   5 string: LEB128 byte count, bytes | 6 array: LEB128 count, values
 //   7 dictionary: LEB128 count, key then value for each entry (no key twice), in order

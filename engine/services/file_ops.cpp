@@ -46,4 +46,8 @@ bool PosixFileOps::sync_folder(const std::filesystem::path& folder) {
 
 bool PosixFileOps::remove(const std::filesystem::path& path) { return ::unlink(path.c_str()) == 0; }
 
+bool PosixFileOps::link(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return ::link(from.c_str(), to.c_str()) == 0;
+}
+
 }  // namespace engine

@@ -16,6 +16,9 @@ class FileOps {
   // Flushes a folder's entries (a rename in it) to the disk.
   virtual bool sync_folder(const std::filesystem::path& folder) = 0;
   virtual bool remove(const std::filesystem::path& path) = 0;
+  // Gives the file at `from` the second name `to` without copying it; false when `to` exists or
+  // the file system has no such links.
+  virtual bool link(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
 };
 
 // The real steps, with POSIX calls. Files are created readable by their owner only.
@@ -25,6 +28,7 @@ class PosixFileOps final : public FileOps {
   bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   bool sync_folder(const std::filesystem::path& folder) override;
   bool remove(const std::filesystem::path& path) override;
+  bool link(const std::filesystem::path& from, const std::filesystem::path& to) override;
 };
 
 }  // namespace engine

@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/value_file.h"
@@ -77,7 +79,16 @@ bool Storage::claim_for_this_process() {
     return false;
   }
   lock_fd_ = fd;
+  remove_stale_temporaries();
   return true;
+}
+
+void Storage::remove_stale_temporaries() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+    const std::string file = entry.path().filename().string();
+    if (file.front() == '.' && file.find(".tmp-") != std::string::npos) ops_->remove(entry.path());
+  }
 }
 
 std::filesystem::path Storage::default_folder() {
@@ -146,14 +157,63 @@ StorageStatus Storage::remove(std::string_view name) {
   return ops_->remove(path_of(name)) ? StorageStatus::Ok : StorageStatus::WriteFailed;
 }
 
-std::optional<std::string> Storage::rename_aside(std::string_view name, std::int64_t stamp) {
-  if (!exists(name)) return std::nullopt;
-  const std::string base = std::string(name) + ".broken-" + std::to_string(stamp);
-  std::string target = base;
+namespace {
+
+// "<name>.broken-<stamp>" or "<name>.broken-<stamp>-<n>": the stamp and n, for ordering copies.
+std::optional<std::pair<std::int64_t, std::int64_t>> copy_order(std::string_view file, std::string_view prefix) {
+  if (file.substr(0, prefix.size()) != prefix) return std::nullopt;
+  std::pair<std::int64_t, std::int64_t> order{0, 0};
+  std::int64_t* part = &order.first;
+  for (char c : file.substr(prefix.size())) {
+    if (c == '-' && part == &order.first) {
+      part = &order.second;
+    } else if (c >= '0' && c <= '9' && *part < (std::numeric_limits<std::int64_t>::max() - 9) / 10) {
+      *part = *part * 10 + (c - '0');
+    } else {
+      return std::nullopt;
+    }
+  }
+  return order;
+}
+
+}  // namespace
+
+std::vector<std::string> Storage::broken_copies(std::string_view name) const {
+  const std::string prefix = std::string(name) + ".broken-";
+  std::vector<std::pair<std::pair<std::int64_t, std::int64_t>, std::string>> found;
   std::error_code error;
-  for (int n = 1; std::filesystem::exists(path_of(target), error); ++n) target = base + "-" + std::to_string(n);
-  if (!ops_->rename(path_of(name), path_of(target))) return std::nullopt;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+    std::string file = entry.path().filename().string();
+    if (auto order = copy_order(file, prefix)) found.emplace_back(*order, std::move(file));
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> copies;
+  for (auto& [order, file] : found) copies.push_back(std::move(file));
+  return copies;
+}
+
+std::optional<std::string> Storage::keep_aside(std::string_view name, std::int64_t stamp) {
+  if (!exists(name)) return std::nullopt;
+  std::vector<std::string> copies = broken_copies(name);
+  std::error_code error;
+  if (!copies.empty() && std::filesystem::equivalent(path_of(name), path_of(copies.back()), error)) return copies.back();
+  // A copy made in the same second as kept ones is numbered after the newest of them, so that
+  // pruning by name order drops the oldest.
+  const std::string base = std::string(name) + ".broken-" + std::to_string(stamp);
+  std::int64_t n = 0;
+  for (const std::string& copy : copies)
+    if (auto order = copy_order(copy, std::string(name) + ".broken-"); order && order->first == stamp) n = order->second + 1;
+  std::string target = n == 0 ? base : base + "-" + std::to_string(n);
+  while (std::filesystem::exists(path_of(target), error)) target = base + "-" + std::to_string(++n);
+  // A link costs nothing and also keeps a file this process cannot read; a copy serves where the
+  // file system has no links.
+  if (!ops_->link(path_of(name), path_of(target))) {
+    StorageRead bytes = read(name);
+    if (bytes.status != StorageStatus::Ok || !ops_->write_synced(path_of(target), bytes.bytes)) return std::nullopt;
+  }
   ops_->sync_folder(folder_);
+  copies = broken_copies(name);
+  for (std::size_t i = 0; i + kBrokenCopiesKept < copies.size(); ++i) ops_->remove(path_of(copies[i]));
   return target;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/variant.h"
 #include "engine/services/file_ops.h"
@@ -67,18 +68,26 @@ class Storage {
   // is not.
   StorageStatus write_value(std::string_view name, const Variant& value);
   StorageStatus remove(std::string_view name);
-  // Keeps a broken file to look at later, as "<name>.broken-<stamp>" (a free variant of that
-  // name if it is taken) and returns the new name; nothing when there is no such file.
-  std::optional<std::string> rename_aside(std::string_view name, std::int64_t stamp);
+  // Keeps a copy of a broken file to look at later, as "<name>.broken-<stamp>" (a free variant of
+  // that name if it is taken), and returns the copy's name; nothing when there is no such file or
+  // no copy could be made. The file itself stays where it is, so that a process killed at any
+  // moment afterwards still finds it broken rather than missing. A file already kept is not kept
+  // twice, and only the newest kBrokenCopiesKept copies of a name stay.
+  std::optional<std::string> keep_aside(std::string_view name, std::int64_t stamp);
+  static constexpr std::size_t kBrokenCopiesKept = 3;
 
   // Keeps the folder for this process until the Storage goes (a lock on its ".lock" file): false
   // when another live process holds it. Two games on one folder would overwrite each other's saves
-  // and post one player with two different progresses.
+  // and post one player with two different progresses. With the lock held, the temporary files of
+  // writes that an earlier process never finished are removed.
   bool claim_for_this_process();
 
  private:
   std::filesystem::path path_of(std::string_view name) const { return folder_ / std::string(name); }
   bool ensure_folder() const;
+  // The kept copies of `name`, oldest first.
+  std::vector<std::string> broken_copies(std::string_view name) const;
+  void remove_stale_temporaries();
 
   std::filesystem::path folder_;
   std::unique_ptr<FileOps> ops_;

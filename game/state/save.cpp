@@ -70,8 +70,8 @@ std::optional<PlayData> Save::read_record(const std::string& name, bool& broken)
   if (!read.error.empty()) why += " (" + read.error + ")";
   std::int64_t stamp = 0;
   if (auto* clock = tree()->service<engine::Clock>()) stamp = clock->unix_seconds();
-  auto aside = files->rename_aside(name, stamp);
-  engine::log_error("Save: " + name + " cannot be read: " + why + "; kept aside as " + aside.value_or("(not moved)"));
+  auto aside = files->keep_aside(name, stamp);
+  engine::log_error("Save: " + name + " cannot be read: " + why + "; a copy is kept as " + aside.value_or("(none could be made)"));
   return std::nullopt;
 }
 

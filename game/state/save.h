@@ -2,8 +2,9 @@
 // The play-data file and its backup in the per-user data folder, one PlayData value each.
 //
 // A file that is there but cannot be read or decoded is never taken for a missing one (which
-// would start a new player id): it is kept aside under another name, logged, and the backup,
-// when it is sound, takes its place.
+// would start a new player id): a copy is kept aside under another name, it is logged, and the
+// backup, when it is sound, is written over it. The broken file stays in place until then, so a
+// process killed during the recovery finds it broken again at the next start, never missing.
 
 #include <optional>
 #include <string>
@@ -41,7 +42,7 @@ enum class PlayDataStatus {
   Ok,
   Missing,              // no play-data file: a first run
   RecoveredFromBackup,  // the file was broken; the backup now stands in its place
-  Unreadable,           // the file was broken and no sound backup exists; it was kept aside
+  Unreadable,           // the file is broken and no sound backup exists; a copy was kept aside
 };
 
 class Save : public engine::Node {
@@ -71,7 +72,7 @@ class Save : public engine::Node {
 
  private:
   engine::Storage* storage() const;
-  // A broken file is kept aside; nothing means missing or broken.
+  // A broken file is kept aside (and stays in place); nothing means missing or broken.
   std::optional<PlayData> read_record(const std::string& name, bool& broken);
   bool write_record(const std::string& name, PlayData& data);
 

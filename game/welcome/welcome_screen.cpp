@@ -223,7 +223,7 @@ void WelcomeScreen::version_passed() {
   Save& files = save(*tree());
   std::optional<PlayData> record = files.load_play_data();
   if (!record && files.last_load_status() == PlayDataStatus::Unreadable) {
-    // The saved data is there but cannot be read: it was kept aside, and a new player starts only
+    // The saved data is there but cannot be read: a copy was kept aside, and a new player starts only
     // once the player has been told.
     get_node<engine::Control>("DataError")->show();
     return;

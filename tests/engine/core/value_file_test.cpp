@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cmath>
 #include <limits>
 
@@ -34,10 +36,20 @@ Variant typed_document() {
   return Dictionary{{"id", "device"}, {"logged", false}, {"data", Dictionary{{"data", body}}}};
 }
 
+// A file as written before the checksum came in (version 1): no trailer.
 std::string bytes(std::initializer_list<int> values) {
   std::string out("CLV\x01", 4);
   for (int v : values) out += static_cast<char>(v);
   return out;
+}
+
+// The same value as written today: version 2 and the CRC-32 of everything before it.
+std::string checked(std::string plain) {
+  plain[3] = '\x02';
+  const auto crc = static_cast<std::uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(plain.data()),
+                                                    static_cast<uInt>(plain.size())));
+  for (int i = 0; i < 4; ++i) plain += static_cast<char>((crc >> (8 * i)) & 0xFF);
+  return plain;
 }
 
 TEST(ValueFile, RoundTripKeepsEveryTypeAndOrder) {
@@ -75,9 +87,30 @@ TEST(ValueFile, EncodesScalarsCompactly) {
       {Dictionary{{1, true}}, bytes({7, 1, 3, 2, 2})},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(encode_value(c.value).value, c.encoded);
-    EXPECT_EQ(*decode_value(c.encoded).value, c.value);
+    EXPECT_EQ(encode_value(c.value).value, checked(c.encoded));
+    EXPECT_EQ(*decode_value(checked(c.encoded)).value, c.value);
+    EXPECT_EQ(*decode_value(c.encoded).value, c.value) << "a file without the checksum still reads";
   }
+}
+
+// Damage that leaves a decodable value behind (a zero-filled tail reads as nulls and NUL bytes) is
+// still refused, so the backup can take over instead of a hollow record.
+TEST(ValueFile, DamageThatStillDecodesIsRefused) {
+  const std::string full = *encode_value(typed_document()).value;
+  for (std::size_t tail = 1; tail <= 64 && tail < full.size(); ++tail) {
+    std::string zeroed = full;
+    std::fill(zeroed.end() - static_cast<std::ptrdiff_t>(tail), zeroed.end(), '\0');
+    ParseResult<Variant> result = decode_value(zeroed);
+    EXPECT_FALSE(result) << "zero-filled tail of " << tail;
+  }
+  for (std::size_t at = 0; at < full.size(); ++at) {
+    std::string flipped = full;
+    flipped[at] = static_cast<char>(flipped[at] ^ 0x10);
+    EXPECT_FALSE(decode_value(flipped)) << "byte " << at << " changed";
+  }
+  std::string damaged = full;
+  damaged[full.size() / 2] ^= 0x01;
+  EXPECT_NE(decode_value(damaged).error.find("checksum mismatch"), std::string::npos);
 }
 
 TEST(ValueFile, EveryTruncationIsAnError) {
@@ -104,7 +137,8 @@ TEST(ValueFile, RejectsCorruptAndHostileInput) {
   const Case cases[] = {
       {"", "not a value file"},
       {"CLX\x01\x00", "not a value file"},
-      {std::string("CLV\x02\x00", 5), "unsupported version"},
+      {std::string("CLV\x03\x00", 5), "unsupported version"},
+      {std::string("CLV\x02\x00", 5), "truncated"},
       {"CLV", "unsupported version"},
       {bytes({}), "truncated"},
       {bytes({9}), "unknown type tag"},

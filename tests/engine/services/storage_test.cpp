@@ -33,6 +33,7 @@ class FailingFileOps final : public FileOps {
   }
   bool sync_folder(const fs::path& folder) override { return real_.sync_folder(folder); }
   bool remove(const fs::path& path) override { return real_.remove(path); }
+  bool link(const fs::path& from, const fs::path& to) override { return real_.link(from, to); }
 
  private:
   Step fail_;
@@ -141,17 +142,59 @@ TEST(StorageTest, UnsafeNamesAreRefused) {
   EXPECT_TRUE(Storage::is_valid_name("device_id"));
 }
 
-TEST(StorageTest, BrokenFileIsKeptAside) {
+// The broken file stays in place (a kill right after keeping it must not leave it missing), one
+// file is kept once, and only the newest copies of a name stay.
+TEST(StorageTest, BrokenFileIsKeptAsideInPlace) {
   TempFolder temp;
   Storage storage(temp.path());
-  EXPECT_FALSE(storage.rename_aside("play3.data", 1700000000));
+  EXPECT_FALSE(storage.keep_aside("play3.data", 1700000000));
   ASSERT_EQ(storage.write("play3.data", "broken one"), StorageStatus::Ok);
-  EXPECT_EQ(storage.rename_aside("play3.data", 1700000000), "play3.data.broken-1700000000");
-  ASSERT_EQ(storage.write("play3.data", "broken two"), StorageStatus::Ok);
-  EXPECT_EQ(storage.rename_aside("play3.data", 1700000000), "play3.data.broken-1700000000-1");
-  EXPECT_FALSE(storage.exists("play3.data"));
-  EXPECT_EQ(storage.read("play3.data.broken-1700000000").bytes, "broken one");
-  EXPECT_EQ(storage.read("play3.data.broken-1700000000-1").bytes, "broken two");
+  EXPECT_EQ(storage.keep_aside("play3.data", 1700000000), "play3.data.broken-1700000000");
+  EXPECT_EQ(storage.read("play3.data").bytes, "broken one");
+  EXPECT_EQ(storage.keep_aside("play3.data", 1700000001), "play3.data.broken-1700000000") << "kept once";
+  for (int n = 2; n <= 5; ++n) {
+    ASSERT_EQ(storage.write("play3.data", "broken " + std::to_string(n)), StorageStatus::Ok);
+    storage.keep_aside("play3.data", 1700000000);
+  }
+  EXPECT_EQ(folder_entries(temp.path()),
+            (std::vector<std::string>{"play3.data", "play3.data.broken-1700000000-2", "play3.data.broken-1700000000-3",
+                                      "play3.data.broken-1700000000-4"}));
+  EXPECT_EQ(storage.read("play3.data.broken-1700000000-4").bytes, "broken 5");
+}
+
+TEST(StorageTest, CopyServesWhereLinksFail) {
+  class NoLinks final : public FileOps {
+   public:
+    bool write_synced(const fs::path& path, std::string_view bytes) override { return real_.write_synced(path, bytes); }
+    bool rename(const fs::path& from, const fs::path& to) override { return real_.rename(from, to); }
+    bool sync_folder(const fs::path& folder) override { return real_.sync_folder(folder); }
+    bool remove(const fs::path& path) override { return real_.remove(path); }
+    bool link(const fs::path&, const fs::path&) override { return false; }
+
+   private:
+    PosixFileOps real_;
+  };
+  TempFolder temp;
+  Storage storage(temp.path(), std::make_unique<NoLinks>());
+  ASSERT_EQ(storage.write("play3.data", "broken"), StorageStatus::Ok);
+  EXPECT_EQ(storage.keep_aside("play3.data", 7), "play3.data.broken-7");
+  EXPECT_EQ(storage.read("play3.data.broken-7").bytes, "broken");
+  EXPECT_EQ(storage.read("play3.data").bytes, "broken");
+}
+
+// Writes that a killed process never finished leave temporaries; the next owner of the folder
+// removes them, and nothing else.
+TEST(StorageTest, ClaimRemovesStaleTemporaries) {
+  TempFolder temp;
+  {
+    Storage earlier(temp.path());
+    ASSERT_EQ(earlier.write("play3.data", "saved"), StorageStatus::Ok);
+  }
+  for (const char* stale : {".play3.data.tmp-4242-1", ".backup.data.tmp-4242-7"}) std::ofstream(temp.path() / stale) << "half";
+  std::ofstream(temp.path() / "notes.tmp-1") << "not ours";
+  Storage storage(temp.path());
+  ASSERT_TRUE(storage.claim_for_this_process());
+  EXPECT_EQ(folder_entries(temp.path()), (std::vector<std::string>{".lock", "notes.tmp-1", "play3.data"}));
 }
 
 TEST(StorageTest, OneGameAtATimeClaimsTheFolder) {

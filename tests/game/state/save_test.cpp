@@ -208,6 +208,7 @@ class FailingWrites final : public engine::FileOps {
   bool rename(const std::filesystem::path&, const std::filesystem::path&) override { return false; }
   bool sync_folder(const std::filesystem::path&) override { return true; }
   bool remove(const std::filesystem::path& path) override { return std::filesystem::remove(path); }
+  bool link(const std::filesystem::path&, const std::filesystem::path&) override { return false; }
 };
 
 TEST_F(SaveTest, FailedWritesAreReportedAndLeaveTheOldFile) {

@@ -306,7 +306,10 @@ TEST_F(WelcomeTest, UnreadablePlayDataIsNotSilentlyReplaced) {
   open();
   EXPECT_TRUE(shown("DataError"));
   EXPECT_FALSE(shown("BottomMenu"));
-  EXPECT_FALSE(services.storage().exists("play3.data"));
+  // A copy is kept, and the file itself stays until the player has been told: a game closed on
+  // this notice shows it again at the next start.
+  EXPECT_TRUE(services.storage().exists("play3.data.broken-1700000000"));
+  EXPECT_EQ(services.storage().read("play3.data").bytes, "not a value");
   ASSERT_TRUE(engine::ui_testing::press(node("DataError/Continue")));
   EXPECT_FALSE(shown("DataError"));
   EXPECT_TRUE(shown("BottomMenu"));
