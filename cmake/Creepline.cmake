@@ -15,8 +15,8 @@ function(creepline_include_root out folder)
   set(${out} "${root}" PARENT_SCOPE)
 endfunction()
 
-# A static library from every .cpp under DIR (recursively). Its users see the headers of the
-# folder ROOT (below the repository top) when given, else the whole repository.
+# A static library from every .cpp under DIR (recursively). It and its users see the headers of
+# the folder ROOT (below the repository top, such as "engine" or "backend") and no other folder's.
 function(creepline_library name dir)
   cmake_parse_arguments(ARG "" "ROOT" "LIBS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
@@ -24,20 +24,77 @@ function(creepline_library name dir)
     list(FILTER sources EXCLUDE REGEX "${pattern}")
   endforeach()
   add_library(${name} STATIC ${sources})
-  if(ARG_ROOT)
-    creepline_include_root(root "${ARG_ROOT}")
-    target_include_directories(${name} PUBLIC "${root}")
-  else()
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  endif()
+  creepline_include_root(root "${ARG_ROOT}")
+  target_include_directories(${name} PUBLIC "${root}")
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   creepline_warnings(${name})
+  creepline_header_checks(${name} "${dir}" EXCLUDE ${ARG_EXCLUDE})
+endfunction()
+
+# Compiles every header under DIR on its own, each in a one-include translation unit that sees
+# exactly what the library LIBRARY's users see, so a header's includes are kept in their layer
+# like a source file's even when no source of its library includes it. The units form the object
+# library LIBRARY_headers (or TARGET), built with everything (unless EXCLUDE_FROM_ALL).
+function(creepline_header_checks library dir)
+  cmake_parse_arguments(ARG "EXCLUDE_FROM_ALL" "TARGET" "EXCLUDE" ${ARGN})
+  set(target "${library}_headers")
+  if(ARG_TARGET)
+    set(target "${ARG_TARGET}")
+  endif()
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${dir}/*.h")
+  foreach(pattern IN LISTS ARG_EXCLUDE)
+    list(FILTER headers EXCLUDE REGEX "${pattern}")
+  endforeach()
+  if(NOT headers)
+    return()
+  endif()
+  set(units)
+  foreach(header IN LISTS headers)
+    file(RELATIVE_PATH path "${PROJECT_SOURCE_DIR}" "${header}")
+    set(unit "${CMAKE_BINARY_DIR}/header_checks/${target}/${path}.cpp")
+    # By its full path, so that a probe outside the library's folder is checked the same way.
+    file(CONFIGURE OUTPUT "${unit}" CONTENT "#include \"${header}\"\n")
+    list(APPEND units "${unit}")
+  endforeach()
+  if(ARG_EXCLUDE_FROM_ALL)
+    add_library(${target} OBJECT EXCLUDE_FROM_ALL ${units})
+  else()
+    add_library(${target} OBJECT ${units})
+  endif()
+  target_link_libraries(${target} PRIVATE ${library})
+  creepline_warnings(${target})
+endfunction()
+
+# Stops the configure when a source or header under one of DIRS includes a file by a relative
+# path ("../battle/unit.h", "./unit.h", or a bare "unit.h" found beside the including file): such
+# an include is looked up beside the file before any include root, so it would cross the layers
+# unseen. Every include names its file from the repository top ("game/battle/unit.h").
+function(creepline_refuse_relative_includes)
+  set(refused)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE files "${dir}/*.h" "${dir}/*.cpp")
+    foreach(file IN LISTS files)
+      file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+      foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" path "${line}")
+        if(NOT path MATCHES "/" OR path MATCHES "(^|/)\\.\\.?/")
+          list(APPEND refused "  ${file}: #include \"${path}\"")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  if(refused)
+    list(JOIN refused "\n" lines)
+    message(FATAL_ERROR "Relative includes cross the layers unseen; name each file from the repository top "
+                        "(\"game/battle/unit.h\"):\n${lines}")
+  endif()
 endfunction()
 
 # The library game_FOLDER of one game folder (game/FOLDER, its .cpp files recursively; header-only
 # folders give an interface library). It sees its own headers, the engine's and those of the
-# folders it USES (and theirs in turn: `USES state` brings data, numbers and ui), so an include of
-# any other game folder fails to build. A folder's CMakeLists.txt is this one line.
+# folders it USES (and theirs in turn, through the link), so an include of any other game folder
+# fails to build; creepline_check_game_uses keeps the line naming every folder its files include.
+# Each header is compiled on its own too. A folder's CMakeLists.txt is this one line.
 function(creepline_game_folder folder)
   cmake_parse_arguments(ARG "" "" "USES;LIBS" ${ARGN})
   set(target game_${folder})
@@ -54,8 +111,47 @@ function(creepline_game_folder folder)
     target_include_directories(${target} INTERFACE "${root}")
     target_link_libraries(${target} INTERFACE ${uses} engine ${ARG_LIBS})
   endif()
+  creepline_header_checks(${target} "${PROJECT_SOURCE_DIR}/game/${folder}")
   set_property(GLOBAL APPEND PROPERTY CREEPLINE_GAME_FOLDERS ${folder})
   set_property(GLOBAL PROPERTY CREEPLINE_GAME_USES_${folder} ${ARG_USES})
+  set_property(GLOBAL PROPERTY CREEPLINE_GAME_DIR_${folder} "${PROJECT_SOURCE_DIR}/game/${folder}")
+endfunction()
+
+# Stops the configure when a folder's USES line is not what its files include: a folder included
+# (#include "game/shell/...") that the line does not name, since it would be reached only through
+# another folder's line and go when that one changes, or a folder named that no file includes.
+function(creepline_check_game_uses)
+  get_property(folders GLOBAL PROPERTY CREEPLINE_GAME_FOLDERS)
+  set(faults)
+  foreach(folder IN LISTS folders)
+    get_property(uses GLOBAL PROPERTY CREEPLINE_GAME_USES_${folder})
+    get_property(dir GLOBAL PROPERTY CREEPLINE_GAME_DIR_${folder})
+    file(GLOB_RECURSE files "${dir}/*.h" "${dir}/*.cpp")
+    set(included)
+    foreach(file IN LISTS files)
+      file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"game/")
+      foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[^\"]*\"game/([^/\"]*)/.*$" "\\1" used "${line}")
+        if(used STREQUAL folder OR used IN_LIST included)
+          continue()
+        endif()
+        list(APPEND included ${used})
+        if(NOT used IN_LIST uses)
+          file(RELATIVE_PATH shown "${dir}/.." "${file}")
+          list(APPEND faults "  game/${folder} includes game/${used} (${shown}) but its USES line does not name ${used}")
+        endif()
+      endforeach()
+    endforeach()
+    foreach(used IN LISTS uses)
+      if(NOT used IN_LIST included)
+        list(APPEND faults "  game/${folder}'s USES line names ${used}, but none of its files includes game/${used}")
+      endif()
+    endforeach()
+  endforeach()
+  if(faults)
+    list(JOIN faults "\n" lines)
+    message(FATAL_ERROR "A USES line names exactly the game folders its folder includes:\n${lines}")
+  endif()
 endfunction()
 
 # Stops the configure when a USES line names no game folder, or when the USES lines make a loop:
