@@ -16,6 +16,7 @@
 #include "game/data/rune_record.h"
 #include "game/numbers/number.h"
 #include "game/state/bosses.h"
+#include "game/state/document_values.h"
 
 namespace game {
 
@@ -87,6 +88,19 @@ struct CompressedCommander {
   void apply_to(CommanderRecord& commander) const;
   engine::Variant to_variant() const;
 };
+
+// Overlays each listed entry on the record of its id (cut to a whole number) in the table.
+template <class Form, class Table>
+void apply_by_id(Table& table, const engine::Variant* list) {
+  for (const engine::Variant& entry : doc::entries_of(list)) {
+    auto id = doc::whole(doc::field(entry, "id"));
+    auto* record = id ? table.find(*id) : nullptr;
+    if (!record) continue;
+    Form form = Form::of(*record);
+    form.read(entry);
+    form.apply_to(*record);
+  }
+}
 
 // The known creep ids of a saved deck (one's own or another player's), each once, at most four;
 // empty when none is fit.

@@ -49,6 +49,12 @@ std::optional<std::string> text(const Variant* value) {
 const engine::VariantArray* list(const Variant* value) { return value ? value->array_ptr() : nullptr; }
 const engine::Dictionary* map(const Variant* value) { return value ? value->dictionary_ptr() : nullptr; }
 
+const engine::VariantArray& entries_of(const Variant* value) {
+  static const engine::VariantArray none;
+  const engine::VariantArray* entries = list(value);
+  return entries ? *entries : none;
+}
+
 std::optional<std::int64_t> whole_key(const Variant& key) {
   std::optional<std::int64_t> value = chroma_key(key);
   return value ? std::optional(clamp_whole(*value)) : std::nullopt;

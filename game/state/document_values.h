@@ -26,6 +26,8 @@ std::optional<bool> boolean(const engine::Variant* value);
 std::optional<std::string> text(const engine::Variant* value);
 const engine::VariantArray* list(const engine::Variant* value);
 const engine::Dictionary* map(const engine::Variant* value);
+// The entries of a list; none when the value is missing or no list.
+const engine::VariantArray& entries_of(const engine::Variant* value);
 
 // A map key as a whole number: a whole number, a whole-valued real, or the decimal text of one.
 std::optional<std::int64_t> whole_key(const engine::Variant& key);

@@ -30,6 +30,7 @@ class Random;
 
 namespace game {
 
+struct BodyKey;
 class ChromasData;
 class GainResource;
 class Quests;
@@ -269,6 +270,8 @@ class Global : public engine::Node {
   // The id of the play-data file, "" when there is none.
   std::string player_id() const;
   void add_popup(std::unique_ptr<engine::Node> popup);
+  // The document body's keys in their saved order, walked by the writer and the reader.
+  static const std::vector<BodyKey>& body_keys();
   // The colour step of the document reader; only colours the catalogue knows are taken.
   void read_colors(const engine::Dictionary& saved, ChromaMap& colors_db, const ChromaColors& catalogue) const;
   void spend(AsciiNumber& balance, std::string_view resource, Number amount, int place);

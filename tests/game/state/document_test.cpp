@@ -42,7 +42,7 @@ Variant timeless(Variant body) {
 
 class DocumentTest : public StateTest {
  protected:
-  // A state that differs from the defaults nearly everywhere.
+  // A state that differs from a fresh game's in every key the document reads back.
   void play_a_while() {
     state->currentLevel = 57;
     state->current_sub_level = 3;
@@ -55,6 +55,11 @@ class DocumentTest : public StateTest {
     state->power = 1234.5;
     state->soft_reset_soul_spent = 77;
     state->used_soft_resets = {Number(1.7), Number(1.75)};
+    state->avail_soft_resets = {Variant("1.8")};
+    state->gift_already_taken = {Variant(3), Variant("gift-9")};
+    state->already_in_discord = true;
+    state->is_blocked = true;
+    state->blocker_reason = "gem drops";
     state->messages_read = {Variant("m1"), Variant(7)};
     state->promo_code_taken = {"WELCOME"};
     state->last_screen = "PVP_BUTTON";
@@ -182,6 +187,14 @@ TEST_F(DocumentTest, RoundTripThroughJson) {
   play_a_while();
   Variant document = state->prepare_data_to_update();
   OtherGame other;
+  // Each key read back holds a value unlike a fresh game's, so a key the reader missed would show
+  // below; the version is the game's own, which no document changes.
+  Variant fresh = timeless(body_of(other.state->prepare_data_to_update()));
+  Variant played = timeless(body_of(document));
+  for (const auto& [key, value] : played.as_dictionary()) {
+    if (key == Variant("version")) continue;
+    EXPECT_FALSE(value == *fresh.as_dictionary().find(key)) << print_json(key);
+  }
   other.state->read_and_update_global_variables(reply_of(through_json(document)), true);
   Variant again = body_of(other.state->prepare_data_to_update());
   EXPECT_TRUE(timeless(again).equals_loosely(timeless(body_of(document))))
