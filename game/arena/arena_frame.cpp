@@ -14,12 +14,12 @@
 #include "game/battle/unit.h"
 #include "game/creeps/card_prize_random.h"
 #include "game/rewards/won_prize.h"
-#include "game/shell/screen_factory.h"
-#include "game/shell/transitions.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/screen_factory.h"
+#include "game/ui/transitions.h"
 
 namespace game {
 

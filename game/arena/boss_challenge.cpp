@@ -25,11 +25,11 @@
 #include "game/battle/tower.h"
 #include "game/battle/unit.h"
 #include "game/rewards/centred_label.h"
-#include "game/shell/game_scene.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/screen_host.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
 
@@ -119,7 +119,7 @@ BossChallenge::BossChallenge(std::string name) : engine::Control(std::move(name)
   transition_timer_ = add_child_new<engine::Timer>("TransitionTimer", arena::kTransitionSeconds, true);
   exit_timer_->timeout.connect(this, [this] {
     utils(*tree()).stop_all_music();
-    if (auto* game = tree()->first_in_group<Game>("game")) game->main_menu();
+    if (auto* shell = ui::screen_host(*tree())) shell->main_menu();
   });
   transition_timer_->timeout.connect(this, [this] { show_result(); });
 }

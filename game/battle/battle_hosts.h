@@ -1,6 +1,7 @@
 #pragma once
-// What the battle actors call on the fights that hold them. The campaign level, the arenas and the
-// raid implement these; the actors find them by their place in the tree or by group.
+// What the battle actors call on the fights and the shell that hold them. The campaign level, the
+// arenas, the raid and the shell implement these; the actors find them by their place in the tree
+// or by group.
 
 #include <cstdint>
 #include <string_view>
@@ -8,6 +9,8 @@
 #include "game/numbers/number.h"
 
 namespace game {
+
+struct TowerShot;
 
 // The campaign level, two levels above its map's root (the map sits under its `LevelMap` node).
 class MapHost {
@@ -33,6 +36,14 @@ class FlashHost {
   virtual ~FlashHost() = default;
   // Plays the skill flash "Default", "Thunder", "Flame", "Death" or "Light".
   virtual void player_flash(std::string_view flash) = 0;
+};
+
+// The game shell, the first child of the root: every tower's `shoot` goes to it, and it turns the
+// shot into a bullet.
+class ShotHost {
+ public:
+  virtual ~ShotHost() = default;
+  virtual void _on_tower_shoot(const TowerShot& shot) = 0;
 };
 
 }  // namespace game

@@ -8,8 +8,8 @@
 
 #include "engine/2d/area2d.h"
 #include "engine/scene/node_ref.h"
+#include "game/battle/tower_shot.h"
 #include "game/numbers/number.h"
-#include "game/shell/tower_shot.h"
 #include "game/ui/scene_paths.h"
 
 namespace engine {

@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "engine/2d/area2d.h"
-#include "engine/core/log.h"
-#include "engine/services/settings.h"
 #include "engine/2d/collision_shape2d.h"
 #include "engine/2d/path2d.h"
 #include "engine/2d/sprite2d.h"
+#include "engine/core/log.h"
 #include "engine/scene/animation_player.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/services/settings.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "game/battle/battle_animations.h"
@@ -23,10 +23,10 @@
 #include "game/battle/gold_chest.h"
 #include "game/battle/tower.h"
 #include "game/data/rune_effects.h"
-#include "game/shell/transitions.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
+#include "game/ui/transitions.h"
 
 namespace game {
 namespace {

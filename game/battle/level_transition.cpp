@@ -12,10 +12,10 @@
 #include "game/battle/battle_animations.h"
 #include "game/battle/fast_forward.h"
 #include "game/creeps/creep_frames.h"
-#include "game/shell/game_scene.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/screen_host.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
 
@@ -112,7 +112,7 @@ void LevelTransition::finish() {
   if (finished_) return;
   finished_ = true;
   Node* shell = parent() ? parent()->parent() : nullptr;
-  if (auto* game = dynamic_cast<Game*>(shell)) game->new_map();
+  if (auto* host = dynamic_cast<ui::ScreenHost*>(shell)) host->new_map();
   queue_free();
 }
 

@@ -24,7 +24,6 @@
 #include "game/battle/tower_looks.h"
 #include "game/battle/unit.h"
 #include "game/data/rune_effects.h"
-#include "game/shell/game_scene.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
@@ -166,8 +165,8 @@ void Tower::keep_range_shapes() {
 
 void Tower::connect_to_shell() {
   Node* shell = tree()->root()->child_count() ? tree()->root()->get_child(0) : nullptr;
-  if (auto* game = dynamic_cast<Game*>(shell)) {
-    shoot.connect(game, [game](const TowerShot& shot) { game->_on_tower_shoot(shot); });
+  if (auto* host = dynamic_cast<ShotHost*>(shell)) {
+    shoot.connect(shell, [host](const TowerShot& shot) { host->_on_tower_shoot(shot); });
   }
 }
 

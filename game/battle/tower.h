@@ -11,8 +11,8 @@
 #include "engine/2d/area2d.h"
 #include "engine/scene/node_ref.h"
 #include "engine/scene/signal.h"
+#include "game/battle/tower_shot.h"
 #include "game/numbers/number.h"
-#include "game/shell/tower_shot.h"
 #include "game/state/records.h"
 
 namespace engine {

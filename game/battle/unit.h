@@ -14,12 +14,12 @@
 #include "engine/2d/path_follow2d.h"
 #include "engine/core/variant.h"
 #include "engine/scene/node_ref.h"
+#include "game/battle/tower_shot.h"
 #include "game/data/chroma_types.h"
 #include "game/data/creep_record.h"
 #include "game/data/equipment_record.h"
 #include "game/data/rune_record.h"
 #include "game/numbers/number.h"
-#include "game/shell/tower_shot.h"
 
 namespace engine {
 class AnimatedSprite2D;

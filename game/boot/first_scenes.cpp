@@ -1,8 +1,8 @@
 #include "game/boot/first_scenes.h"
 
 #include "engine/scene/scene_tree.h"
+#include "game/account/identity_client.h"
 #include "game/boot/install_game.h"
-#include "game/shell/account/identity_client.h"
 #include "game/shell/game_scene.h"
 #include "game/welcome/welcome_screen.h"
 

@@ -9,9 +9,9 @@
 #include "game/battle/battle_animations.h"
 #include "game/battle/bosses_berserker_form.h"
 #include "game/modes/boss_layout.h"
-#include "game/shell/screen_factory.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/screen_factory.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
 

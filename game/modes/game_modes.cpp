@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
+#include "game/account/change_name.h"
 #include "game/battle/battle_animations.h"
 #include "game/battle/bosses_berserker_form.h"
 #include "game/battle/level_transition.h"
@@ -26,15 +27,14 @@
 #include "game/modes/hub_layout.h"
 #include "game/modes/mode_rules.h"
 #include "game/modes/player_card.h"
-#include "game/shell/account/change_name.h"
-#include "game/shell/document_post.h"
-#include "game/shell/game_scene.h"
-#include "game/shell/screen_factory.h"
 #include "game/state/constants.h"
+#include "game/state/document_post.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
 #include "game/ui/owned_request.h"
+#include "game/ui/screen_factory.h"
+#include "game/ui/screen_host.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
 
@@ -197,7 +197,7 @@ void GameModes::setup_static_strings() {
 void GameModes::save() {
   // Inside the shell the post waits for a running screen switch's save, which posts the same
   // document when it ends, so opening the hub never sends a second copy over the first.
-  if (auto* shell = tree()->first_in_group<Game>("game")) {
+  if (auto* shell = ui::screen_host(*tree())) {
     shell->save();
   } else {
     post_player_document(*save_request_, global(*tree()));

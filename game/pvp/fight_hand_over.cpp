@@ -1,8 +1,8 @@
 #include "game/pvp/fight_hand_over.h"
 
 #include "game/arena/boss_challenge.h"
-#include "game/shell/screen_factory.h"
 #include "game/state/utils.h"
+#include "game/ui/screen_factory.h"
 
 namespace game::pvp {
 

@@ -4,14 +4,14 @@
 
 #include "game/data/chroma_catalogue.h"
 #include "game/data/chroma_document.h"
+#include "game/data/country_codes.h"
 #include "game/data/rune_catalogue.h"
 #include "game/data/rune_effects.h"
-#include "game/shell/options/country_codes.h"
 #include "game/state/bosses.h"
-#include "game/state/record_codec.h"
 #include "game/state/document_forms.h"
 #include "game/state/document_limits.h"
 #include "game/state/document_values.h"
+#include "game/state/record_codec.h"
 #include "game/state/utils.h"
 
 namespace game::pvp {

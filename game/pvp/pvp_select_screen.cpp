@@ -14,9 +14,9 @@
 #include "game/pvp/pvp_layout.h"
 #include "game/pvp/pvp_look.h"
 #include "game/pvp/searching.h"
-#include "game/shell/screen_factory.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
+#include "game/ui/screen_factory.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
 

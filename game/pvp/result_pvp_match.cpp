@@ -12,13 +12,13 @@
 #include "engine/ui/texture_rect.h"
 #include "game/pvp/pvp_layout.h"
 #include "game/pvp/pvp_look.h"
-#include "game/shell/document_post.h"
-#include "game/shell/game_scene.h"
 #include "game/state/daily_reset.h"
+#include "game/state/document_post.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
 #include "game/ui/owned_request.h"
+#include "game/ui/screen_host.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
 
@@ -140,7 +140,7 @@ void ResultPVPMatch::leave() {
   left_ = true;
   global(*tree()).player_dungeon.victory.reset();
   queue_free();
-  if (auto* shell = tree()->first_in_group<Game>("game")) shell->main_menu();
+  if (auto* shell = ui::screen_host(*tree())) shell->main_menu();
   utils(*tree()).stop_all_music();
 }
 

@@ -15,7 +15,6 @@
 #include "game/pvp/pvp_layout.h"
 #include "game/pvp/pvp_look.h"
 #include "game/pvp/pvp_player_info.h"
-#include "game/shell/game_scene.h"
 #include "game/state/backend_call.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
@@ -24,6 +23,7 @@
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
 #include "game/ui/owned_request.h"
+#include "game/ui/screen_host.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
 
@@ -89,7 +89,7 @@ searching::searching() : engine::Control("searching") {
   versus_timer_->timeout.connect(this, [this] { hand_over(); });
   give_up_timer_ = add_child_new<engine::Timer>("GiveUpTimer", layout::kGiveUpSeconds, true);
   give_up_timer_->timeout.connect(this, [this] {
-    if (auto* shell = tree()->first_in_group<Game>("game")) shell->main_menu();
+    if (auto* shell = ui::screen_host(*tree())) shell->main_menu();
   });
 }
 

@@ -5,10 +5,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "game/raid/raid_layout.h"
-#include "game/shell/game_scene.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/screen_host.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
 
@@ -34,7 +34,7 @@ DragonReward::DragonReward() : ui::Window("DragonReward", z_layer::kPrize, {58, 
   }
   timer_ = add_child_new<engine::Timer>("Timer", raid::kRewardSeconds, true, true);
   timer_->timeout.connect(this, [this] {
-    if (auto* game = tree()->first_in_group<Game>("game")) game->main_menu();
+    if (auto* shell = ui::screen_host(*tree())) shell->main_menu();
   });
 }
 

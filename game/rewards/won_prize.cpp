@@ -6,12 +6,12 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
-#include "game/shell/game_scene.h"
-#include "game/shell/resources_labels.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
+#include "game/state/resources_labels.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/screen_host.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
@@ -108,7 +108,7 @@ void WonPrize::close() {
   close_->disabled = true;
   engine::SceneTree& scene_tree = *tree();
   Global& state = global(scene_tree);
-  Game* shell = scene_tree.first_in_group<Game>("game");
+  ui::ScreenHost* shell = ui::screen_host(scene_tree);
   if (state.game_state == Constants::IDLE) {
     state.get_chest_flag = false;
     if (shell) shell->new_map();

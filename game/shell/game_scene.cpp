@@ -8,9 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "game/account/change_name.h"
 #include "game/data/commander_rules.h"
-#include "game/shell/account/change_name.h"
-#include "game/shell/document_post.h"
 #include "game/shell/gift.h"
 #include "game/shell/idle_reward.h"
 #include "game/shell/menu_confirmation.h"
@@ -18,11 +17,10 @@
 #include "game/shell/message_window.h"
 #include "game/shell/options/options.h"
 #include "game/shell/player_ui.h"
-#include "game/shell/screen_factory.h"
-#include "game/shell/shell_layout.h"
 #include "game/state/backend_call.h"
 #include "game/state/constants.h"
 #include "game/state/daily_reset.h"
+#include "game/state/document_post.h"
 #include "game/state/event_save.h"
 #include "game/state/global.h"
 #include "game/state/quests.h"
@@ -30,7 +28,9 @@
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
 #include "game/ui/http_reply.h"
+#include "game/ui/screen_factory.h"
 #include "game/ui/services_access.h"
+#include "game/ui/shell_layout.h"
 
 namespace game {
 namespace {

@@ -10,8 +10,11 @@
 #include "engine/core/variant.h"
 #include "engine/scene/node.h"
 #include "engine/services/http_transport.h"
+#include "game/battle/battle_hosts.h"
+#include "game/battle/tower_shot.h"
 #include "game/numbers/number.h"
-#include "game/shell/tower_shot.h"
+#include "game/ui/scene_paths.h"
+#include "game/ui/screen_host.h"
 
 namespace engine {
 class BaseButton;
@@ -36,8 +39,9 @@ struct GiftProps {
   engine::Variant createdAt;
 };
 
-class Game : public engine::Node {
+class Game : public engine::Node, public ui::ScreenHost, public ShotHost {
  public:
+  static constexpr std::string_view kScenePath = scene_path::kGame;
   Game();
 
   // The offered gift (set by the gift reply) and whether this run showed a server message.
@@ -45,12 +49,9 @@ class Game : public engine::Node {
   GiftProps gift_props;
   bool message_already_added = false;
 
-  // Back to the mode hub at time scale 1.
-  void main_menu();
-  // A fresh campaign level in place of every screen, without a screen switch.
-  void new_map();
-  // Posts the player document unless a screen switch's save count is running.
-  void save();
+  void main_menu() override;
+  void new_map() override;
+  void save() override;
   // The screen switch, in its fixed order.
   void pre_scene_change(std::string_view state, std::unique_ptr<engine::Node> screen);
   // Disables the button of the screen for `state`, enables the other five.
@@ -66,8 +67,7 @@ class Game : public engine::Node {
   void check_messages();
   // Asks the back end for its clock (the autosave's reset check).
   void get_unix();
-  // The handler of every tower's `shoot`.
-  void _on_tower_shoot(const TowerShot& shot);
+  void _on_tower_shoot(const TowerShot& shot) override;
 
   engine::Node* scenes() const { return scenes_; }
   PlayerUi* player_ui() const { return player_ui_; }

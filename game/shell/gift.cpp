@@ -10,7 +10,6 @@
 #include "engine/ui/texture_rect.h"
 #include "game/shell/game_scene.h"
 #include "game/shell/id_list.h"
-#include "game/shell/shell_layout.h"
 #include "game/state/backend_call.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
@@ -18,6 +17,7 @@
 #include "game/state/utils.h"
 #include "game/ui/http_reply.h"
 #include "game/ui/owned_request.h"
+#include "game/ui/shell_layout.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
 

@@ -1,7 +1,7 @@
 #include "game/shell/menu_entries.h"
 
-#include "game/shell/screen_factory.h"
 #include "game/state/constants.h"
+#include "game/ui/screen_factory.h"
 #include "game/ui/screen_text.h"
 
 namespace game {

@@ -6,10 +6,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "game/shell/id_list.h"
-#include "game/shell/shell_layout.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
+#include "game/ui/shell_layout.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
 

@@ -9,10 +9,10 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
 #include "game/shell/menu_entries.h"
-#include "game/shell/shell_layout.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/ui/screen_text.h"
+#include "game/ui/shell_layout.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
 

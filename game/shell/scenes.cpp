@@ -1,10 +1,10 @@
 #include "game/shell/scenes.h"
 
 #include "engine/scene/scene_registry.h"
-#include "game/shell/account/change_name.h"
-#include "game/shell/account/login.h"
-#include "game/shell/account/register.h"
-#include "game/shell/faq.h"
+#include "game/account/change_name.h"
+#include "game/account/login.h"
+#include "game/account/register.h"
+#include "game/shell/game_scene.h"
 #include "game/shell/gift.h"
 #include "game/shell/idle_reward.h"
 #include "game/shell/options/flags_list.h"
@@ -12,12 +12,14 @@
 #include "game/shell/options/soft_reset.h"
 #include "game/shell/promo_code.h"
 #include "game/shell/reset_count_down.h"
-#include "game/shell/resources_labels.h"
-#include "game/shell/transitions.h"
+#include "game/state/faq.h"
+#include "game/state/resources_labels.h"
+#include "game/ui/transitions.h"
 
 namespace game {
 
 void register_shell_scenes(engine::SceneRegistry& registry) {
+  registry.add<Game>();
   registry.add<IdleReward>();
   registry.add<GiftWindow>();
   registry.add<PromoCode>();

@@ -8,6 +8,7 @@
 
 namespace game::scene_path {
 
+inline constexpr std::string_view kGame = "Scenes/Game";  // the shell around every screen
 inline constexpr std::string_view kGameModes = "Scenes/GameModes";
 inline constexpr std::string_view kDeck = "Scenes/Controls";
 inline constexpr std::string_view kShop = "Scenes/Shop";

@@ -17,16 +17,17 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
-#include "game/shell/account/login.h"
-#include "game/shell/account/mail_link.h"
-#include "game/shell/account/register.h"
-#include "game/shell/game_scene.h"
+#include "game/account/login.h"
+#include "game/account/mail_link.h"
+#include "game/account/register.h"
 #include "game/state/backend_call.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
 #include "game/ui/http_reply.h"
+#include "game/ui/scene_paths.h"
+#include "game/ui/screen_factory.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/services_access.h"
 #include "game/ui/ui_build.h"
@@ -408,7 +409,7 @@ void WelcomeScreen::open_game() {
   engine::SceneTree& scene_tree = *tree();
   global(scene_tree).game_state = std::string(Constants::GAME_MODE_SELECTION);
   queue_free();
-  scene_tree.root()->add_child_new<Game>();
+  scene_tree.root()->add_child(instance_screen(scene_tree, scene_path::kGame));
 }
 
 }  // namespace game

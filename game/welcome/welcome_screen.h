@@ -9,7 +9,7 @@
 
 #include "engine/services/http_transport.h"
 #include "engine/ui/control.h"
-#include "game/shell/account/account_hosts.h"
+#include "game/account/account_hosts.h"
 #include "game/state/save.h"
 #include "game/ui/captions.h"
 

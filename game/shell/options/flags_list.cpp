@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_container.h"
-#include "game/shell/options/country_codes.h"
+#include "game/data/country_codes.h"
 #include "game/shell/options/options.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"

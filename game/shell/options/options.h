@@ -11,7 +11,7 @@
 #include "engine/scene/node_ref.h"
 #include "engine/services/http_transport.h"
 #include "engine/ui/control.h"
-#include "game/shell/account/account_hosts.h"
+#include "game/account/account_hosts.h"
 #include "game/ui/window.h"
 
 namespace engine {

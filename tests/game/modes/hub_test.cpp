@@ -12,9 +12,9 @@
 #include "game/modes/game_modes.h"
 #include "game/modes/mode_rules.h"
 #include "game/modes/player_card.h"
-#include "game/shell/shell_layout.h"
 #include "game/state/constants.h"
 #include "game/state/utils.h"
+#include "game/ui/shell_layout.h"
 #include "tests/game/modes/hub_fixture.h"
 
 namespace game {

@@ -10,12 +10,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_testing.h"
-#include "game/shell/account/change_name.h"
+#include "game/account/change_name.h"
 #include "game/shell/menu_confirmation.h"
 #include "game/shell/menu_entries.h"
 #include "game/shell/player_ui.h"
-#include "game/shell/screen_factory.h"
-#include "game/shell/shell_layout.h"
+#include "game/ui/screen_factory.h"
+#include "game/ui/shell_layout.h"
 #include "shell_fixture.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_testing.h"
 #include "game/shell/idle_reward.h"
-#include "game/shell/resources_labels.h"
+#include "game/state/resources_labels.h"
 #include "shell_fixture.h"
 
 namespace game {

@@ -6,9 +6,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_testing.h"
-#include "game/shell/faq.h"
-#include "game/shell/transitions.h"
+#include "game/state/faq.h"
 #include "game/ui/backdrops.h"
+#include "game/ui/transitions.h"
 #include "shell_fixture.h"
 
 namespace game {

@@ -1,10 +1,10 @@
-#include "game/shell/account/credential_form.h"
+#include "game/account/credential_form.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
-#include "game/shell/account/account_looks.h"
+#include "game/account/account_looks.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
 

@@ -1,4 +1,4 @@
-#include "game/shell/document_post.h"
+#include "game/state/document_post.h"
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"

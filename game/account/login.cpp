@@ -1,4 +1,4 @@
-#include "game/shell/account/login.h"
+#include "game/account/login.h"
 
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/scene_tree_timer.h"
@@ -7,9 +7,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
-#include "game/shell/account/account_hosts.h"
-#include "game/shell/account/account_looks.h"
-#include "game/shell/account/identity_client.h"
+#include "game/account/account_hosts.h"
+#include "game/account/account_looks.h"
+#include "game/account/identity_client.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/ui/http_reply.h"

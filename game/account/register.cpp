@@ -1,4 +1,4 @@
-#include "game/shell/account/register.h"
+#include "game/account/register.h"
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -9,9 +9,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
-#include "game/shell/account/account_hosts.h"
-#include "game/shell/account/account_looks.h"
-#include "game/shell/account/identity_client.h"
+#include "game/account/account_hosts.h"
+#include "game/account/account_looks.h"
+#include "game/account/identity_client.h"
 #include "game/state/backend_call.h"
 #include "game/state/global.h"
 #include "game/state/save.h"

@@ -6,12 +6,12 @@
 #include "engine/services/storage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/line_edit.h"
-#include "game/shell/account/account_hosts.h"
-#include "game/shell/account/identity_client.h"
-#include "game/shell/account/login.h"
-#include "game/shell/account/register.h"
+#include "game/account/account_hosts.h"
+#include "game/account/identity_client.h"
+#include "game/account/login.h"
+#include "game/account/register.h"
 #include "game/state/backend_call.h"
-#include "tests/game/shell/account/account_fixture.h"
+#include "tests/game/account/account_fixture.h"
 
 namespace game {
 namespace {

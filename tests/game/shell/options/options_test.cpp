@@ -7,16 +7,16 @@
 #include "engine/services/url.h"
 #include "engine/ui/button.h"
 #include "engine/ui/line_edit.h"
-#include "game/shell/account/account_looks.h"
-#include "game/shell/account/change_name.h"
-#include "game/shell/account/register.h"
-#include "game/shell/options/country_codes.h"
+#include "game/account/account_looks.h"
+#include "game/account/change_name.h"
+#include "game/account/register.h"
+#include "game/data/country_codes.h"
 #include "game/shell/options/flags_list.h"
 #include "game/shell/options/options.h"
 #include "game/shell/options/soft_reset.h"
 #include "game/shell/promo_code.h"
 #include "game/state/utils.h"
-#include "tests/game/shell/account/account_fixture.h"
+#include "tests/game/account/account_fixture.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/shell/account/identity_client.h"
+#include "game/account/identity_client.h"
 
 #include <cctype>
 

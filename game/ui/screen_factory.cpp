@@ -1,4 +1,4 @@
-#include "game/shell/screen_factory.h"
+#include "game/ui/screen_factory.h"
 
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/color_rect.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/services/http_transport.h"
-#include "game/shell/account/credential_form.h"
+#include "game/account/credential_form.h"
 
 namespace engine {
 class Button;

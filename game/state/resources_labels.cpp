@@ -1,4 +1,4 @@
-#include "game/shell/resources_labels.h"
+#include "game/state/resources_labels.h"
 
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"

@@ -1,4 +1,4 @@
-#include "game/shell/account/mail_link.h"
+#include "game/account/mail_link.h"
 
 #include "engine/scene/scene_tree.h"
 #include "engine/services/settings.h"

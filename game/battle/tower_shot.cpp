@@ -1,4 +1,4 @@
-#include "game/shell/tower_shot.h"
+#include "game/battle/tower_shot.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/shell/faq.h"
+#include "game/state/faq.h"
 
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/box_container.h"

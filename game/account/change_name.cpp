@@ -1,4 +1,4 @@
-#include "game/shell/account/change_name.h"
+#include "game/account/change_name.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,9 +12,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
-#include "game/shell/account/account_looks.h"
-#include "game/shell/document_post.h"
+#include "game/account/account_looks.h"
 #include "game/state/backend_call.h"
+#include "game/state/document_post.h"
 #include "game/state/global.h"
 #include "game/state/quests.h"
 #include "game/state/save.h"

@@ -1,4 +1,4 @@
-#include "game/shell/transitions.h"
+#include "game/ui/transitions.h"
 
 #include <cmath>
 

@@ -5,9 +5,9 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/line_edit.h"
-#include "game/shell/account/change_name.h"
+#include "game/account/change_name.h"
 #include "game/state/quests.h"
-#include "tests/game/shell/account/account_fixture.h"
+#include "tests/game/account/account_fixture.h"
 
 namespace game {
 namespace {
