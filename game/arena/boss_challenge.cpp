@@ -24,7 +24,6 @@
 #include "game/battle/spawn.h"
 #include "game/battle/tower.h"
 #include "game/battle/unit.h"
-#include "game/rewards/centred_label.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
@@ -95,15 +94,6 @@ engine::Node2D* add_decor(engine::Node& parent, std::string name, engine::Vector
   return decor;
 }
 
-// A necromancer's body: hidden until its raiser reaches it, last on its lane.
-std::unique_ptr<Unit> raised_body(const CreepRecord& record, Unit* necro) {
-  auto body = std::make_unique<Unit>();
-  body->unit_params = record;
-  body->dead_body = true;
-  body->necro = necro;
-  return body;
-}
-
 }  // namespace
 
 BossChallenge::BossChallenge(std::string name) : engine::Control(std::move(name)) {
@@ -128,9 +118,9 @@ void BossChallenge::build_overlays() {
   players_indicator_ = ui_build::add<engine::ColorRect>(*this, kIndicator, "PlayersIndicator", kPanelColour);
   players_indicator_->mouse_filter = engine::MouseFilter::Ignore;
   players_indicator_->hide();
-  player_name_ = add_centred_label(*players_indicator_, "PlayerName", {0, 10, 576, 30}, 24);
-  add_centred_label(*players_indicator_, "Versus", {0, 42, 576, 26}, 20)->text = "VS";
-  opponent_name_ = add_centred_label(*players_indicator_, "OpponentName", {0, 70, 576, 30}, 24);
+  player_name_ = ui_build::add_centred_label(*players_indicator_, "PlayerName", {0, 10, 576, 30}, {.font_size = 24, .middle = true});
+  ui_build::add_centred_label(*players_indicator_, "Versus", {0, 42, 576, 26}, {.font_size = 20, .middle = true})->text = "VS";
+  opponent_name_ = ui_build::add_centred_label(*players_indicator_, "OpponentName", {0, 70, 576, 30}, {.font_size = 24, .middle = true});
   indicator_player_ = players_indicator_->add_child_new<engine::AnimationPlayer>("AnimationPlayer");
   indicator_player_->add_animation("Start", {kIndicatorSeconds, false, {}, [this](double at) {
                                      players_indicator_->visible = at < kIndicatorSeconds;
@@ -156,8 +146,8 @@ void BossChallenge::build_overlays() {
   lost_ = add_child_new<engine::ColorRect>("Lost", engine::Color{0, 0, 0, 0.75});
   ui_build::fill(*lost_);
   lost_->hide();
-  add_centred_label(*lost_, "Title", {0, 380, 576, 60}, 48)->font_color = engine::Color::rgb8(230, 70, 60);
-  add_centred_label(*lost_, "Hint", {40, 450, 496, 60}, 20);
+  ui_build::add_centred_label(*lost_, "Title", {0, 380, 576, 60}, {.font_size = 48, .middle = true})->font_color = engine::Color::rgb8(230, 70, 60);
+  ui_build::add_centred_label(*lost_, "Hint", {40, 450, 496, 60}, {.font_size = 20, .middle = true});
 }
 
 engine::Node2D* BossChallenge::slot(int n) const {

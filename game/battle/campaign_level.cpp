@@ -62,14 +62,6 @@ constexpr double kChestSize = 64, kChestTop = 104, kChestGap = 70;
 constexpr engine::Color kOn = engine::Color::rgb8(173, 255, 47);  // green-yellow
 constexpr engine::Color kOff = engine::Color::rgb8(230, 40, 40);
 
-engine::Label* overlay_label(engine::Node& parent, std::string name, ui::Box box, int size) {
-  engine::Label* label = ui_build::add_label(parent, std::move(name), box);
-  label->font_size = size;
-  label->horizontal_alignment = engine::HAlign::Center;
-  label->mouse_filter = engine::MouseFilter::Ignore;
-  return label;
-}
-
 }  // namespace
 
 Main::Main() : engine::Control("Main") {
@@ -78,7 +70,7 @@ Main::Main() : engine::Control("Main") {
   mouse_filter = engine::MouseFilter::Ignore;
   level_map_ = add_child_new<engine::Node2D>("LevelMap");
   level_strip_ = ui_build::add<CurrentLevelSection>(*this, kLevelStrip);
-  level_desc_ = overlay_label(*this, "LevelDesc", kLevelDesc, 16);
+  level_desc_ = ui_build::add_centred_label(*this, "LevelDesc", kLevelDesc);
   ui_build::add<engine::ColorRect>(*this, kDeckBackground, "DeckBackground", engine::Color::rgb8(34, 30, 44));
   deck_ = ui_build::add<DeckSender>(*this, kDeck);
   build_chests();
@@ -92,8 +84,8 @@ Main::Main() : engine::Control("Main") {
                                            const double glow = 1 + 0.5 * (1 - at / kFlash);
                                            fast_forward_->modulate = {glow, glow, glow, fast_forward_->modulate.a};
                                          }});
-  fast_forward_quantity_ = overlay_label(*this, "FastForwardQuantity", {kFastForward.x, kFastForward.y + 34, 84, 22}, 16);
-  on_off_ = overlay_label(*this, "OnOff", kOnOff, 14);
+  fast_forward_quantity_ = ui_build::add_centred_label(*this, "FastForwardQuantity", {kFastForward.x, kFastForward.y + 34, 84, 22});
+  on_off_ = ui_build::add_centred_label(*this, "OnOff", kOnOff, {.font_size = 14});
   reborn_ = ui_build::add<RebornButton>(*this, kReborn);
   reborn_->accepted.connect(this, [this] { rebirth(); });
   add_child_new<PotionBar>();
@@ -101,7 +93,7 @@ Main::Main() : engine::Control("Main") {
   black_transition_ = add_child_new<engine::ColorRect>("BlackTransition", engine::Color{0, 0, 0, 1});
   ui_build::fill(*black_transition_);
   black_transition_->mouse_filter = engine::MouseFilter::Ignore;
-  level2_ = overlay_label(*black_transition_, "Level2", {0, 470, 576, 60}, 48);
+  level2_ = ui_build::add_centred_label(*black_transition_, "Level2", {0, 470, 576, 60}, {.font_size = 48});
   player_ = add_child_new<engine::AnimationPlayer>("AnimationPlayer");
   player_->add_animation("start_level", {kStartLevelSeconds, false, {}, [this](double at) {
                            black_transition_->modulate.a = 1 - at / kStartLevelSeconds;
@@ -130,7 +122,7 @@ void Main::build_chests() {
     chests_[i] = ui_build::add<Chest>(*holder, {0, 0, kChestSize, kChestSize});
     auto* indicator = ui_build::add<engine::Control>(*holder, {kChestSize - 24, kChestSize - 20, 24, 20}, "QuantityIndicator");
     indicator->mouse_filter = engine::MouseFilter::Ignore;
-    chest_counts_[i] = overlay_label(*indicator, "Quantity", {0, 0, 24, 20}, 14);
+    chest_counts_[i] = ui_build::add_centred_label(*indicator, "Quantity", {0, 0, 24, 20}, {.font_size = 14});
     chest_holders_[i] = holder;
   }
 }
@@ -180,11 +172,7 @@ void Main::send_new_unit(std::int64_t unit_id) {
 
 void Main::add_new_unit(const CreepRecord& record, Unit* necro) {
   if (ended_ || !map_ || !map_->path()) return;
-  auto body = std::make_unique<Unit>();
-  body->unit_params = record;
-  body->dead_body = true;
-  body->necro = necro;
-  map_->path()->add_child(std::move(body));
+  map_->path()->add_child(raised_body(record, necro));
 }
 
 void Main::attack_boss(Number damage, bool is_critical, bool is_poison) {

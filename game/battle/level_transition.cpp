@@ -28,13 +28,6 @@ constexpr engine::Color kMarkColour = engine::Color::rgb8(120, 110, 90);
 constexpr std::string_view kWalkerLook = "goblin";
 constexpr double kDefeatFadeIn = 0.6;
 
-engine::Label* centred(engine::Node& parent, std::string name, ui::Box box, int size) {
-  engine::Label* label = ui_build::add_label(parent, std::move(name), box);
-  label->horizontal_alignment = engine::HAlign::Center;
-  label->font_size = size;
-  return label;
-}
-
 std::int64_t first_digit(std::int64_t level) { return std::to_string(level).front() - '0'; }
 
 }  // namespace
@@ -42,11 +35,11 @@ std::int64_t first_digit(std::int64_t level) { return std::to_string(level).fron
 LevelTransition::LevelTransition() : engine::Control("LevelTransition") {
   ui_build::fill(*this);
   ui_build::fill(*add_child_new<engine::ColorRect>("Background", kBackdrop));
-  moving_to_level_ = centred(*this, "MovingToLevel", {0, 260, 576, 40}, 28);
-  level_ = centred(*this, "Level", {0, 310, 576, 50}, 40);
-  victory_ = centred(*this, "Victory", {0, 200, 576, 40}, 30);
+  moving_to_level_ = ui_build::add_centred_label(*this, "MovingToLevel", {0, 260, 576, 40}, {.font_size = 28});
+  level_ = ui_build::add_centred_label(*this, "Level", {0, 310, 576, 50}, {.font_size = 40});
+  victory_ = ui_build::add_centred_label(*this, "Victory", {0, 200, 576, 40}, {.font_size = 30});
   victory_->font_color = engine::Color::rgb8(240, 210, 80);
-  defeat_ = centred(*this, "Defeat", {0, 200, 576, 40}, 30);
+  defeat_ = ui_build::add_centred_label(*this, "Defeat", {0, 200, 576, 40}, {.font_size = 30});
   defeat_->font_color = engine::Color::rgb8(220, 70, 60);
   defeat_->hide();
   for (double x : kMarks) ui_build::add<engine::ColorRect>(*this, {x - 6, kTrackY + 18, 12, 12}, "Mark", kMarkColour);
@@ -58,8 +51,8 @@ LevelTransition::LevelTransition() : engine::Control("LevelTransition") {
   death_ = add_child_new<engine::AnimatedSprite2D>("Death", transition_frames());
   death_->position = {kMarks[0], kTrackY};
   death_->hide();
-  do_you_know_title_ = centred(*this, "DoYouKnowTitle", {0, 660, 576, 34}, 24);
-  do_you_know_desc_ = centred(*this, "DoYouKnowDesc", {48, 700, 480, 120}, 18);
+  do_you_know_title_ = ui_build::add_centred_label(*this, "DoYouKnowTitle", {0, 660, 576, 34}, {.font_size = 24});
+  do_you_know_desc_ = ui_build::add_centred_label(*this, "DoYouKnowDesc", {48, 700, 480, 120}, {.font_size = 18});
   do_you_know_desc_->autowrap = true;
   player_ = add_child_new<engine::AnimationPlayer>("AnimationPlayer");
   // The retry form's "default": the defeat title fades in.

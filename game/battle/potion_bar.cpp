@@ -23,14 +23,6 @@ namespace {
 
 using potion_bar::kRows;
 
-engine::Label* add_label(engine::Node& parent, std::string name, ui::Box box) {
-  auto* label = ui_build::add_label(parent, std::move(name), box);
-  label->horizontal_alignment = engine::HAlign::Center;
-  label->vertical_alignment = engine::VAlign::Center;
-  label->mouse_filter = engine::MouseFilter::Ignore;
-  return label;
-}
-
 }  // namespace
 
 PotionBar::PotionBar() : engine::Control("PotionBar") {
@@ -56,11 +48,11 @@ void PotionBar::build() {
     potion.button = button;
     potion.indicator = ui_build::add<engine::ColorRect>(*button, kIndicator, "Indicator", engine::Color::rgb8(20, 20, 20, 220));
     potion.indicator->mouse_filter = engine::MouseFilter::Ignore;
-    potion.quantity = add_label(*potion.indicator, "Quantity", {0, 0, kIndicator.width, kIndicator.height});
+    potion.quantity = ui_build::add_centred_label(*potion.indicator, "Quantity", {0, 0, kIndicator.width, kIndicator.height}, {.middle = true});
     potion.cooldown_bar = ui_build::add<engine::ProgressBar>(*button, kCooldownBar, "Cooldown");
     potion.cooldown_bar->fill_color = engine::Color::rgb8(120, 160, 240);
     potion.cooldown_bar->visible = false;
-    potion.cooldown_label = add_label(*potion.cooldown_bar, "Label", {0, -22, kCooldownBar.width, 20});
+    potion.cooldown_label = ui_build::add_centred_label(*potion.cooldown_bar, "Label", {0, -22, kCooldownBar.width, 20}, {.middle = true});
     potion.timer = button->add_child_new<engine::Timer>(std::string(row.timer), row.cooldown, true);
     potion.timer->timeout.connect(this, [this, slot] { cooldown_ended(slot); });
   }
@@ -69,7 +61,7 @@ void PotionBar::build() {
     tree()->call_group_as<Tower>("towers", [](Tower* tower) { tower->time_glass = false; });
   });
   show_consumables_ = ui_build::add_button(*this, "ShowConsumables", at(kShowConsumables));
-  show_label_ = add_label(*show_consumables_, "Label", {0, 0, kShowConsumables.width, kShowConsumables.height});
+  show_label_ = ui_build::add_centred_label(*show_consumables_, "Label", {0, 0, kShowConsumables.width, kShowConsumables.height}, {.middle = true});
   show_consumables_->pressed.connect(this, [this] { toggle_open(); });
   lock_ = ui_build::add_button(*this, "Lock", at(kLock));
   lock_->pressed.connect(this, [this] { state().keep_consumables_openned = !state().keep_consumables_openned; });

@@ -13,6 +13,7 @@
 #include "game/equipment/equip_slot_hosts.h"
 #include "game/equipment/forge_offers.h"
 #include "game/ui/screen_text.h"
+#include "game/ui/ui_build.h"
 #include "game/state/global.h"
 #include "game/state/number_format.h"
 #include "game/state/singletons.h"
@@ -50,14 +51,6 @@ T* add_at(engine::Node& parent, Rect2 rect, A&&... args) {
   return control;
 }
 
-engine::Label* add_text(engine::Node& parent, const char* name, Rect2 rect, int font_size) {
-  auto* label = add_at<engine::Label>(parent, rect, name);
-  label->font_size = font_size;
-  label->horizontal_alignment = engine::HAlign::Center;
-  label->mouse_filter = engine::MouseFilter::Ignore;
-  return label;
-}
-
 }  // namespace
 
 EquipSlot::EquipSlot() : engine::Control("EquipSlot") {
@@ -81,15 +74,15 @@ EquipSlot::EquipSlot() : engine::Control("EquipSlot") {
   picture_ = add_at<engine::TextureRect>(*this, kPictureBox, "Equipment");
   picture_->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
   lock_ = add_at<engine::TextureRect>(*this, {{28, 26}, {32, 32}}, "Lock", "Sprites/UI/Misc/lock.png");
-  level_label_ = add_text(*this, "LevelLabel", {{2, 1}, {60, 14}}, 11);
+  level_label_ = ui_build::add_centred_label(*this, "LevelLabel", {2, 1, 60, 14}, {.font_size = 11});
   level_label_->horizontal_alignment = engine::HAlign::Left;
-  base_stats_ = add_text(*this, "BaseStats", {{0, 70}, {kWidth, 14}}, 12);
+  base_stats_ = ui_build::add_centred_label(*this, "BaseStats", {0, 70, kWidth, 14}, {.font_size = 12});
   reforged_badge_ = add_at<engine::ColorRect>(*this, {{64, 1}, {23, 16}}, "Reforged", Color{0.45, 0.2, 0.6, 1});
   reforged_badge_->mouse_filter = engine::MouseFilter::Ignore;
-  reforged_label_ = add_text(*reforged_badge_, "ReforgedLabel", {{0, 0}, {23, 16}}, 11);
+  reforged_label_ = ui_build::add_centred_label(*reforged_badge_, "ReforgedLabel", {0, 0, 23, 16}, {.font_size = 11});
   equiped_ = add_at<engine::ColorRect>(*this, {{0, 86}, {kWidth, 18}}, "Equiped", Color{0.3, 0.05, 0.05, 0.9});
   equiped_->mouse_filter = engine::MouseFilter::Ignore;
-  equiped_label_ = add_text(*equiped_, "Label", {{0, 1}, {kWidth - 18, 16}}, 10);
+  equiped_label_ = ui_build::add_centred_label(*equiped_, "Label", {0, 1, kWidth - 18, 16}, {.font_size = 10});
   equiped_label_->font_color = kWornMarkColor;
   auto* particles = add_child_new<engine::Particles2D>("Particles");
   particles->position = {kWidth / 2, 42};

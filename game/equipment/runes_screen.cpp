@@ -91,13 +91,6 @@ std::string upper(std::string text) {
   return text;
 }
 
-engine::Label* add_caption(engine::Node& parent, const char* name, ui::Box box, int font_size = 18) {
-  engine::Label* label = ui_build::add_label(parent, name, box);
-  label->font_size = font_size;
-  label->horizontal_alignment = engine::HAlign::Center;
-  return label;
-}
-
 }  // namespace
 
 Runes::Runes() : engine::Control("Runes") {
@@ -112,7 +105,7 @@ Runes::Runes() : engine::Control("Runes") {
     button->texture_normal = "Sprites/UI/Runes/" + std::to_string(id) + ".png";
     button->disabled = id != 7001;
     button->pressed.connect(this, [this, id] { select_rune(id); });
-    rune_buttons_[i] = {button, add_caption(*button, "Lv", layout::kRuneLevel, 14)};
+    rune_buttons_[i] = {button, ui_build::add_centred_label(*button, "Lv", layout::kRuneLevel, {.font_size = 14})};
   }
   picture_ = ui_build::add<engine::TextureRect>(*this, layout::kPicture, "Picture");
   name_ = ui_build::add_label(*this, "Name", layout::kName);
@@ -121,10 +114,10 @@ Runes::Runes() : engine::Control("Runes") {
   desc_ = ui_build::add_label(*this, "Desc", layout::kDesc);
   desc_->autowrap = true;
   create_ = ui_build::add_button(*this, "CreateButton", layout::kCreate);
-  captions_.bind("RUNE_CREATE", add_caption(*create_, "Label", layout::kButtonLabel));
+  captions_.bind("RUNE_CREATE", ui_build::add_centred_label(*create_, "Label", layout::kButtonLabel, {.font_size = 18}));
   create_->pressed.connect(this, [this] { open_forge_panel(); });
   level_up_ = ui_build::add_button(*this, "LevelUpButton", layout::kLevelUp);
-  add_caption(*level_up_, "Label", layout::kButtonLabel);
+  ui_build::add_centred_label(*level_up_, "Label", layout::kButtonLabel, {.font_size = 18});
   level_up_->pressed.connect(this, [this] { open_forge_panel(); });
   auto* help_button = ui_build::add_button(*this, "Help", layout::kHelp, "?");
   help_button->pressed.connect(this, [this] { help_->show(); });
@@ -145,9 +138,8 @@ Runes::Runes() : engine::Control("Runes") {
     auto* button = ui_build::add<engine::TextureButton>(
         *panel, {box.x, box.y, box.width, box.height - layout::kSlotLabelHeight}, std::string(kind));
     button->pressed.connect(this, [this, kind] { open_picker(kind); });
-    auto* label = captions_.bind(kSlotCaptions[i], add_caption(*panel, "SlotLabel",
-                                                               {box.x, box.y + box.height - layout::kSlotLabelHeight,
-                                                                box.width, layout::kSlotLabelHeight}));
+    auto* label = captions_.bind(kSlotCaptions[i], ui_build::add_centred_label(*panel, "SlotLabel", {box.x, box.y + box.height - layout::kSlotLabelHeight,
+                                                                box.width, layout::kSlotLabelHeight}, {.font_size = 18}));
     label->add_to_group("rune_label_equip");
     slots_[i] = {kind, button, label};
   }
@@ -161,16 +153,16 @@ Runes::Runes() : engine::Control("Runes") {
   chance_caption_->hide();
   chance_->hide();
   auto* auto_fill_button = ui_build::add_button(*panel, "AutoFill", layout::kAutoFill);
-  captions_.bind("AUTO_FILL", add_caption(*auto_fill_button, "Label", {0, 16, layout::kAutoFill.width, 24}));
+  captions_.bind("AUTO_FILL", ui_build::add_centred_label(*auto_fill_button, "Label", {0, 16, layout::kAutoFill.width, 24}, {.font_size = 18}));
   auto_fill_button->pressed.connect(this, [this] {
     auto_fill(global(*tree()), selected());
     play("Rune Click");
   });
   forge_create_ = ui_build::add_button(*panel, "Create", layout::kForgeButton);
-  captions_.bind("RUNE_CREATE", add_caption(*forge_create_, "Label", layout::kForgeButtonLabel));
+  captions_.bind("RUNE_CREATE", ui_build::add_centred_label(*forge_create_, "Label", layout::kForgeButtonLabel, {.font_size = 18}));
   forge_create_->pressed.connect(this, [this] { attempt(); });
   forge_level_up_ = ui_build::add_button(*panel, "LevelUp", layout::kForgeButton);
-  captions_.bind("CREEP_LV_UP", add_caption(*forge_level_up_, "Label", layout::kForgeButtonLabel));
+  captions_.bind("CREEP_LV_UP", ui_build::add_centred_label(*forge_level_up_, "Label", layout::kForgeButtonLabel, {.font_size = 18}));
   forge_level_up_->pressed.connect(this, [this] { attempt(); });
   panel->hide();
 

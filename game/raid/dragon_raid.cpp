@@ -142,11 +142,7 @@ void DragonRaid::spawn() {
 
 void DragonRaid::add_new_unit(const CreepRecord& record, Unit* necro) {
   if (proccessed_reward) return;
-  auto body = std::make_unique<Unit>();
-  body->unit_params = record;
-  body->dead_body = true;
-  body->necro = necro;
-  path_->add_child(std::move(body));
+  path_->add_child(raised_body(record, necro));
 }
 
 int DragonRaid::critical_damage_rune() const { return draw_critical_hit(global(*tree())); }

@@ -1,7 +1,6 @@
 #include "game/rewards/prize_tiles.h"
 
 #include "engine/ui/label.h"
-#include "game/rewards/centred_label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/state/utils.h"
 #include "game/ui/screen_text.h"
@@ -31,15 +30,15 @@ EquipPrize::EquipPrize() : engine::Control("EquipPrize") {
   mouse_filter = engine::MouseFilter::Ignore;
   picture_ = ui_build::add<engine::TextureRect>(*this, kItemPicture, "Picture");
   picture_->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
-  name_ = add_centred_label(*this, "Name", kItemName, 13);
+  name_ = ui_build::add_centred_label(*this, "Name", kItemName, {.font_size = 13, .middle = true});
   name_->autowrap = true;
   duplicate_ = ui_build::add<engine::Control>(*this, kBelowName, "Duplicate");
   duplicate_->visible = false;
-  gold_ = add_centred_label(*duplicate_, "Gold", {0, 0, 120, 18});
+  gold_ = ui_build::add_centred_label(*duplicate_, "Gold", {0, 0, 120, 18}, {.middle = true});
   gold_->font_color = *Utils::Colors.find("rare");
-  soul_ = add_centred_label(*duplicate_, "Soul", {0, 18, 120, 18});
+  soul_ = ui_build::add_centred_label(*duplicate_, "Soul", {0, 18, 120, 18}, {.middle = true});
   soul_->font_color = *Utils::Colors.find("uncommon");
-  new_mark_ = add_centred_label(*this, "New", kBelowName);
+  new_mark_ = ui_build::add_centred_label(*this, "New", kBelowName, {.middle = true});
   new_mark_->font_color = *Utils::Colors.find("uncommon");
   new_mark_->visible = false;
 }
@@ -59,7 +58,7 @@ Resource::Resource() : engine::Control("Resource") {
   mouse_filter = engine::MouseFilter::Ignore;
   picture_ = ui_build::add<engine::TextureRect>(*this, kPicture, "AnimatedSprite");
   picture_->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
-  amount_ = add_centred_label(*this, "Amount", kName);
+  amount_ = ui_build::add_centred_label(*this, "Amount", kName, {.middle = true});
   amount_->font_size = 20;
 }
 

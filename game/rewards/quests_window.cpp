@@ -7,7 +7,6 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
 #include "game/creeps/effects.h"
-#include "game/rewards/centred_label.h"
 #include "game/rewards/quest_row.h"
 #include "game/rewards/rarity_glow.h"
 #include "game/state/global.h"
@@ -55,7 +54,7 @@ FastForward::FastForward() : ui::Window("FastForward", z_layer::kOverPanel, layo
   auto* icon = ui_build::add<engine::TextureRect>(panel, layout::kPopupIcon, "FastForwardSprite", "Sprites/UI/Misc/fast_forward.png");
   icon->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
   add_rarity_glow(panel, kFastForwardGlow, *icon);
-  auto* description = captions.bind("FAST_FORWARD", add_centred_label(panel, "Description", layout::kPopupDescription, 18));
+  auto* description = captions.bind("FAST_FORWARD", ui_build::add_centred_label(panel, "Description", layout::kPopupDescription, {.font_size = 18, .middle = true}));
   description->autowrap = true;
   use_ = captions.bind("USE", ui_build::add_button(panel, "Use", layout::kUse));
   use_->pressed.connect(this, [this] { on_use(); });
@@ -77,10 +76,10 @@ QuestsWindow::QuestsWindow() : engine::Control("Quests") {
   auto* backdrop = add_child_new<engine::ColorRect>("Background", engine::Color::rgb8(30, 34, 48));
   ui_build::fill(*backdrop);
   backdrop->mouse_filter = engine::MouseFilter::Ignore;
-  title_ = add_centred_label(*this, "Title", layout::kTitle, 30);
-  daily_header_ = add_centred_label(*this, "DailyHeader", layout::kDailyHeader, 20);
-  reset_caption_ = add_centred_label(*this, "ResetTime", layout::kResetCaption, 14);
-  progressive_title_ = add_centred_label(*this, "ProgressiveTitle", layout::kTitle, 30);
+  title_ = ui_build::add_centred_label(*this, "Title", layout::kTitle, {.font_size = 30, .middle = true});
+  daily_header_ = ui_build::add_centred_label(*this, "DailyHeader", layout::kDailyHeader, {.font_size = 20, .middle = true});
+  reset_caption_ = ui_build::add_centred_label(*this, "ResetTime", layout::kResetCaption, {.font_size = 14, .middle = true});
+  progressive_title_ = ui_build::add_centred_label(*this, "ProgressiveTitle", layout::kTitle, {.font_size = 30, .middle = true});
   progressive_title_->visible = false;
   daily_list_ = add_list(*this, "Daily");
   progressive_list_ = add_list(*this, "Progressive");
@@ -107,7 +106,7 @@ QuestsWindow::QuestsWindow() : engine::Control("Quests") {
   });
   loading_ = add_child_new<engine::ColorRect>("Loading", engine::Color{0, 0, 0, 0.7});
   ui_build::fill(*loading_);
-  loading_label_ = add_centred_label(*loading_, "Label", {0, 480, ui::kViewportWidth, 60}, 26);
+  loading_label_ = ui_build::add_centred_label(*loading_, "Label", {0, 480, ui::kViewportWidth, 60}, {.font_size = 26, .middle = true});
   fast_forward_ = add_child_new<FastForward>();
   fast_forward_->visible = false;
 }

@@ -8,7 +8,6 @@
 #include "engine/ui/texture_rect.h"
 #include "game/creeps/card_prize_random.h"
 #include "game/rewards/admob.h"
-#include "game/rewards/centred_label.h"
 #include "game/rewards/free_deals.h"
 #include "game/rewards/shop_packs.h"
 #include "game/state/global.h"
@@ -98,10 +97,10 @@ Shop::Shop() : engine::Control("Shop") {
   const ui::Box badge_area{0, 0, layout::kBadgeIcon.width, layout::kBadgeIcon.height};
   auto* badge_icon = ui_build::add<engine::ColorRect>(*badge_, badge_area, "BadgeIcon", engine::Color::rgb8(214, 40, 40));
   badge_icon->mouse_filter = engine::MouseFilter::Ignore;
-  badge_count_ = add_centred_label(*badge_, "Count", badge_area, 14);
+  badge_count_ = ui_build::add_centred_label(*badge_, "Count", badge_area, {.font_size = 14, .middle = true});
   badge_->visible = false;
 
-  no_video_ = add_centred_label(*this, "NoVideo", layout::kNoVideo, 18);
+  no_video_ = ui_build::add_centred_label(*this, "NoVideo", layout::kNoVideo, {.font_size = 18, .middle = true});
   no_video_->visible = false;
   no_video_timer_ = add_child_new<engine::Timer>("NoVideoTimer", kNoVideoSeconds, true);
   no_video_timer_->set_real_time(true);
@@ -109,7 +108,7 @@ Shop::Shop() : engine::Control("Shop") {
 
   processing_ = add_child_new<engine::ColorRect>("Processing", engine::Color{0, 0, 0, 0.6});
   ui_build::fill(*processing_);
-  processing_label_ = add_centred_label(*processing_, "Label", {0, 480, ui::kViewportWidth, 60}, 28);
+  processing_label_ = ui_build::add_centred_label(*processing_, "Label", {0, 480, ui::kViewportWidth, 60}, {.font_size = 28, .middle = true});
   processing_->visible = false;
 
   auto* save_timer = add_child_new<engine::Timer>("SaveTimer", kSavePeriod, false, true);
@@ -121,21 +120,21 @@ void Shop::build_view(View& view, std::size_t index) {
   const ShopTab& tab = kTabs[index];
   view.view = ui_build::add<engine::Control>(*this, {0, 0, ui::kViewportWidth, ui::kViewportHeight}, std::string(tab.view));
   view.view->mouse_filter = engine::MouseFilter::Ignore;
-  view.title = add_centred_label(*view.view, "Title", layout::kTitle, 30);
-  view.note = add_centred_label(*view.view, tab.view == "Chest" ? "DropRateInfo" : "Note", layout::kNote, 15);
+  view.title = ui_build::add_centred_label(*view.view, "Title", layout::kTitle, {.font_size = 30, .middle = true});
+  view.note = ui_build::add_centred_label(*view.view, tab.view == "Chest" ? "DropRateInfo" : "Note", layout::kNote, {.font_size = 15, .middle = true});
   view.note->autowrap = true;
   for (std::size_t i = 0; i < kSlots.size(); ++i) {
     Slot& slot = view.slots[i];
     slot.button = ui_build::add_button(*view.view, std::string(kSlots[i]), pack_box(i));
     slot.button->add_to_group("shop_buttons");
-    add_centred_label(*slot.button, "Name", layout::kName, 17);
+    ui_build::add_centred_label(*slot.button, "Name", layout::kName, {.font_size = 17, .middle = true});
     auto* picture = ui_build::add<engine::TextureRect>(*slot.button, layout::kPicture, "Picture");
     picture->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
     picture->mouse_filter = engine::MouseFilter::Ignore;
-    slot.amount = add_centred_label(*slot.button, "Amount", layout::kAmount, 22);
-    slot.price = add_centred_label(*slot.button, "Price", layout::kPrice, 22);
+    slot.amount = ui_build::add_centred_label(*slot.button, "Amount", layout::kAmount, {.font_size = 22, .middle = true});
+    slot.price = ui_build::add_centred_label(*slot.button, "Price", layout::kPrice, {.font_size = 22, .middle = true});
     if (tab.view == "Totem" && kSlots[i] != "huge") {
-      slot.days = add_centred_label(*slot.button, "Days", layout::kDays, 15);
+      slot.days = ui_build::add_centred_label(*slot.button, "Days", layout::kDays, {.font_size = 15, .middle = true});
     }
     if (tab.view == "Daily") {
       slot.free_icon = ui_build::add<engine::Control>(*slot.button, layout::kFreeIcon, "FreeIcon");
@@ -143,7 +142,7 @@ void Shop::build_view(View& view, std::size_t index) {
       slot.free_icon->visible = false;
       auto* video = ui_build::add<engine::TextureRect>(*slot.free_icon, layout::kFreePicture, "Picture", "Sprites/UI/Shop/video_icon.png");
       video->mouse_filter = engine::MouseFilter::Ignore;
-      add_centred_label(*slot.free_icon, "Free", layout::kFreeCaption, 22);
+      ui_build::add_centred_label(*slot.free_icon, "Free", layout::kFreeCaption, {.font_size = 22, .middle = true});
       const std::string_view slot_name = kSlots[i];
       slot.button->pressed.connect(this, [this, slot_name] { watch_free_deal(slot_name); });
       picture->texture = std::string(kFreeDealLooks[i].picture);
@@ -223,12 +222,6 @@ const Shop::Slot& Shop::slot(std::string_view view, std::string_view slot_name) 
   while (t + 1 < kTabs.size() && kTabs[t].view != view) ++t;
   while (i + 1 < kSlots.size() && kSlots[i] != slot_name) ++i;
   return views_[t].slots[i];
-}
-
-engine::Button* Shop::tab_button(std::string_view view) const {
-  for (std::size_t t = 0; t < kTabs.size(); ++t)
-    if (kTabs[t].view == view) return views_[t].tab;
-  return nullptr;
 }
 
 void Shop::process(double) {

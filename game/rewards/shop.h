@@ -44,7 +44,6 @@ class Shop : public engine::Control, public ConfirmationShopOwner {
   void select_tab(std::string_view view);
   std::string_view selected_tab() const;
   const Slot& slot(std::string_view view, std::string_view slot_name) const;
-  engine::Button* tab_button(std::string_view view) const;
   engine::Control* processing_overlay() const { return processing_; }
   engine::Label* no_video_message() const { return no_video_; }
   engine::Label* badge_count() const { return badge_count_; }

@@ -71,11 +71,6 @@ bool grant_goods(engine::SceneTree& tree, const ConfirmationProps& props, Purcha
 
 }  // namespace
 
-std::string_view shop_event_type(std::string_view item) {
-  const ShopItem* known = shop_item(item);
-  return known ? known->event_type : std::string_view();
-}
-
 PurchaseOutcome grant_shop_purchase(engine::SceneTree& tree, const ConfirmationProps& props, EventSave* tracker) {
   PurchaseOutcome outcome;
   Global& state = global(tree);

@@ -20,9 +20,6 @@ struct PurchaseOutcome {
   std::optional<std::int64_t> card_id;  // the creep a card pack drew
 };
 
-// The event type of a shop item ("shop_gold", ...); "" for an unknown item.
-std::string_view shop_event_type(std::string_view item);
-
 // Checks the gems (and for a box, that one more can be held) in this call; when they allow it,
 // grants the goods, takes the gems, plays "ItemBuy" and posts the shop event through `tracker`.
 // Otherwise changes nothing.

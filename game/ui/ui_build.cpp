@@ -27,6 +27,15 @@ engine::Label* add_label(engine::Node& parent, std::string name, ui::Box box, st
   return label;
 }
 
+engine::Label* add_centred_label(engine::Node& parent, std::string name, ui::Box box, Centred look) {
+  engine::Label* label = add_label(parent, std::move(name), box);
+  label->font_size = look.font_size;
+  label->horizontal_alignment = engine::HAlign::Center;
+  if (look.middle) label->vertical_alignment = engine::VAlign::Center;
+  label->autowrap = look.wrap;
+  return label;
+}
+
 engine::Panel* add_panel(engine::Node& parent, std::string name, ui::Box box) {
   auto* panel = add<engine::Panel>(parent, box, std::move(name));
   panel->background.a = 1;

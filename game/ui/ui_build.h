@@ -31,6 +31,15 @@ T* add(engine::Node& parent, ui::Box box, A&&... args) {
 }
 
 engine::Label* add_label(engine::Node& parent, std::string name, ui::Box box, std::string text = {});
+
+// How a centred label sets its text: at this size, centred across its box, and with `middle` down
+// the box too; with `wrap` it breaks lines at the box's width.
+struct Centred {
+  int font_size = 16;
+  bool middle = false;
+  bool wrap = false;
+};
+engine::Label* add_centred_label(engine::Node& parent, std::string name, ui::Box box, Centred look = {});
 // A window's panel, or a box over a screen: opaque, so that nothing behind shows through its text.
 engine::Panel* add_panel(engine::Node& parent, std::string name, ui::Box box);
 engine::Button* add_button(engine::Node& parent, std::string name, ui::Box box, std::string text = {});

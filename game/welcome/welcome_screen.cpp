@@ -50,14 +50,6 @@ engine::Panel* notice_at(engine::Node& parent, const char* name, ui::Box box, in
   return panel;
 }
 
-engine::Label* label_at(engine::Node& parent, const char* name, ui::Box box, int font_size = 18) {
-  auto* label = ui_build::add_label(parent, name, box);
-  label->horizontal_alignment = engine::HAlign::Center;
-  label->font_size = font_size;
-  label->autowrap = true;
-  return label;
-}
-
 // "options" "language" of a stored PlayerDocument; "" when absent.
 std::string document_language(const engine::Variant& document) {
   const engine::Variant* value = &document;
@@ -90,14 +82,14 @@ WelcomeScreen::WelcomeScreen() : engine::Control("WelcomeScreen") {
   backdrop->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
   backdrop->mouse_filter = engine::MouseFilter::Ignore;
   add_child_new<WelcomeWalkers>();
-  auto* title = label_at(*this, "Title", {0, 200, 576, 80}, 56);
+  auto* title = ui_build::add_centred_label(*this, "Title", {0, 200, 576, 80}, {.font_size = 56, .wrap = true});
   title->text = "Creepline";
 
   // The touch-to-start prompt lies under everything else, over the whole screen.
   auto* touch = ui_build::add<engine::TextureButton>(*this, {0, 0, 576, 1024}, "TouchToStartButton");
   touch->hide();
   touch->pressed.connect(this, [this] { open_game(); });
-  auto* prompt = captions_.bind("WELCOME_TOUCH_TO_START", label_at(*this, "TouchToStart", {0, 700, 576, 40}, 28));
+  auto* prompt = captions_.bind("WELCOME_TOUCH_TO_START", ui_build::add_centred_label(*this, "TouchToStart", {0, 700, 576, 40}, {.font_size = 28, .wrap = true}));
   prompt->hide();
 
   build_bottom_menu();
@@ -137,7 +129,7 @@ void WelcomeScreen::build_bottom_menu() {
   menu->hide();  // the choices need the play-data file, made once the version check has passed
   auto add_choice = [this, menu](const char* name, const char* caption, std::string_view key, double y) {
     auto* button = ui_build::add_button(*menu, name, {50, y, 300, 64});
-    captions_.bind(key, label_at(*button, caption, {0, 18, 300, 30}, 20))->autowrap = false;
+    captions_.bind(key, ui_build::add_centred_label(*button, caption, {0, 18, 300, 30}, {.font_size = 20}));
     return button;
   };
   add_choice("Guest", "GuestDesc", translation_key("WELCOME_GUEST"), 0)->pressed.connect(this, [this] { play_as_guest(); });
@@ -149,38 +141,38 @@ void WelcomeScreen::build_bottom_menu() {
 
 void WelcomeScreen::build_notices() {
   auto* checking = notice_at(*this, "CheckingVersion", {88, 560, 400, 120}, z_layer::kCheckingVersion);
-  captions_.bind("CHECKING_VERSION", label_at(*checking, "VersionDesc", {10, 40, 380, 40}));
+  captions_.bind("CHECKING_VERSION", ui_build::add_centred_label(*checking, "VersionDesc", {10, 40, 380, 40}, {.font_size = 18, .wrap = true}));
 
   auto* blocker = notice_at(*this, "VersionBlocker", {48, 380, 480, 300}, z_layer::kVersionBlocker);
   blocker->hide();
-  captions_.bind("VALIDATE_VERSION", label_at(*blocker, "Message", {20, 30, 440, 140}));
+  captions_.bind("VALIDATE_VERSION", ui_build::add_centred_label(*blocker, "Message", {20, 30, 440, 140}, {.font_size = 18, .wrap = true}));
   auto* update = captions_.bind("UPDATE_BUTTON", ui_build::add_button(*blocker, "Update", {140, 200, 200, 64}));
   update->pressed.connect(this, [this] { open_setting_link(*tree(), engine::setting::kStoreUrl); });
 
   auto* terms = ui_build::add_panel(*this, "Disclaimer", {0, 0, 576, 1024});
   terms->z_index = z_layer::kTermsDisclaimer;
   terms->hide();
-  captions_.bind("SERVICE_TERM_DESC", label_at(*terms, "Description", {48, 300, 480, 200}, 20));
+  captions_.bind("SERVICE_TERM_DESC", ui_build::add_centred_label(*terms, "Description", {48, 300, 480, 200}, {.font_size = 20, .wrap = true}));
   auto* link = captions_.bind("SERVICE_TERM_LINK", ui_build::add_button(*terms, "ServiceTerms", {88, 540, 400, 56}));
   link->pressed.connect(this, [this] { open_setting_link(*tree(), engine::setting::kTermsUrl); });
   auto* accept = ui_build::add_button(*terms, "Accept", {138, 640, 300, 64});
-  captions_.bind("SERVICE_TERM_BUTTON_ACCEPT", label_at(*accept, "OkDesc", {0, 18, 300, 30}, 20))->autowrap = false;
+  captions_.bind("SERVICE_TERM_BUTTON_ACCEPT", ui_build::add_centred_label(*accept, "OkDesc", {0, 18, 300, 30}, {.font_size = 20}));
   accept->pressed.connect(this, [this] { accept_terms(); });
 
   auto* loading = ui_build::add<engine::Control>(*this, {88, 600, 400, 60}, "Loading");
   loading->mouse_filter = engine::MouseFilter::Ignore;
   loading->hide();
-  captions_.bind("DEFAULT_LOADING", label_at(*loading, "Loading", {0, 10, 400, 40}, 24));
+  captions_.bind("DEFAULT_LOADING", ui_build::add_centred_label(*loading, "Loading", {0, 10, 400, 40}, {.font_size = 24, .wrap = true}));
 
   auto* closed = notice_at(*this, "ServerClosed", {48, 360, 480, 300}, z_layer::kStartRefused);
   closed->hide();
-  closed_reason_ = label_at(*closed, "Description", {20, 30, 440, 180});
+  closed_reason_ = ui_build::add_centred_label(*closed, "Description", {20, 30, 440, 180}, {.font_size = 18, .wrap = true});
   closed_reason_->font_color = kNoticeText;
   ui_build::add_button(*closed, "Close", {190, 220, 100, 56}, "X")->pressed.connect(closed, [closed] { closed->hide(); });
 
   auto* data_error = notice_at(*this, "DataError", {48, 360, 480, 300}, z_layer::kDataError);
   data_error->hide();
-  captions_.bind("PLAY_DATA_UNREADABLE", label_at(*data_error, "Description", {20, 30, 440, 160}))->font_color = kNoticeText;
+  captions_.bind("PLAY_DATA_UNREADABLE", ui_build::add_centred_label(*data_error, "Description", {20, 30, 440, 160}, {.font_size = 18, .wrap = true}))->font_color = kNoticeText;
   auto* start_anew = captions_.bind("PLAY_DATA_NEW_PLAYER", ui_build::add_button(*data_error, "Continue", {140, 210, 200, 56}));
   start_anew->pressed.connect(this, [this, data_error] {
     data_error->hide();
@@ -189,7 +181,7 @@ void WelcomeScreen::build_notices() {
 
   auto* blocked = notice_at(*this, "AccountBlocked", {48, 360, 480, 300}, z_layer::kStartRefused);
   blocked->hide();
-  blocked_reason_ = label_at(*blocked, "Description", {20, 30, 440, 160});
+  blocked_reason_ = ui_build::add_centred_label(*blocked, "Description", {20, 30, 440, 160}, {.font_size = 18, .wrap = true});
   blocked_reason_->font_color = kNoticeText;
   auto* contact = captions_.bind("CONTACT_SUPPORT", ui_build::add_button(*blocked, "Contact", {140, 210, 200, 56}));
   contact->pressed.connect(this, [this] { contact_support(); });

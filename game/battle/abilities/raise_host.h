@@ -3,6 +3,8 @@
 // arena (first of "boss_challenge") and the raid (first of "dragon_raid") put a raised body on
 // their path.
 
+#include <memory>
+
 #include "game/data/creep_record.h"
 
 namespace game {
@@ -17,5 +19,8 @@ class RaiseHost {
   // The same on the opponent's path (the arena in a PVP fight); elsewhere the player's.
   virtual void add_new_enemy_unit(const CreepRecord& record, Unit* necro) { add_new_unit(record, necro); }
 };
+
+// The body a host puts on a path: a creep of `record`, hidden until `necro` reaches it.
+std::unique_ptr<Unit> raised_body(const CreepRecord& record, Unit* necro);
 
 }  // namespace game

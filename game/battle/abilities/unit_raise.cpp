@@ -24,6 +24,14 @@ std::vector<CreepRecord*>& pool_of(Global& g, std::string_view rarity) {
 
 }  // namespace
 
+std::unique_ptr<Unit> raised_body(const CreepRecord& record, Unit* necro) {
+  auto body = std::make_unique<Unit>();
+  body->unit_params = record;
+  body->dead_body = true;
+  body->necro = necro;
+  return body;
+}
+
 void Unit::raise_dead_body() {
   Global& g = state();
   if (g.random(1, 101) > kRaiseChanceTop) return;
