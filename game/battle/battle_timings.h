@@ -29,6 +29,10 @@ inline constexpr TimerRow kSkeletonRevival{"TimerSkelRess", 2.0, true};
 inline constexpr TimerRow kDragonTimer{"DragonTimer", 2.0, true};  // the dragon's fly-in
 inline constexpr TimerRow kBossSkillTimer{"Timer", 8.0, false};   // each boss skill's period
 inline constexpr std::string_view kShotCooldown = "ShotCooldown";   // wait time = `shot_frequency`
+// Seconds between a tower's shots, by the fight; an arena boss takes its boss catalogue row's.
+inline constexpr double kTowerShotSeconds = 0.4;    // the campaign's towers and boss, the dungeon's towers
+inline constexpr double kDragonShotSeconds = 0.16;  // the raid's dragon
+inline constexpr double kHasteShotSeconds = 0.12;   // a boss under "SKILL_HASTE"
 
 // The creep's death: from the fall to the exit.
 inline constexpr double kDeathDelay = 0.2;

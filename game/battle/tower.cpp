@@ -198,7 +198,7 @@ void Tower::set_up_boss(std::int64_t level_now) {
   sprite_->scale = {3, 3};
   if (g.game_state == Constants::DRAGON_RAID) {
     health = max_health = kDragonHealth;
-    shot_frequency = 0.16;
+    shot_frequency = kDragonShotSeconds;
     speed = 800;
     play_idle = std::string(Constants::DRAGON);
     play_fire = std::string(Constants::DRAGON_FIRE);
@@ -401,7 +401,7 @@ void Tower::cast_skill(const std::string& skill) {
     return;
   }
   if (skill == "SKILL_HASTE") {
-    shot_frequency = 0.12;
+    shot_frequency = kHasteShotSeconds;
     sprite_->speed_scale *= 3;
     return;
   }

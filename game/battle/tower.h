@@ -11,6 +11,7 @@
 #include "engine/2d/area2d.h"
 #include "engine/scene/node_ref.h"
 #include "engine/scene/signal.h"
+#include "game/battle/battle_timings.h"
 #include "game/battle/tower_shot.h"
 #include "game/numbers/number.h"
 #include "game/state/records.h"
@@ -56,7 +57,7 @@ class Tower : public engine::Area2D {
   // ---- Figures and state ----------------------------------------------------------------------
   Number damage = 45;
   double speed = 1950;
-  double shot_frequency = 0.4;
+  double shot_frequency = kTowerShotSeconds;
   Number health = 100, max_health = 100;
   std::string tower_type = "normal";
   TowerEffects effects;

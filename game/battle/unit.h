@@ -216,7 +216,6 @@ class Unit : public engine::PathFollow2D {
   void go_into_frenzy();
   void sprite_animation_finished();
   void apply_speed_rules();
-  void update_bars();
   Global& state() const;
 
   engine::Area2D* unit_area_ = nullptr;

@@ -86,7 +86,6 @@ class EquipmentsWindow : public ui::Window, public EquipWindowHost, public Creep
   void refresh_panel();
   void show_empty_panel();
   void level_up_once();
-  void on_level_up_timeout();
   void set_filter(const std::string& rarity);
   void open_collection();
   void play(std::string_view effect) const;

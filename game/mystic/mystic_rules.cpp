@@ -44,8 +44,6 @@ RarityCoins per_rarity(const std::array<std::int64_t, 4>& amounts, std::int64_t 
 
 RarityCoins start_coins() { return per_rarity(kStartCoins, 0); }
 
-const std::array<PowerUpRow, 14>& power_up_rows() { return kPowerUps; }
-
 const PowerUpRow& power_up_row(std::string_view key) {
   const auto found = std::ranges::find(kPowerUps, key, &PowerUpRow::key);
   return found == kPowerUps.end() ? kPowerUps.front() : *found;

@@ -27,8 +27,6 @@ struct PowerUpRow {
   bool user_percent;
   std::string_view rarity, description, icon;
 };
-// The fourteen rows, in the map's order.
-const std::array<PowerUpRow, 14>& power_up_rows();
 // The row of a key; the first row for a key that is none of them.
 const PowerUpRow& power_up_row(std::string_view key);
 // The two values a choice button shows: now and after one more level ("10%", "20%").

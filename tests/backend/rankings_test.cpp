@@ -86,6 +86,18 @@ TEST_F(OtherPlayers, FiguresAreReadFromRealsAndNulls) {
             server_->public_id("r"));
 }
 
+// A board holds the fifty best players; the fifty-first, the lowest on every board, is left out.
+TEST_F(OtherPlayers, ABoardHoldsTheFiftyBest) {
+  constexpr int kBoardSize = 50;
+  for (int i = 0; i <= kBoardSize; ++i) save("p" + std::to_string(i), player("P" + std::to_string(i), 10 + i, 1, 0, 100 + i, 100 + i));
+  for (const char* board : {"/getRank", "/getPVPRank", "/getDragonRank"}) {
+    const Json entries = get(board).body["data"];
+    ASSERT_EQ(entries.size(), std::size_t{kBoardSize}) << board;
+    EXPECT_EQ(entries.front()["data"]["player_name"], "P50") << board;
+    EXPECT_EQ(entries.back()["data"]["player_name"], "P1") << board;
+  }
+}
+
 TEST_F(OtherPlayers, EmptyBoardIsAnEmptyList) { EXPECT_EQ(get("/getPVPRank").body, Json({{"data", Json::array()}})); }
 
 TEST_F(OtherPlayers, OpponentComesFromTheScoreWindowAndIsNeverTheCaller) {

@@ -156,6 +156,32 @@ TEST_F(TowerTest, ArenaFigures) {
   EXPECT_EQ(pvp_boss->collision_mask, collision::kSightRed);
 }
 
+// Each fight's towers wait their own time between shots; an arena boss waits its catalogue row's.
+TEST_F(TowerTest, FiringIntervalsByFight) {
+  struct Case {
+    const char* fight;
+    std::string_view game_state;
+    std::string_view game_mode;
+    std::string type;
+    double seconds;
+  };
+  const Case cases[] = {
+      {"campaign tower", Constants::IDLE, Constants::DUNGEON, "statue", 0.4},
+      {"campaign boss", Constants::IDLE, Constants::DUNGEON, "boss", 0.4},
+      {"raid dragon", Constants::DRAGON_RAID, Constants::DUNGEON, "boss", 0.16},
+      {"arena boss", Constants::BOSS_CHALLANGE, Constants::BOSS_CHALLANGE, "boss", 0.35},
+      {"dungeon tower", Constants::PLAYER_DUNGEON, Constants::PLAYER_DUNGEON, "fire", 0.4},
+  };
+  state->selected_boss = state->bosses.find("manhammer");
+  for (const Case& c : cases) {
+    state->game_state = std::string(c.game_state);
+    auto tower = std::make_unique<Tower>();
+    tower->type = c.type;
+    tower->game_mode = std::string(c.game_mode);
+    EXPECT_DOUBLE_EQ(game->scenes()->add_child(std::move(tower))->shot_frequency, c.seconds) << c.fight;
+  }
+}
+
 }  // namespace
 }  // namespace game
 
