@@ -3,7 +3,7 @@
 # stop the configure.
 cmake_minimum_required(VERSION 3.25)
 include("${CREEPLINE_CMAKE_DIR}/Creepline.cmake")
-set_property(GLOBAL PROPERTY CREEPLINE_GAME_FOLDERS state shell raid ranking)
+set_property(GLOBAL PROPERTY CREEPLINE_GAME_FOLDERS raid ranking)
 set_property(GLOBAL PROPERTY CREEPLINE_GAME_USES_raid state)
 set_property(GLOBAL PROPERTY CREEPLINE_GAME_USES_ranking shell state)
 foreach(folder raid ranking)
