@@ -77,20 +77,20 @@ bool reply_blocked(const engine::Variant& document, std::string& reason) {
 
 WelcomeScreen::WelcomeScreen() : engine::Control("WelcomeScreen") {
   ui_build::fill(*this);
-  auto* backdrop = add_child_new<engine::TextureRect>("bg");
-  ui_build::fill(*backdrop);
-  backdrop->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
-  backdrop->mouse_filter = engine::MouseFilter::Ignore;
+  backdrop_ = add_child_new<engine::TextureRect>("bg");
+  ui_build::fill(*backdrop_);
+  backdrop_->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
+  backdrop_->mouse_filter = engine::MouseFilter::Ignore;
   add_child_new<WelcomeWalkers>();
   auto* title = ui_build::add_centred_label(*this, "Title", {0, 200, 576, 80}, {.font_size = 56, .wrap = true});
   title->text = "Creepline";
 
   // The touch-to-start prompt lies under everything else, over the whole screen.
-  auto* touch = ui_build::add<engine::TextureButton>(*this, {0, 0, 576, 1024}, "TouchToStartButton");
-  touch->hide();
-  touch->pressed.connect(this, [this] { open_game(); });
-  auto* prompt = captions_.bind("WELCOME_TOUCH_TO_START", ui_build::add_centred_label(*this, "TouchToStart", {0, 700, 576, 40}, {.font_size = 28, .wrap = true}));
-  prompt->hide();
+  touch_button_ = ui_build::add<engine::TextureButton>(*this, {0, 0, 576, 1024}, "TouchToStartButton");
+  touch_button_->hide();
+  touch_button_->pressed.connect(this, [this] { open_game(); });
+  touch_prompt_ = captions_.bind("WELCOME_TOUCH_TO_START", ui_build::add_centred_label(*this, "TouchToStart", {0, 700, 576, 40}, {.font_size = 28, .wrap = true}));
+  touch_prompt_->hide();
 
   build_bottom_menu();
   build_notices();
@@ -108,9 +108,9 @@ WelcomeScreen::WelcomeScreen() : engine::Control("WelcomeScreen") {
   ui_build::fill(*splash);
   splash->z_index = z_layer::kBlocker;
   splash->mouse_filter = engine::MouseFilter::Ignore;
-  auto* animation = splash->add_child_new<engine::AnimationPlayer>("AnimationPlayer");
-  animation->add_animation("default", kSplashLength, false);
-  animation->animation_finished.connect(splash, [splash](const std::string&) { splash->queue_free(); });
+  splash_animation_ = splash->add_child_new<engine::AnimationPlayer>("AnimationPlayer");
+  splash_animation_->add_animation("default", kSplashLength, false);
+  splash_animation_->animation_finished.connect(splash, [splash](const std::string&) { splash->queue_free(); });
 
   version_request_ = add_child_new<engine::HttpRequest>("HTTPVersion");
   status_request_ = add_child_new<engine::HttpRequest>("HTTPStatus");
@@ -124,11 +124,11 @@ WelcomeScreen::WelcomeScreen() : engine::Control("WelcomeScreen") {
 }
 
 void WelcomeScreen::build_bottom_menu() {
-  auto* menu = ui_build::add<engine::Control>(*this, {88, 560, 400, 260}, "BottomMenu");
-  menu->mouse_filter = engine::MouseFilter::Ignore;
-  menu->hide();  // the choices need the play-data file, made once the version check has passed
-  auto add_choice = [this, menu](const char* name, const char* caption, std::string_view key, double y) {
-    auto* button = ui_build::add_button(*menu, name, {50, y, 300, 64});
+  bottom_menu_ = ui_build::add<engine::Control>(*this, {88, 560, 400, 260}, "BottomMenu");
+  bottom_menu_->mouse_filter = engine::MouseFilter::Ignore;
+  bottom_menu_->hide();  // the choices need the play-data file, made once the version check has passed
+  auto add_choice = [this](const char* name, const char* caption, std::string_view key, double y) {
+    auto* button = ui_build::add_button(*bottom_menu_, name, {50, y, 300, 64});
     captions_.bind(key, ui_build::add_centred_label(*button, caption, {0, 18, 300, 30}, {.font_size = 20}));
     return button;
   };
@@ -140,56 +140,56 @@ void WelcomeScreen::build_bottom_menu() {
 }
 
 void WelcomeScreen::build_notices() {
-  auto* checking = notice_at(*this, "CheckingVersion", {88, 560, 400, 120}, z_layer::kCheckingVersion);
-  captions_.bind("CHECKING_VERSION", ui_build::add_centred_label(*checking, "VersionDesc", {10, 40, 380, 40}, {.font_size = 18, .wrap = true}));
+  checking_version_ = notice_at(*this, "CheckingVersion", {88, 560, 400, 120}, z_layer::kCheckingVersion);
+  captions_.bind("CHECKING_VERSION", ui_build::add_centred_label(*checking_version_, "VersionDesc", {10, 40, 380, 40}, {.font_size = 18, .wrap = true}));
 
-  auto* blocker = notice_at(*this, "VersionBlocker", {48, 380, 480, 300}, z_layer::kVersionBlocker);
-  blocker->hide();
-  captions_.bind("VALIDATE_VERSION", ui_build::add_centred_label(*blocker, "Message", {20, 30, 440, 140}, {.font_size = 18, .wrap = true}));
-  auto* update = captions_.bind("UPDATE_BUTTON", ui_build::add_button(*blocker, "Update", {140, 200, 200, 64}));
+  version_blocker_ = notice_at(*this, "VersionBlocker", {48, 380, 480, 300}, z_layer::kVersionBlocker);
+  version_blocker_->hide();
+  captions_.bind("VALIDATE_VERSION", ui_build::add_centred_label(*version_blocker_, "Message", {20, 30, 440, 140}, {.font_size = 18, .wrap = true}));
+  auto* update = captions_.bind("UPDATE_BUTTON", ui_build::add_button(*version_blocker_, "Update", {140, 200, 200, 64}));
   update->pressed.connect(this, [this] { open_setting_link(*tree(), engine::setting::kStoreUrl); });
 
-  auto* terms = ui_build::add_panel(*this, "Disclaimer", {0, 0, 576, 1024});
-  terms->z_index = z_layer::kTermsDisclaimer;
-  terms->hide();
-  captions_.bind("SERVICE_TERM_DESC", ui_build::add_centred_label(*terms, "Description", {48, 300, 480, 200}, {.font_size = 20, .wrap = true}));
-  auto* link = captions_.bind("SERVICE_TERM_LINK", ui_build::add_button(*terms, "ServiceTerms", {88, 540, 400, 56}));
+  disclaimer_ = ui_build::add_panel(*this, "Disclaimer", {0, 0, 576, 1024});
+  disclaimer_->z_index = z_layer::kTermsDisclaimer;
+  disclaimer_->hide();
+  captions_.bind("SERVICE_TERM_DESC", ui_build::add_centred_label(*disclaimer_, "Description", {48, 300, 480, 200}, {.font_size = 20, .wrap = true}));
+  auto* link = captions_.bind("SERVICE_TERM_LINK", ui_build::add_button(*disclaimer_, "ServiceTerms", {88, 540, 400, 56}));
   link->pressed.connect(this, [this] { open_setting_link(*tree(), engine::setting::kTermsUrl); });
-  auto* accept = ui_build::add_button(*terms, "Accept", {138, 640, 300, 64});
+  auto* accept = ui_build::add_button(*disclaimer_, "Accept", {138, 640, 300, 64});
   captions_.bind("SERVICE_TERM_BUTTON_ACCEPT", ui_build::add_centred_label(*accept, "OkDesc", {0, 18, 300, 30}, {.font_size = 20}));
   accept->pressed.connect(this, [this] { accept_terms(); });
 
-  auto* loading = ui_build::add<engine::Control>(*this, {88, 600, 400, 60}, "Loading");
-  loading->mouse_filter = engine::MouseFilter::Ignore;
-  loading->hide();
-  captions_.bind("DEFAULT_LOADING", ui_build::add_centred_label(*loading, "Loading", {0, 10, 400, 40}, {.font_size = 24, .wrap = true}));
+  loading_ = ui_build::add<engine::Control>(*this, {88, 600, 400, 60}, "Loading");
+  loading_->mouse_filter = engine::MouseFilter::Ignore;
+  loading_->hide();
+  captions_.bind("DEFAULT_LOADING", ui_build::add_centred_label(*loading_, "Loading", {0, 10, 400, 40}, {.font_size = 24, .wrap = true}));
 
-  auto* closed = notice_at(*this, "ServerClosed", {48, 360, 480, 300}, z_layer::kStartRefused);
-  closed->hide();
-  closed_reason_ = ui_build::add_centred_label(*closed, "Description", {20, 30, 440, 180}, {.font_size = 18, .wrap = true});
+  server_closed_ = notice_at(*this, "ServerClosed", {48, 360, 480, 300}, z_layer::kStartRefused);
+  server_closed_->hide();
+  closed_reason_ = ui_build::add_centred_label(*server_closed_, "Description", {20, 30, 440, 180}, {.font_size = 18, .wrap = true});
   closed_reason_->font_color = kNoticeText;
-  ui_build::add_button(*closed, "Close", {190, 220, 100, 56}, "X")->pressed.connect(closed, [closed] { closed->hide(); });
+  ui_build::add_button(*server_closed_, "Close", {190, 220, 100, 56}, "X")->pressed.connect(server_closed_, [this] { server_closed_->hide(); });
 
-  auto* data_error = notice_at(*this, "DataError", {48, 360, 480, 300}, z_layer::kDataError);
-  data_error->hide();
-  captions_.bind("PLAY_DATA_UNREADABLE", ui_build::add_centred_label(*data_error, "Description", {20, 30, 440, 160}, {.font_size = 18, .wrap = true}))->font_color = kNoticeText;
-  auto* start_anew = captions_.bind("PLAY_DATA_NEW_PLAYER", ui_build::add_button(*data_error, "Continue", {140, 210, 200, 56}));
-  start_anew->pressed.connect(this, [this, data_error] {
-    data_error->hide();
+  data_error_ = notice_at(*this, "DataError", {48, 360, 480, 300}, z_layer::kDataError);
+  data_error_->hide();
+  captions_.bind("PLAY_DATA_UNREADABLE", ui_build::add_centred_label(*data_error_, "Description", {20, 30, 440, 160}, {.font_size = 18, .wrap = true}))->font_color = kNoticeText;
+  auto* start_anew = captions_.bind("PLAY_DATA_NEW_PLAYER", ui_build::add_button(*data_error_, "Continue", {140, 210, 200, 56}));
+  start_anew->pressed.connect(this, [this] {
+    data_error_->hide();
     go_on(new_play_data());
   });
 
-  auto* blocked = notice_at(*this, "AccountBlocked", {48, 360, 480, 300}, z_layer::kStartRefused);
-  blocked->hide();
-  blocked_reason_ = ui_build::add_centred_label(*blocked, "Description", {20, 30, 440, 160}, {.font_size = 18, .wrap = true});
+  account_blocked_ = notice_at(*this, "AccountBlocked", {48, 360, 480, 300}, z_layer::kStartRefused);
+  account_blocked_->hide();
+  blocked_reason_ = ui_build::add_centred_label(*account_blocked_, "Description", {20, 30, 440, 160}, {.font_size = 18, .wrap = true});
   blocked_reason_->font_color = kNoticeText;
-  auto* contact = captions_.bind("CONTACT_SUPPORT", ui_build::add_button(*blocked, "Contact", {140, 210, 200, 56}));
+  auto* contact = captions_.bind("CONTACT_SUPPORT", ui_build::add_button(*account_blocked_, "Contact", {140, 210, 200, 56}));
   contact->pressed.connect(this, [this] { contact_support(); });
 }
 
 void WelcomeScreen::ready() {
   captions_.apply(tree());
-  get_node<engine::AnimationPlayer>("Splash/AnimationPlayer")->play("default");
+  splash_animation_->play("default");
   backend::send(*version_request_, global(*tree()).get_server_version_url());
 }
 
@@ -202,8 +202,8 @@ void WelcomeScreen::on_version_reply(const engine::HttpResponse& response) {
     return;
   }
   if (global(*tree()).current_version < *lowest) {
-    get_node<engine::Control>("VersionBlocker")->show();
-    get_node<engine::Control>("CheckingVersion")->hide();
+    version_blocker_->show();
+    checking_version_->hide();
     return;
   }
   version_passed();
@@ -211,14 +211,14 @@ void WelcomeScreen::on_version_reply(const engine::HttpResponse& response) {
 
 void WelcomeScreen::version_passed() {
   Global& state = global(*tree());
-  get_node<engine::Control>("CheckingVersion")->hide();
+  checking_version_->hide();
   backend::send(*status_request_, state.get_server_status_url());
   Save& files = save(*tree());
   std::optional<PlayData> record = files.load_play_data();
   if (!record && files.last_load_status() == PlayDataStatus::Unreadable) {
     // The saved data is there but cannot be read: a copy was kept aside, and a new player starts only
     // once the player has been told.
-    get_node<engine::Control>("DataError")->show();
+    data_error_->show();
     return;
   }
   go_on(record ? *record : new_play_data());
@@ -226,12 +226,12 @@ void WelcomeScreen::version_passed() {
 
 void WelcomeScreen::go_on(const PlayData& record) {
   Global& state = global(*tree());
-  get_node<engine::Control>("BottomMenu")->show();
-  get_node<engine::Control>("Disclaimer")->visible = !record.terms;
+  bottom_menu_->show();
+  disclaimer_->visible = !record.terms;
   std::vector<int> pictures;
   for (int i = 1; i <= kBackdrops; ++i) pictures.push_back(i);
   if (const int* picture = state.get_random(pictures)) {
-    get_node<engine::TextureRect>("bg")->texture = "Sprites/bgs/battleback" + std::to_string(*picture) + ".png";
+    backdrop_->texture = "Sprites/bgs/battleback" + std::to_string(*picture) + ".png";
   }
   version_->text = "Ver. " + state.current_version.text();
   user_id_->text = record.id;
@@ -267,7 +267,7 @@ void WelcomeScreen::on_status_reply(const engine::HttpResponse& response) {
   std::string text = status->notice(language);
   if (text.empty()) text = status->notice(engine::Translation::kFallbackLocale);
   closed_reason_->text = text;
-  get_node<engine::Control>("ServerClosed")->show();
+  server_closed_->show();
 }
 
 void WelcomeScreen::accept_terms() {
@@ -275,7 +275,7 @@ void WelcomeScreen::accept_terms() {
   PlayData record = ensure_play_data();
   record.terms = true;
   files.save_play_data_lending(record);
-  get_node<engine::Control>("Disclaimer")->hide();
+  disclaimer_->hide();
 }
 
 void WelcomeScreen::play_as_guest() {
@@ -293,12 +293,12 @@ void WelcomeScreen::open_window(std::string_view path) {
   if (window && !get_node(window->name())) add_child(std::move(window));
 }
 
-void WelcomeScreen::remove_bottom_menu() { get_node<engine::Control>("BottomMenu")->hide(); }
+void WelcomeScreen::remove_bottom_menu() { bottom_menu_->hide(); }
 
 void WelcomeScreen::ask_to_sign_in_again() {
   auto_login = false;
-  get_node<engine::Control>("Loading")->hide();
-  get_node<engine::Control>("BottomMenu")->show();
+  loading_->hide();
+  bottom_menu_->show();
   if (!get_node("Login")) open_window(Login::kScenePath);
   std::optional<PlayData> record = save(*tree()).load_play_data();
   if (auto* email = get_node<engine::LineEdit>("Login/Panel/Username"); email && record) email->set_text(record->email);
@@ -308,7 +308,7 @@ void WelcomeScreen::ask_to_sign_in_again() {
 void WelcomeScreen::after_register(bool login) {
   is_login = login;
   remove_bottom_menu();
-  get_node<engine::Control>("Loading")->show();
+  loading_->show();
   request_user_info(true);
 }
 
@@ -335,9 +335,9 @@ void WelcomeScreen::on_user_info_reply(const engine::HttpResponse& response) {
     return;
   }
   failures_ = 0;
-  get_node<engine::Control>("Loading")->hide();
-  get_node<engine::Control>("TouchToStart")->show();
-  get_node<engine::Control>("TouchToStartButton")->show();
+  loading_->hide();
+  touch_prompt_->show();
+  touch_button_->show();
   auto parsed = engine::parse_json(response.body);
   read_reply(parsed ? *parsed.value : engine::Variant());
   if (start_when_ready) {
@@ -357,7 +357,7 @@ void WelcomeScreen::read_reply(const engine::Variant& reply) {
   std::string reason;
   if (reply_blocked(info.document, reason)) {
     blocked_reason_->text = reason;
-    get_node<engine::Control>("AccountBlocked")->show();
+    account_blocked_->show();
   }
   state.read_and_update_global_variables(info.data, is_login);
   state.last_visit = info.updatedAt;

@@ -14,8 +14,12 @@
 #include "game/ui/captions.h"
 
 namespace engine {
+class AnimationPlayer;
 class HttpRequest;
 class Label;
+class Panel;
+class TextureButton;
+class TextureRect;
 class Timer;
 }  // namespace engine
 
@@ -71,6 +75,18 @@ class WelcomeScreen : public engine::Control, public SignInHost {
   void open_game();
 
   Captions captions_;
+  engine::TextureRect* backdrop_;
+  engine::TextureButton* touch_button_;
+  engine::Label* touch_prompt_;
+  engine::Control* bottom_menu_;
+  engine::Panel* checking_version_;
+  engine::Panel* version_blocker_;
+  engine::Panel* disclaimer_;
+  engine::Control* loading_;
+  engine::Panel* server_closed_;
+  engine::Panel* data_error_;
+  engine::Panel* account_blocked_;
+  engine::AnimationPlayer* splash_animation_;  // only until the splash has played and freed itself
   engine::Label* version_;
   engine::Label* user_id_;
   engine::Label* closed_reason_;
