@@ -7,11 +7,11 @@
 #include "engine/ui/texture_rect.h"
 #include "game/creeps/creep_frames.h"
 #include "game/equipment/equipments_window.h"
-#include "game/rewards/confirmation_window.h"
 #include "game/state/constants.h"
 #include "game/state/number_format.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/confirmation_window.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
 
@@ -82,10 +82,10 @@ void confirm_unequip(ConfirmationWindow& dialog) {
 
 }  // namespace
 
-void add_equipment_confirmation_modes() {
-  add_confirmation_mode({"destroy", open_destroy, confirm_destroy});
-  add_confirmation_mode({"reforge", open_reforge, confirm_reforge});
-  add_confirmation_mode({Constants::UNEQUIP, open_unequip, confirm_unequip});
+void add_equipment_confirmation_modes(ConfirmationModes& modes) {
+  modes.add({"destroy", open_destroy, confirm_destroy});
+  modes.add({"reforge", open_reforge, confirm_reforge});
+  modes.add({Constants::UNEQUIP, open_unequip, confirm_unequip});
 }
 
 }  // namespace game

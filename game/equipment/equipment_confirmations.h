@@ -5,6 +5,8 @@
 
 namespace game {
 
-void add_equipment_confirmation_modes();
+class ConfirmationModes;
+
+void add_equipment_confirmation_modes(ConfirmationModes& modes);
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "engine/scene/scene_registry.h"
 #include "game/equipment/collection_window.h"
-#include "game/equipment/equipment_confirmations.h"
 #include "game/equipment/equipments_window.h"
 #include "game/equipment/rune_display.h"
 #include "game/equipment/runes_screen.h"
@@ -16,7 +15,6 @@ void register_equipment_scenes(engine::SceneRegistry& registry) {
   registry.add<SelectItemForRune>();
   registry.add<Runes>();
   registry.add<Display>();
-  add_equipment_confirmation_modes();
 }
 
 }  // namespace game

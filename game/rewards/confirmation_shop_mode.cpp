@@ -72,6 +72,6 @@ void confirm_shop(ConfirmationWindow& dialog) {
 
 }  // namespace
 
-ConfirmationMode shop_confirmation_mode() { return {"shop", open_shop, confirm_shop}; }
+void add_shop_confirmation_mode(ConfirmationModes& modes) { modes.add({"shop", open_shop, confirm_shop}); }
 
 }  // namespace game

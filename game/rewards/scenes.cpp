@@ -3,7 +3,6 @@
 #include "engine/scene/scene_registry.h"
 #include "game/rewards/chest.h"
 #include "game/rewards/chests.h"
-#include "game/rewards/confirmation_window.h"
 #include "game/rewards/prize.h"
 #include "game/rewards/prize_tiles.h"
 #include "game/rewards/quest_row.h"
@@ -14,7 +13,6 @@
 namespace game {
 
 void register_rewards_scenes(engine::SceneRegistry& registry) {
-  registry.add<ConfirmationWindow>();
   registry.add<Chest>();
   registry.add<Chests>();
   registry.add<prize>();

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/ui/control.h"
-#include "game/rewards/confirmation_window.h"
+#include "game/ui/confirmation_window.h"
 #include "game/ui/scene_paths.h"
 
 namespace engine {

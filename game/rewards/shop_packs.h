@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/rewards/confirmation_props.h"
+#include "game/ui/confirmation_props.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/rewards/confirmation_props.h"
+#include "game/ui/confirmation_props.h"
 
 namespace engine {
 class SceneTree;

@@ -5,6 +5,7 @@
 #include "engine/services/audio_stream_player.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
+#include "game/ui/sound_effects.h"
 
 namespace game {
 
@@ -54,8 +55,7 @@ constexpr double kSilentDb = -100.0;
 }  // namespace
 
 void Utils::play_effect(std::string_view effect) const {
-  if (effect.empty()) return;
-  for_each_player(tree(), "sound_effects", effect, play);
+  if (tree()) ui::play_effect(*tree(), effect);
 }
 
 void Utils::play_music(std::string_view music) const {

@@ -1,6 +1,4 @@
-#include "game/rewards/confirmation_window.h"
-
-#include <vector>
+#include "game/ui/confirmation_window.h"
 
 #include "engine/scene/animation_player.h"
 #include "engine/scene/scene_tree.h"
@@ -9,10 +7,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
-#include "game/rewards/confirmation_shop_mode.h"
-#include "game/state/singletons.h"
-#include "game/state/utils.h"
 #include "game/ui/screen_text.h"
+#include "game/ui/sound_effects.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
 
@@ -31,27 +27,27 @@ constexpr ui::Box kGemIcon{48, 374, 36, 36};
 constexpr ui::Box kClose{424, 8, 48, 48};
 }  // namespace layout
 
-std::vector<ConfirmationMode>& modes() {
-  static std::vector<ConfirmationMode> table = {shop_confirmation_mode()};
-  return table;
-}
-
 }  // namespace
 
-void add_confirmation_mode(const ConfirmationMode& mode) {
-  for (ConfirmationMode& known : modes()) {
+void ConfirmationModes::add(const ConfirmationMode& mode) {
+  for (ConfirmationMode& known : modes_) {
     if (known.type == mode.type) {
       known = mode;
       return;
     }
   }
-  modes().push_back(mode);
+  modes_.push_back(mode);
 }
 
-const ConfirmationMode* confirmation_mode(std::string_view type) {
-  for (const ConfirmationMode& known : modes())
+const ConfirmationMode* ConfirmationModes::find(std::string_view type) const {
+  for (const ConfirmationMode& known : modes_)
     if (known.type == type) return &known;
   return nullptr;
+}
+
+ConfirmationModes& confirmation_modes(engine::SceneTree& tree) {
+  if (ConfirmationModes* modes = tree.service<ConfirmationModes>()) return *modes;
+  return *tree.provide(std::make_unique<ConfirmationModes>());
 }
 
 ConfirmationWindow::ConfirmationWindow() : ui::Window("ConfirmationWindow", z_layer::kConfirmation, layout::kPanel) {
@@ -79,7 +75,7 @@ ConfirmationWindow::ConfirmationWindow() : ui::Window("ConfirmationWindow", z_la
   close_button_ = ui_build::add_button(panel, "Close", layout::kClose, "X");
   close_button_->pressed.connect(this, [this] {
     if (closing_) return;
-    utils(*tree()).play_effect("Close Window");
+    ui::play_effect(*tree(), "Close Window");
     close();
   });
   animation_ = add_child_new<engine::AnimationPlayer>();
@@ -96,7 +92,7 @@ void ConfirmationWindow::ready() {
   confirm_->text = upper_case(text.tr("DEFAULT_CONFIRM"));
   cancel_->text = upper_case(text.tr("DEFAULT_CANCEL"));
   short_of_gems_->text = upper_case(text.tr("DEFAULT_GEMS"));
-  if (const ConfirmationMode* mode = confirmation_mode(props.type)) mode->open(*this);
+  if (const ConfirmationMode* mode = confirmation_modes(*tree()).find(props.type)) mode->open(*this);
   if (props.item == "chest") {
     drop_rate_->visible = true;
     const std::string rarity_name = "DEFAULT_" + upper_case(props.sup_type);
@@ -121,7 +117,7 @@ void ConfirmationWindow::close() {
 
 void ConfirmationWindow::on_confirm() {
   if (closing_ || confirm_->disabled) return;
-  if (const ConfirmationMode* mode = confirmation_mode(props.type)) mode->confirm(*this);
+  if (const ConfirmationMode* mode = confirmation_modes(*tree()).find(props.type)) mode->confirm(*this);
 }
 
 void ConfirmationWindow::on_short_of_gems() {

@@ -1,8 +1,9 @@
 #pragma once
 // `ConfirmationWindow`: the one yes-or-no dialog of the economy screens. Its modes are rows of a
-// table (`ConfirmationMode`): the shop mode comes with it, and another screen adds its own with
-// `add_confirmation_mode`. A mode builds its view when the dialog opens and does its work on
-// Confirm, calling back the dialog's owner (the node the dialog was added under).
+// table (`ConfirmationMode`) that each tree holds (`confirmation_modes`): the folders whose screens
+// open the dialog add theirs when the game is installed. A mode builds its view when the dialog
+// opens and does its work on Confirm, calling back the dialog's owner (the node the dialog was
+// added under).
 //
 // Every control acts once: Confirm, Cancel, Close and the short-of-gems button all end in
 // `close()`, which disables them at once, so a second press (also one with no frame between,
@@ -11,14 +12,16 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
-#include "game/rewards/confirmation_props.h"
+#include "game/ui/confirmation_props.h"
 #include "game/ui/window.h"
 
 namespace engine {
 class AnimationPlayer;
 class Button;
 class Label;
+class SceneTree;
 class TextureRect;
 class Timer;
 }  // namespace engine
@@ -35,9 +38,18 @@ struct ConfirmationMode {
   void (*confirm)(ConfirmationWindow& dialog);
 };
 
-// Adds a mode, or replaces the mode of the same type.
-void add_confirmation_mode(const ConfirmationMode& mode);
-const ConfirmationMode* confirmation_mode(std::string_view type);
+class ConfirmationModes {
+ public:
+  // Adds a mode, or replaces the mode of the same type.
+  void add(const ConfirmationMode& mode);
+  const ConfirmationMode* find(std::string_view type) const;
+
+ private:
+  std::vector<ConfirmationMode> modes_;
+};
+
+// The tree's modes, none until a folder adds its own.
+ConfirmationModes& confirmation_modes(engine::SceneTree& tree);
 
 // What the shop (the owner in shop mode) answers.
 class ConfirmationShopOwner {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_registry.h"
 #include "game/ui/backdrops.h"
+#include "game/ui/confirmation_window.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void register_ui_scenes(engine::SceneRegistry& registry) {
   registry.add<DefaultBackGround>();
   registry.add<backgroundResponsive>();
   registry.add<Header>();
+  registry.add<ConfirmationWindow>();
 }
 
 }  // namespace game

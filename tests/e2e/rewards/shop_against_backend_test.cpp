@@ -8,11 +8,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_testing.h"
 #include "game/boot/first_scenes.h"
-#include "game/rewards/confirmation_window.h"
 #include "game/rewards/shop.h"
 #include "game/shell/game_scene.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
+#include "game/ui/confirmation_window.h"
 #include "tests/e2e/support/game_run.h"
 
 namespace game {

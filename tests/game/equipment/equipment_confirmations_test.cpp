@@ -6,9 +6,9 @@
 #include "engine/2d/animated_sprite2d.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
-#include "game/rewards/confirmation_window.h"
 #include "game/state/utils.h"
 #include "game/state/worn_items.h"
+#include "game/ui/confirmation_window.h"
 #include "tests/game/equipment/equipments_window_fixture.h"
 
 namespace game {

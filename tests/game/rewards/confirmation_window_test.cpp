@@ -7,8 +7,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/ui_testing.h"
-#include "game/rewards/confirmation_window.h"
 #include "game/rewards/shop_packs.h"
+#include "game/ui/confirmation_window.h"
 #include "tests/game/rewards/rewards_fixture.h"
 
 namespace game {
@@ -142,15 +142,16 @@ TEST_F(ConfirmationWindowTest, CancelAndCloseGrantNothing) {
 // A mode another screen adds: its row is used for dialogs of its type.
 int probe_opened = 0, probe_confirmed = 0;
 TEST_F(ConfirmationWindowTest, AnAddedModeBuildsAndConfirmsItsOwnWay) {
-  add_confirmation_mode({"probe",
-                         [](ConfirmationWindow& dialog) {
-                           ++probe_opened;
-                           dialog.description().text = dialog.props.item_name;
-                         },
-                         [](ConfirmationWindow& dialog) {
-                           ++probe_confirmed;
-                           dialog.close();
-                         }});
+  // Held by this test's tree alone: the next test's tree knows no "probe" mode.
+  confirmation_modes(tree).add({"probe",
+                                [](ConfirmationWindow& dialog) {
+                                  ++probe_opened;
+                                  dialog.description().text = dialog.props.item_name;
+                                },
+                                [](ConfirmationWindow& dialog) {
+                                  ++probe_confirmed;
+                                  dialog.close();
+                                }});
   ConfirmationProps props;
   props.type = "probe";
   props.item_name = "Rusty Sword";

@@ -11,8 +11,8 @@
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/ui_testing.h"
 #include "game/creeps/card_prize_random.h"
-#include "game/rewards/confirmation_window.h"
 #include "game/rewards/shop.h"
+#include "game/ui/confirmation_window.h"
 #include "tests/game/rewards/rewards_fixture.h"
 
 namespace game {
