@@ -48,6 +48,18 @@ constexpr ui::Box kSlotFill{0, 0, 150, 150};
 constexpr ui::Box kSlotGlow{10, 10, 130, 130};
 constexpr ui::Box kSlotPicture{35, 30, 80, 80};
 constexpr ui::Box kStats{184, 52, 344, 208};
+// Inside the stats box: the name, the level with its reforged badge, then rows of caption, figure
+// and bonus, the main stat's first and an element's below it.
+constexpr ui::Box kName{0, 0, 344, 24};
+constexpr ui::Box kLevel{0, 28, 80, 20};
+constexpr ui::Box kReforgedBadge{90, 28, 40, 20};
+constexpr ui::Box kReforgedLabel{0, 0, 40, 20};
+struct StatRow {
+  ui::Box caption, value, plus;
+};
+constexpr StatRow stat_row(double top) { return {{0, top, 130, 22}, {140, top, 100, 22}, {240, top, 104, 22}}; }
+constexpr double kMainStatTop = 56;
+constexpr double kElementTop = 84, kElementStep = 30;
 constexpr ui::Box kStatsCover{0, 52, 344, 156};
 constexpr ui::Box kRecycleArea{184, 52, 344, 208};
 constexpr ui::Box kRecycleCaption{0, 90, 344, 28};
@@ -133,7 +145,20 @@ EquipmentsWindow::EquipmentsWindow() : ui::Window("EquipmentsWindow", z_layer::k
   title_ = add_label(panel, "Title", layout::kTitle, 24);
   auto* close_button = ui_build::add_button(panel, "Close", layout::kClose, "X");
   close_button->pressed.connect(this, [this] { close(); });
+  build_slot(panel);
+  build_stats(panel);
+  build_recycle_area(panel);
+  build_actions(panel);
+  build_inventory(panel);
+  level_up_timer_ = add_child_new<engine::Timer>("LevelUpTimer", kLevelUpFirstWait, true);
+  level_up_timer_->set_real_time(true);
+  level_up_timer_->timeout.connect(this, [this] { ++finished_waits_; });
+  color_timer_ = add_child_new<engine::Timer>("ColorTimer", kFlashSeconds, true);
+  color_timer_->timeout.connect(this, [this] { paint_figures(kFigureColor); });
+}
 
+// The worn item's slot, where a tile dropped puts that item on.
+void EquipmentsWindow::build_slot(engine::Panel& panel) {
   equiped_slot_ = ui_build::add<engine::Control>(panel, layout::kSlot, "EquipedSlot");
   slot_frame_ = ui_build::add<engine::TextureRect>(*equiped_slot_, layout::kSlotFill, "Frame");
   slot_glow_ = ui_build::add<engine::TextureRect>(*equiped_slot_, layout::kSlotGlow, "Glow");
@@ -148,28 +173,35 @@ EquipmentsWindow::EquipmentsWindow() : ui::Window("EquipmentsWindow", z_layer::k
     equip(id, true);
     play("InventoryEquip");
   });
+}
 
+// The worn item's name, level and figures: its main stat and one row per element.
+void EquipmentsWindow::build_stats(engine::Panel& panel) {
   auto* stats = ui_build::add<engine::Control>(panel, layout::kStats, "Stats");
-  name_ = add_label(*stats, "Name", {0, 0, 344, 24}, 18);
-  level_ = add_label(*stats, "Level", {0, 28, 80, 20});
-  reforged_badge_ = ui_build::add<engine::ColorRect>(*stats, {90, 28, 40, 20}, "Reforged", Color{0.45, 0.2, 0.6, 1});
-  reforged_label_ = add_label(*reforged_badge_, "ReforgedLabel", {0, 0, 40, 20});
+  name_ = add_label(*stats, "Name", layout::kName, 18);
+  level_ = add_label(*stats, "Level", layout::kLevel);
+  reforged_badge_ = ui_build::add<engine::ColorRect>(*stats, layout::kReforgedBadge, "Reforged", Color{0.45, 0.2, 0.6, 1});
+  reforged_label_ = add_label(*reforged_badge_, "ReforgedLabel", layout::kReforgedLabel);
   reforged_label_->horizontal_alignment = engine::HAlign::Center;
-  stat_caption_ = add_label(*stats, "StatCaption", {0, 56, 130, 22});
-  main_stat_ = add_label(*stats, "MainStat", {140, 56, 100, 22});
-  main_stat_plus_ = add_label(*stats, "MainStatPlus", {240, 56, 104, 22});
+  const layout::StatRow main = layout::stat_row(layout::kMainStatTop);
+  stat_caption_ = add_label(*stats, "StatCaption", main.caption);
+  main_stat_ = add_label(*stats, "MainStat", main.value);
+  main_stat_plus_ = add_label(*stats, "MainStatPlus", main.plus);
   main_stat_plus_->font_color = kFigureColor;
   for (std::size_t i = 0; i < kElementCaptions.size(); ++i) {
-    double top = 84 + 30 * static_cast<double>(i);
-    captions.bind(kElementCaptions[i], add_label(*stats, "ElementCaption", {0, top, 130, 22}));
-    element_values_[i] = add_label(*stats, "ElementValue", {140, top, 100, 22});
-    element_plus_[i] = add_label(*stats, "ElementPlus", {240, top, 104, 22});
+    const layout::StatRow row = layout::stat_row(layout::kElementTop + layout::kElementStep * static_cast<double>(i));
+    captions.bind(kElementCaptions[i], add_label(*stats, "ElementCaption", row.caption));
+    element_values_[i] = add_label(*stats, "ElementValue", row.value);
+    element_plus_[i] = add_label(*stats, "ElementPlus", row.plus);
     element_plus_[i]->font_color = kFigureColor;
   }
   stats_cover_ =
       ui_build::add<engine::ColorRect>(*stats, layout::kStatsCover, "StatsCover", Color{0.1, 0.1, 0.14, 0.92});
   stats_cover_->mouse_filter = engine::MouseFilter::Ignore;
+}
 
+// Over the figures while a tile is dragged: a tile dropped here is recycled.
+void EquipmentsWindow::build_recycle_area(engine::Panel& panel) {
   recycle_area_ =
       ui_build::add<engine::ColorRect>(panel, layout::kRecycleArea, "RecycleArea", Color{0.6, 0.12, 0.1, 0.85});
   captions.bind("EQUIP_RECYCLE", add_label(*recycle_area_, "Caption", layout::kRecycleCaption, 20))
@@ -179,7 +211,11 @@ EquipmentsWindow::EquipmentsWindow() : ui::Window("EquipmentsWindow", z_layer::k
     state().is_draging = false;
     pre_destroy_equip(id);
   });
+}
 
+// The two rows of actions on the worn item: off, level up (held, it repeats), reforge; recycle and
+// the collection.
+void EquipmentsWindow::build_actions(engine::Panel& panel) {
   remove_ = captions.bind("EQUIP_UNEQUIP", ui_build::add_button(panel, "Remove", layout::kRemove));
   remove_->pressed.connect(this, [this] { take_off(true); });
   level_up_ = ui_build::add_button(panel, "LevelUp", layout::kLevelUp);
@@ -204,7 +240,10 @@ EquipmentsWindow::EquipmentsWindow() : ui::Window("EquipmentsWindow", z_layer::k
   });
   auto* collection = captions.bind("EQUIP_COLLECTION", ui_build::add_button(panel, "Collection", layout::kCollection));
   collection->pressed.connect(this, [this] { open_collection(); });
+}
 
+// The rarity filters and the scrolled list of owned items.
+void EquipmentsWindow::build_inventory(engine::Panel& panel) {
   filters_ = ui_build::add<engine::Control>(panel, layout::kFilters, "Filter");
   for (std::size_t i = 0; i < kRarities.size(); ++i) {
     std::string rarity(kRarities[i]);
@@ -212,16 +251,9 @@ EquipmentsWindow::EquipmentsWindow() : ui::Window("EquipmentsWindow", z_layer::k
     button->texture_normal = "Sprites/UI/Misc/equipment_slot_" + rarity + ".png";
     button->pressed.connect(this, [this, rarity] { set_filter(rarity); });
   }
-
   scroll_ = ui_build::add<engine::ScrollContainer>(panel, layout::kList, "ScrollContainer");
   rows_ = ui_build::add<engine::VBoxContainer>(*scroll_, {0, 0, layout::kList.width, 0}, "List");
   rows_->separation = layout::kTileGap;
-
-  level_up_timer_ = add_child_new<engine::Timer>("LevelUpTimer", kLevelUpFirstWait, true);
-  level_up_timer_->set_real_time(true);
-  level_up_timer_->timeout.connect(this, [this] { ++finished_waits_; });
-  color_timer_ = add_child_new<engine::Timer>("ColorTimer", kFlashSeconds, true);
-  color_timer_->timeout.connect(this, [this] { paint_figures(kFigureColor); });
 }
 
 Global& EquipmentsWindow::state() const { return global(*tree()); }

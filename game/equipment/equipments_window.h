@@ -20,6 +20,7 @@ class BaseButton;
 class Button;
 class ColorRect;
 class Label;
+class Panel;
 class ScrollContainer;
 class TextureRect;
 class Timer;
@@ -80,6 +81,11 @@ class EquipmentsWindow : public ui::Window, public EquipWindowHost, public Creep
  private:
   Global& state() const;
   EquipmentRecord* slot_record() const;
+  void build_slot(engine::Panel& panel);
+  void build_stats(engine::Panel& panel);
+  void build_recycle_area(engine::Panel& panel);
+  void build_actions(engine::Panel& panel);
+  void build_inventory(engine::Panel& panel);
   void build_list();
   void refresh_tile_marks();
   void take_off(bool play_sound);
