@@ -1,0 +1,28 @@
+// A new player plays the campaign headless with the plain policy: auto-send, the souls spent on
+// the deck's cheapest level-up, boxes opened and the strongest items worn, and nothing else.
+
+#include <gtest/gtest.h>
+
+#include "game/state/global.h"
+#include "tests/player/support/headless_player.h"
+
+namespace player {
+namespace {
+
+constexpr double kHour = 3600;
+
+TEST(CampaignPlayerTest, ANewPlayerWithTheStartingDeckPlaysStagesAndNoneIsRetriedWhileCreepsWalk) {
+  engine::TestServices services;
+  HeadlessPlayer::make_new_account(services, "player-new", "Newcomer");
+  HeadlessPlayer newcomer(services);
+  newcomer.open_shell();
+  const CampaignLog log = newcomer.play_campaign(2 * kHour, 21);
+  SCOPED_TRACE(testing::Message() << log << "; " << newcomer.game_seconds() << " s of game time");
+  for (const std::string& problem : newcomer.problems()) ADD_FAILURE() << problem;
+  EXPECT_GT(log.stages_won, 0);
+  EXPECT_EQ(log.retries_while_walking, 0);
+  EXPECT_EQ(newcomer.state().deck, (std::vector<std::int64_t>{1})) << "the starting deck all along";
+}
+
+}  // namespace
+}  // namespace player
