@@ -12,6 +12,7 @@
 #include "game/battle/deck_sender.h"
 #include "game/battle/tower.h"
 #include "game/battle/unit.h"
+#include "game/battle/unit_sender.h"
 #include "game/creeps/card_prize_random.h"
 #include "game/rewards/won_prize.h"
 #include "game/state/constants.h"
@@ -99,8 +100,11 @@ void BossChallenge::pvp_frame(Global& g) {
 
 void BossChallenge::spawn_opponent(Global& g) {
   const arena::SendEntry* picked = g.get_random(sends_);
+  // The opponent sends at the pace the player's own send buttons keep, so neither side outnumbers
+  // the other by the clock alone: the picked card's countdown, whichever creep it spawns.
+  const CreepRecord* card = data_units_.find(picked->id);
+  spawn_timer_->start(card ? UnitSender::countdown_seconds(card->respawn_time, deck_enemy) : arena::kOpponentSpawnSeconds);
   const std::int64_t id = arena::take_send(sends_, std::size_t(picked - sends_.data()), data_units_);
-  spawn_timer_->start();
   const CreepRecord* record = data_units_.find(id);
   if (!record || !opponent_lane_) return;
   auto creep = std::make_unique<Unit>();
@@ -129,7 +133,9 @@ void BossChallenge::show_result() {
 void BossChallenge::on_zone(engine::Area2D* area, std::string_view zone_team) {
   Unit* creep = creep_at(area);
   if (!creep || ended_ || global(*tree()).player_dungeon.victory) return;
-  if (pvp_ && creep->team != zone_team) return;
+  // A zone takes only the creeps that attack its boss, so a lane that passes the other zone on its
+  // way does not end there.
+  if (creep->team != zone_team) return;
   if (!creep->leave_stage()) return;
   hit_boss(*creep);
 }

@@ -1,9 +1,8 @@
 #pragma once
-// The arena's map and timer lengths. The boss challenge winds the player's lane across the whole
-// field up to the boss; the PVP arena runs two lanes side by side: the player's up the left to the
-// opponent's dungeon at the top, the opponent's down the right to the player's dungeon at the
-// bottom. Both maps share the ten tower slots (1 and 6 the bosses, 2-5 and 7-10 the towers), the
-// three zones and the backdrops.
+// The arena's maps and timer lengths. The boss challenge winds the player's lane across the lower
+// field and up to the boss; the PVP arena runs two lanes, the player's up the left to the opponent's
+// dungeon at the top, the opponent's down the right to the player's dungeon at the bottom. A lane
+// comes into its boss's reach only on its last stretch, where it meets the boss's zone.
 
 #include <array>
 #include <cstddef>
@@ -18,39 +17,32 @@ struct Lane {
   std::vector<engine::Vector2> points;  // empty: the map has no such lane
 };
 
+// One arena map. Slot n is slots[n - 1]: 1 the opponent's boss (the boss of the challenge), 2-5 its
+// towers along the player's lane; 6 the player's boss, 7-10 the player's towers along the opponent's
+// lane. Each lane ends in the zone of the boss it attacks; the reveal zone is the band a lane crosses
+// on the way, where an invisible creep shows.
 struct ArenaMap {
   Lane player_lane;
   Lane opponent_lane;
+  std::array<engine::Vector2, 10> slots;
+  engine::Rect2 opponent_boss_zone;  // where the player's lane ends
+  engine::Rect2 player_boss_zone;    // where the opponent's lane ends
+  engine::Rect2 reveal_zone;
 };
 
-// The boss challenge: one long lane, the boss at its end.
-inline const ArenaMap kBossMap{
-    {{{60, 812}, {60, 690}, {516, 690}, {516, 540}, {60, 540}, {60, 410}, {288, 410}, {288, 340}}},
-    {},
-};
+// The boss challenge: one long lane that winds through the lower field, out of the boss's reach, and
+// turns up to the boss only for its last stretch. The boss map has no towers and no player's boss:
+// its slots past the first and its player's zone stand off the lane.
+ArenaMap boss_map();
 
-// The PVP arena: the opponent's dungeon fills the top half, the player's the bottom half. The
-// player's lane climbs the left edge and winds down through the opponent's towers to its boss; the
-// opponent's lane comes down the right edge and winds up through the player's towers to the
-// player's boss.
-inline const ArenaMap kDuelMap{
-    {{{40, 812}, {40, 130}, {180, 130}, {180, 390}, {288, 390}, {288, 340}}},
-    {{{536, 76}, {536, 770}, {396, 770}, {396, 490}, {288, 490}, {288, 560}}},
-};
+// The PVP arena: the opponent's dungeon fills the top half, the player's the bottom half, and each
+// half is the other turned about the field's centre, so both decks meet the same lane, towers and
+// boss reach. The player's lane climbs the left edge past its own dungeon and the opponent's towers,
+// then turns right to the opponent's boss; the opponent's lane does the same from the top right.
+ArenaMap duel_map();
 
-// Slot n is kSlots[n - 1]: 1 the opponent's boss (the boss of the challenge), 2-5 its towers along
-// the player's lane; 6 the player's boss, 7-10 the player's towers along the opponent's lane. A
-// boss stands low enough for its health bar to clear the top bar, and high enough to clear the deck.
-inline constexpr std::array<engine::Vector2, 10> kSlots{{
-    {288, 210}, {110, 180}, {110, 300}, {110, 420}, {380, 400},
-    {288, 690}, {466, 720}, {466, 600}, {466, 480}, {196, 480},
-}};
-
-// Where the player's lane ends at the opponent's boss, where the opponent's lane ends at the
-// player's, and the band both lanes cross on the way, where an invisible creep shows.
-inline constexpr engine::Rect2 kOpponentBossZone{{238, 345}, {100, 30}};
-inline constexpr engine::Rect2 kPlayerBossZone{{238, 515}, {100, 30}};
-inline constexpr engine::Rect2 kRevealZone{{0, 440}, {576, 20}};
+// The point of the other half that `p` stands for.
+engine::Vector2 turned_about_centre(engine::Vector2 p);
 
 // The PVP arena's halves: the opponent's dungeon above this line is drawn on its own ground.
 inline constexpr double kDungeonsBorder = 444;
@@ -107,7 +99,9 @@ inline constexpr std::array<FlashRow, 5> kFlashes{{
 inline constexpr double kRoadWidth = 38;
 
 // Timer lengths, in seconds of game time.
-inline constexpr double kOpponentSpawnSeconds = 1.6;  // between two of the opponent's creeps
+// After an opponent's send its own table does not know; every other send waits as long as the
+// player's send button of that creep would.
+inline constexpr double kOpponentSpawnSeconds = 1.6;
 inline constexpr double kExitSeconds = 3;             // the loss overlay, before the main menu
 inline constexpr double kTransitionSeconds = 2.5;     // a decided PVP fight, before its result
 

@@ -168,18 +168,18 @@ void BossChallenge::build_field(const arena::ArenaMap& map) {
   } else {
     for (const arena::BackdropRow& row : arena::kBackdrops) draw_backdrop(*backdrops_, row, map);
   }
-  opponent_decor_ = add_decor(*field, "OpponentDecoration", arena::kSlots[0]);
-  player_decor_ = add_decor(*field, "PlayerDecoration", arena::kSlots[5]);
+  opponent_decor_ = add_decor(*field, "OpponentDecoration", map.slots[0]);
+  player_decor_ = add_decor(*field, "PlayerDecoration", map.slots[5]);
   field->add_child_new<engine::Node2D>("DeadBodiesNode")->add_to_group("dead_bodies_node");
   player_lane_ = field->add_child_new<engine::Path2D>("PlayerLane", map.player_lane.points);
   if (!map.opponent_lane.points.empty())
     opponent_lane_ = field->add_child_new<engine::Path2D>("OpponentLane", map.opponent_lane.points);
   towers_ = field->add_child_new<engine::Node2D>("Towers");
-  for (std::size_t i = 0; i < arena::kSlots.size(); ++i)
-    towers_->add_child_new<engine::Node2D>("slot_" + std::to_string(i + 1))->position = arena::kSlots[i];
-  opponent_zone_ = add_zone(*field, "OpponentBossZone", arena::kOpponentBossZone);
-  player_zone_ = add_zone(*field, "PlayerBossZone", arena::kPlayerBossZone);
-  reveal_zone_ = add_zone(*field, "RevealZone", arena::kRevealZone);
+  for (std::size_t i = 0; i < map.slots.size(); ++i)
+    towers_->add_child_new<engine::Node2D>("slot_" + std::to_string(i + 1))->position = map.slots[i];
+  opponent_zone_ = add_zone(*field, "OpponentBossZone", map.opponent_boss_zone);
+  player_zone_ = add_zone(*field, "PlayerBossZone", map.player_boss_zone);
+  reveal_zone_ = add_zone(*field, "RevealZone", map.reveal_zone);
   opponent_zone_->area_entered.connect(this, [this](engine::Area2D* area) { on_zone(area, Constants::BLUE); });
   player_zone_->area_entered.connect(this, [this](engine::Area2D* area) { on_zone(area, Constants::RED); });
   reveal_zone_->area_entered.connect(this, [](engine::Area2D* area) {
@@ -201,7 +201,7 @@ void BossChallenge::ready() {
   const ScreenText text(tree());
   lost_->get_node<engine::Label>("Title")->text = text.tr("DEFEAT");
   lost_->get_node<engine::Label>("Hint")->text = text.tr("ARENA_LOST_HINT");
-  build_field(pvp_ ? arena::kDuelMap : arena::kBossMap);
+  build_field(pvp_ ? arena::duel_map() : arena::boss_map());
   if (pvp_) open_pvp(g);
   else open_boss_challenge(g);
 }

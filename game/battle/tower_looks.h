@@ -16,10 +16,13 @@ struct RangeShapeRow {
 
 namespace tower_look {
 
+// The reach of an arena boss: the arena maps let a lane into it only for the lane's last stretch.
+inline constexpr double kBossReach = 220;
+
 // Start-up keeps one or two of these by game state.
 inline constexpr RangeShapeRow kRangeShapes[] = {
     {"CollisionShape2D", true, {250, 0}},  // the plain range; doubled for a campaign boss
-    {"BossCollision", true, {320, 0}},
+    {"BossCollision", true, {kBossReach, 0}},
     {"PVPCollision", true, {260, 0}},
     {"DragonCollision", false, {576, 420}},
 };

@@ -40,6 +40,10 @@ double UnitSender::countdown_seconds(double respawn_time, bool pixie_on_deck) {
   return respawn_time / 3 * (pixie_on_deck ? 1 : 2);
 }
 
+double UnitSender::countdown_seconds(double respawn_time, const std::vector<std::int64_t>& deck) {
+  return countdown_seconds(respawn_time, std::find(deck.begin(), deck.end(), kPixie) != deck.end());
+}
+
 UnitSender::UnitSender() : engine::Control("UnitSender") {
   add_to_group("unitsender");
   custom_minimum_size = kSize;  // the width the bar's row gives it
@@ -68,8 +72,7 @@ void UnitSender::ready() {
   send_->texture_normal = sprite_texture;
   cover_->texture = sprite_texture;
   total_->text = std::to_string(wave_total);
-  const bool pixie = std::find(g.deck.begin(), g.deck.end(), kPixie) != g.deck.end();
-  timer_->set_wait_time(countdown_seconds(countdown, pixie));
+  timer_->set_wait_time(countdown_seconds(countdown, g.deck));
   if (element && !element_tag(*element).empty()) {
     element_->texture = std::string(element_tag(*element));
     element_->show();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/control.h"
 
@@ -49,6 +50,8 @@ class UnitSender : public engine::Control {
 
   // The countdown's length: two thirds of the respawn time, one third while creep 45 is on the deck.
   static double countdown_seconds(double respawn_time, bool pixie_on_deck);
+  // The same for a deck: whether creep 45 is on it.
+  static double countdown_seconds(double respawn_time, const std::vector<std::int64_t>& deck);
 
  protected:
   void ready() override;

@@ -34,7 +34,7 @@ TEST_F(BossFightTest, OpeningSetsTheBossOnSlotOneAndADeckSenderPerDeckCreep) {
   step();
   Tower* boss = arena->boss();
   ASSERT_TRUE(boss);
-  EXPECT_EQ(boss->position, arena::kSlots[0]);
+  EXPECT_EQ(boss->position, arena::boss_map().slots[0]);
   EXPECT_EQ(boss->health, 20000) << "the normal stats of the first boss";
   EXPECT_EQ(arena->deck()->senders().size(), 3u);
   EXPECT_EQ(arena->deck()->senders()[1]->wave_total, state->Units.find(2)->wave_total);
@@ -155,12 +155,8 @@ class HubFightTest : public ArenaTest {
   // The intro's way in: the hub starts the boss, the fight joins the hub, auto-send sends the deck.
   // The hub keeps the time scale at 1, so the faster run takes two physics steps a frame.
   FightResult fight_from_hub(int steps_per_frame) {
-    state->deck = {1, 2, 3};
-    for (std::int64_t id : state->deck) {
-      CreepRecord& creep = *state->Units.find(id);
-      creep.stats.health = 60000;
-      creep.stats.attack = 1500;
-    }
+    state->deck = {1, 2, 3, 12};
+    for (std::int64_t id : state->deck) state->Units.find(id)->level = encrypt(30);
     state->idle_auto = true;
     EXPECT_TRUE(open_boss("manhammer"));
     engine::NodeRef<BossChallenge> fight(arena);

@@ -14,6 +14,7 @@
 #include "game/arena/pvp_result_input.h"
 #include "game/battle/collision_layers.h"
 #include "game/battle/deck_sender.h"
+#include "game/battle/unit_sender.h"
 #include "game/data/rune_catalogue.h"
 #include "tests/game/arena/arena_fixture.h"
 
@@ -64,27 +65,35 @@ TEST_F(PvpFightTest, OpeningBuildsBothDungeonsAndSendsThePlayersDeckByItself) {
   step();
   ASSERT_TRUE(boss_of_team(Constants::BLUE));
   ASSERT_TRUE(boss_of_team(Constants::RED));
-  EXPECT_EQ(boss_of_team(Constants::BLUE)->position, arena::kSlots[0]);
-  EXPECT_EQ(boss_of_team(Constants::RED)->position, arena::kSlots[5]);
+  EXPECT_EQ(boss_of_team(Constants::BLUE)->position, arena::duel_map().slots[0]);
+  EXPECT_EQ(boss_of_team(Constants::RED)->position, arena::duel_map().slots[5]);
   EXPECT_EQ(tree.nodes_in_group("towers").size(), 10u);
   Tower* own_first = nullptr;
   for (engine::Node* node : tree.nodes_in_group("towers"))
-    if (auto* tower = dynamic_cast<Tower*>(node); tower->position == arena::kSlots[6]) own_first = tower;
+    if (auto* tower = dynamic_cast<Tower*>(node); tower->position == arena::duel_map().slots[6]) own_first = tower;
   ASSERT_TRUE(own_first);
   EXPECT_EQ(own_first->team, Constants::RED);
   EXPECT_EQ(own_first->type, "fire");
   EXPECT_EQ(own_first->damage, 480) << "160 per level";
 }
 
-TEST_F(PvpFightTest, TheOpponentSpawnsItsWholeDeckOnePerSpawnTimerWithTheWitchRule) {
+TEST_F(PvpFightTest, TheOpponentSendsAtThePaceOfThePlayersSendButtons) {
+  ASSERT_TRUE(open_pvp({1}, {}));
+  const double countdown = UnitSender::countdown_seconds(arena->data_units().find(1)->respawn_time, false);
+  const std::int64_t total = arena->data_units().find(1)->wave_total;
+  step();
+  EXPECT_EQ(spawned(total), 1);
+  run_watching(countdown * 0.8);
+  EXPECT_EQ(spawned(total), 1) << "one spawn per run of the spawn timer";
+  run_watching(countdown * 0.4);
+  EXPECT_EQ(spawned(total), 2) << "the timer runs as long as the player's Goblin button";
+}
+
+TEST_F(PvpFightTest, TheOpponentSpawnsItsWholeDeckWithTheWitchRule) {
   ASSERT_TRUE(open_pvp({1, 33}, {}));
   const CreepTable& units = arena->data_units();
   const std::int64_t total = units.find(1)->wave_total + units.find(33)->wave_total;
-  step();
-  EXPECT_EQ(spawned(total), 1);
-  run_watching(arena::kOpponentSpawnSeconds * 0.5);
-  EXPECT_EQ(spawned(total), 1) << "one spawn per run of the spawn timer";
-  run_watching(arena::kOpponentSpawnSeconds * double(total + 2));
+  run_watching(UnitSender::countdown_seconds(units.find(33)->respawn_time, false) * double(total + 2));
   EXPECT_EQ(spawned(total), total);
   EXPECT_EQ(seen, (std::set<std::int64_t>{10, 33})) << "every other creep spawns as the frog";
   for (Unit* creep : creeps_on(arena->opponent_lane())) {

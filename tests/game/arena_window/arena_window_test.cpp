@@ -78,7 +78,7 @@ TEST_F(ArenaInWindow, ABossFightFromTheListToItsPrizeWithTheSendButtonsPressed) 
   Shot mid;
   shoot("arena_boss_fight", mid, 10);
   EXPECT_GT(mid.varied({{0, 64}, {576, 760}}), 3000) << "the field, the lane, the boss and the creeps";
-  const engine::Vector2 boss = arena::kSlots[0];
+  const engine::Vector2 boss = arena::boss_map().slots[0];
   EXPECT_GT(mid.varied({{boss.x - 60, boss.y - 124}, {120, 36}}), 100) << "the boss's health bar below the top bar";
 
   global(tree).idle_auto = true;  // the deck's auto button takes over the sends
