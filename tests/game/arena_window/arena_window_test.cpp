@@ -1,9 +1,12 @@
 // The arena drawn in a real SDL window under Xvfb and played with real pointer events: Main, the
 // boss list, a row's start, the intro, the fight with its send buttons pressed, the prize over the
-// hub; a spent deck's loss overlay; a PVP fight with both lanes walking. Set CREEPLINE_SHOTS_DIR
-// to keep the shots.
+// hub, every hit on the boss at the lane's end; a spent deck's loss overlay; a PVP fight with both
+// lanes walking to the fall of the opponent's boss. Set CREEPLINE_SHOTS_DIR to keep the shots.
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/node_ref.h"
 #include "engine/ui/button.h"
@@ -11,6 +14,7 @@
 #include "game/arena/boss_challenge.h"
 #include "game/battle/deck_sender.h"
 #include "game/battle/tower.h"
+#include "game/battle/unit.h"
 #include "game/battle/unit_sender.h"
 #include "game/modes/boss_layout.h"
 #include "game/modes/boss_list_window.h"
@@ -40,8 +44,7 @@ class ArenaInWindow : public ScreensWindow {
       creep.is_on_deck = creep.id <= 3;
       if (creep.is_on_deck) {
         creep.own = true;
-        creep.stats.health = 60000;
-        creep.stats.attack = 1500;
+        creep.level = encrypt(30);
       }
     }
     open_shell_of_a_known_player();
@@ -82,8 +85,26 @@ TEST_F(ArenaInWindow, ABossFightFromTheListToItsPrizeWithTheSendButtonsPressed) 
   EXPECT_GT(mid.varied({{boss.x - 60, boss.y - 124}, {120, 36}}), 100) << "the boss's health bar below the top bar";
 
   global(tree).idle_auto = true;  // the deck's auto button takes over the sends
-  for (int i = 0; i < 60 * 120 && running; ++i) frames(1);
+  // Every hit on the boss comes from a creep that walked the lane to its end.
+  const double lane_length = arena->player_lane()->length();
+  double earliest_hit = lane_length;
+  int hits = 0;
+  for (int i = 0; i < 60 * 120 && running; ++i) {
+    std::vector<std::pair<engine::NodeRef<Unit>, double>> walking;
+    for (engine::Node* child : arena->player_lane()->children())
+      if (auto* creep = dynamic_cast<Unit*>(child)) walking.push_back({engine::NodeRef<Unit>(creep), creep->offset()});
+    const Number health = arena->boss()->health;
+    frames(1);
+    if (!running || !(arena->boss()->health < health)) continue;
+    ++hits;
+    double farthest = 0;  // the hitting creep has left the lane
+    for (const auto& [creep, offset] : walking)
+      if (!creep) farthest = std::max(farthest, offset);
+    earliest_hit = std::min(earliest_hit, farthest);
+  }
   ASSERT_FALSE(running) << "the boss fell";
+  EXPECT_GT(hits, 5);
+  EXPECT_GT(earliest_hit, lane_length - 80) << "hit at " << earliest_hit << " px of " << lane_length;
   WonPrize* prize = nullptr;
   for (engine::Node* child : hub()->children())
     if (auto* found = dynamic_cast<WonPrize*>(child)) prize = found;
@@ -100,7 +121,7 @@ TEST_F(ArenaInWindow, ASpentDeckShowsTheLossOverlay) {
   EXPECT_GT(varied_in_shot("arena_lost", {{0, 370}, {576, 160}}, 20), 800) << "the title and its line";
 }
 
-TEST_F(ArenaInWindow, APvpFightWalksBothLanesPastBothDungeons) {
+TEST_F(ArenaInWindow, APvpFightWalksBothLanesPastBothDungeonsToADecision) {
   Global& g = global(tree);
   g.player_dungeon.level = 3;
   g.game_state = std::string(Constants::PLAYER_DUNGEON);
@@ -108,14 +129,14 @@ TEST_F(ArenaInWindow, APvpFightWalksBothLanesPastBothDungeons) {
   ASSERT_TRUE(made);
   made->player_dungeon_params = PvpDungeon{};
   made->player_dungeon_params->level = 4;
-  made->player_dungeon_params->selected_boss = "wizard";
+  made->player_dungeon_params->selected_boss = "manhammer";
   for (std::size_t i = 0; i < made->player_dungeon_params->towers.size(); ++i)
     made->player_dungeon_params->towers.values[i] = {2, i % 2 ? "fire" : "water"};
   made->deck_enemy = {1, 2, 3};
   CreepTable units = Utils::uncompress_units(engine::Variant());
   for (CreepRecord& creep : units) creep.is_on_deck = creep.id <= 3;
   made->units_enemy = Utils::compress_units(units);
-  made->player_info = {"Rival", "rival-1", 620, "wizard"};
+  made->player_info = {"Rival", "rival-1", 620, "manhammer"};
   made->enemy_pvp_score = 620;
   shell->scenes()->add_child(std::move(made));
   Shot start;
@@ -124,6 +145,13 @@ TEST_F(ArenaInWindow, APvpFightWalksBothLanesPastBothDungeons) {
   Shot mid;
   shoot("arena_pvp_fight", mid, 300);
   EXPECT_GT(mid.varied({{0, 64}, {576, 760}}), 3000);
+
+  // The player's level-30 deck against the opponent's level-1 one: the opponent's boss falls.
+  for (int frame = 0; frame < 60 * 90 && !g.player_dungeon.victory; ++frame) frames(1);
+  EXPECT_EQ(g.player_dungeon.victory, Constants::BLUE);
+  Shot decided;
+  shoot("arena_pvp_decided", decided, 5);
+  EXPECT_GT(decided.varied({{0, 64}, {576, 760}}), 3000);
 }
 
 }  // namespace
