@@ -51,7 +51,7 @@ ArenaMap duel_map() {
   ArenaMap map;
   const engine::Vector2 boss{288, 190};
   map.player_lane.points = {{40, 812}, {40, boss.y}, lane_end(boss, kDuelBossStretch)};
-  map.slots = {{boss, {110, 390}, {110, 270}, {110, 150}, {200, 110}}};
+  map.slots = {{boss, {110, 400}, {110, 300}, {160, 120}, {200, 400}}};
   for (std::size_t i = 0; i < 5; ++i) map.slots[i + 5] = turned_about_centre(map.slots[i]);
   for (engine::Vector2 p : map.player_lane.points) map.opponent_lane.points.push_back(turned_about_centre(p));
   map.opponent_boss_zone = zone_before(map.player_lane.points.back(), kZoneReach);

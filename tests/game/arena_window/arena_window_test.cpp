@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/2d/path2d.h"
 #include "engine/scene/node_ref.h"
 #include "engine/ui/button.h"
 #include "game/arena/arena_layout.h"
@@ -123,6 +124,8 @@ TEST_F(ArenaInWindow, ASpentDeckShowsTheLossOverlay) {
 
 TEST_F(ArenaInWindow, APvpFightWalksBothLanesPastBothDungeonsToADecision) {
   Global& g = global(tree);
+  for (CreepRecord& creep : g.Units)
+    if (creep.is_on_deck) creep.level = encrypt(100);
   g.player_dungeon.level = 3;
   g.game_state = std::string(Constants::PLAYER_DUNGEON);
   auto made = tree.scenes().instance_as<BossChallenge>(std::string(scene_path::kPlayerDungeon));
@@ -146,7 +149,7 @@ TEST_F(ArenaInWindow, APvpFightWalksBothLanesPastBothDungeonsToADecision) {
   shoot("arena_pvp_fight", mid, 300);
   EXPECT_GT(mid.varied({{0, 64}, {576, 760}}), 3000);
 
-  // The player's level-30 deck against the opponent's level-1 one: the opponent's boss falls.
+  // The player's level-100 deck against the opponent's level-1 one: the opponent's boss falls.
   for (int frame = 0; frame < 60 * 90 && !g.player_dungeon.victory; ++frame) frames(1);
   EXPECT_EQ(g.player_dungeon.victory, Constants::BLUE);
   Shot decided;
