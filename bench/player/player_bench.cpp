@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@ void BM_CampaignFromANewAccount(benchmark::State& run) {
     run.counters["first_boss_won_at_level"] = double(first_boss_level);
     run.counters["goblin_level"] = double(game::decrypt(newcomer.one.state().Units.find(1)->level));
     run.counters["problems"] = double(newcomer.one.problems().size());
+    for (const std::string& problem : newcomer.one.problems()) std::fprintf(stderr, "problem: %s\n", problem.c_str());
   }
 }
 BENCHMARK(BM_CampaignFromANewAccount)->ArgName("hours")->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);

@@ -16,6 +16,7 @@
 #include "game/battle/campaign_level.h"
 #include "game/battle/deck_sender.h"
 #include "game/battle/level_map_handler.h"
+#include "game/battle/level_transition.h"
 #include "engine/2d/path2d.h"
 #include "game/battle/tower.h"
 #include "game/battle/unit.h"
@@ -41,6 +42,7 @@
 #include "game/raid/dragon_reward.h"
 #include "game/rewards/chest.h"
 #include "game/rewards/prize.h"
+#include "game/rewards/won_prize.h"
 #include "game/shell/game_scene.h"
 #include "game/shell/menu_confirmation.h"
 #include "game/state/global.h"
@@ -272,6 +274,10 @@ GameModes* HeadlessPlayer::open_hub() {
     return hub();
   }
   close_prize_screens();
+  // A campaign prize or stage transition leads on by itself; the menu is for the stage after it.
+  run_until([&] {
+    return !find_in<WonPrize>(shell_->scenes()) && !find_in<LevelTransition>(shell_->scenes());
+  }, kScreenSeconds);
   if (!press_bottom("MainButton")) return nullptr;
   if (!run_until([&] { return hub() != nullptr; }, kScreenSeconds)) {
     problems_.push_back("the main button opened no hub");
