@@ -1,7 +1,8 @@
 // Headless players over a few hours of game time, fourteen physics steps a frame, each run once:
 // - the campaign from a new account with the starting deck: the levels reached per hour, the
 //   retries and those with creeps still walking, and whether every gate of levels 1-20 was passed;
-//   on the way, each boss the hub offers is fought once a level;
+//   on the way, each boss the hub offers is fought once a level; and a deck with the necromancer,
+//   whose raised bodies join its stages, for an hour from level 5;
 // - the first boss against the starting Goblin never levelled;
 // - PVP through the local back end: matches between players of one strength, and between a deck a
 //   hundred levels up and one at level 10, counted as wins, losses and draws;
@@ -86,6 +87,23 @@ void BM_CampaignFromANewAccount(benchmark::State& run) {
   }
 }
 BENCHMARK(BM_CampaignFromANewAccount)->ArgName("hours")->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
+
+// A deck with the necromancer (15) at creep level 10 from dungeon level 5: raised bodies join its
+// stages, and no stage may be retried while they walk.
+void BM_CampaignWithANecromancerDeck(benchmark::State& run) {
+  for (auto _ : run) {
+    Player raiser("bench-necromancer");
+    raiser.one.set_deck({15, 2, 3}, 10);
+    raiser.one.state().currentLevel = 5;
+    const player::CampaignLog log = raiser.one.play_campaign(kHour);
+    run.counters["level_reached"] = double(log.end_level);
+    run.counters["stages_won"] = log.stages_won;
+    run.counters["retries"] = log.retries;
+    run.counters["retries_while_walking"] = log.retries_while_walking;
+    run.counters["most_walking_at_a_retry"] = log.most_walking_at_a_retry;
+  }
+}
+BENCHMARK(BM_CampaignWithANecromancerDeck)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_FirstBossAgainstAnUnlevelledGoblin(benchmark::State& run) {
   for (auto _ : run) {
