@@ -1,5 +1,5 @@
-// The hub's modes played headless from the hub's buttons: the first boss against the deck of a
-// player who has played the campaign and against a clearly weaker one, and mystic and raid runs at
+// The hub's modes played headless from the hub's buttons: the first boss against a deck a player
+// can have when the hub first offers it and against clearly weaker ones, and mystic and raid runs at
 // three strengths of one deck.
 
 #include <gtest/gtest.h>
@@ -29,22 +29,29 @@ struct Player {
   HeadlessPlayer one{services};
 };
 
-TEST(BossPlayerTest, TheFirstBossFightEndsForTheDeckACampaignPlayerHasAndForAWeakerOne) {
-  // The player the campaign made by the time the hub offers the first boss.
+// The first boss against a deck of four commons at level 10, and against two clearly weaker decks
+// of the starting Goblin alone: never levelled, and as an hour of the campaign left it.
+TEST(BossPlayerTest, TheFirstBossFallsToFourLevelledCommonsAndStandsAgainstTheGoblinAlone) {
+  Player four("player-boss-four");
+  four.one.state().currentLevel = 5;
+  four.one.set_deck(kDeck, 10);
+  const BossOutcome with_four = four.one.fight_boss("manhammer");
+
+  Player fresh("player-boss-fresh");
+  fresh.one.state().currentLevel = 5;
+  const BossOutcome with_fresh = fresh.one.fight_boss("manhammer");
+
   Player grown("player-boss-grown");
   grown.one.play_campaign(kHour, 5);
   grown.one.state().currentLevel = std::max<std::int64_t>(grown.one.state().currentLevel, 5);
   const BossOutcome with_grown = grown.one.fight_boss("manhammer");
 
-  // The same level, with the starting Goblin never levelled.
-  Player weak("player-boss-weak");
-  weak.one.state().currentLevel = 5;
-  const BossOutcome with_weak = weak.one.fight_boss("manhammer");
-
-  SCOPED_TRACE(testing::Message() << "grown: " << with_grown << "; weak: " << with_weak);
-  for (const BossOutcome& fight : {with_grown, with_weak}) {
-    EXPECT_TRUE(fight.started);
-    EXPECT_NE(fight.won, fight.lost) << "every fight ends, one way";
+  SCOPED_TRACE(testing::Message() << "four commons: " << with_four << "; fresh Goblin: " << with_fresh
+                                  << "; campaign Goblin: " << with_grown);
+  EXPECT_TRUE(with_four.won);
+  for (const BossOutcome& weaker : {with_fresh, with_grown}) {
+    EXPECT_TRUE(weaker.lost);
+    EXPECT_GT(weaker.boss_health_left, 0);
   }
 }
 
