@@ -38,13 +38,15 @@ class ArenaTest : public BattleTest {
     return arena;
   }
 
-  // An opponent document's "units": every creep of the catalogue, those of `deck` on the deck.
-  static engine::Variant units_document(const std::vector<std::int64_t>& deck) {
+  // An opponent document's "units": every creep of the catalogue, those of `deck` on the deck at
+  // creep level `level`.
+  static engine::Variant units_document(const std::vector<std::int64_t>& deck, std::int64_t level = 1) {
     CreepTable fresh = Utils::uncompress_units(engine::Variant());
     engine::VariantArray units;
     for (CreepRecord& creep : fresh) {
       creep.own = true;
       creep.is_on_deck = std::find(deck.begin(), deck.end(), creep.id) != deck.end();
+      if (creep.is_on_deck && level > 1) creep.level = encrypt(level);
       units.push_back(CompressedUnit::of(creep).to_variant());
     }
     return engine::Variant(std::move(units));

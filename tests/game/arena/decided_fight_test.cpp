@@ -28,19 +28,6 @@ class DecidedFightTest : public ArenaTest {
     state->idle_auto = true;
   }
 
-  // An opponent document's "units" with its deck at `level`.
-  static engine::Variant opponent_units(const std::vector<std::int64_t>& deck, std::int64_t level) {
-    CreepTable fresh = Utils::uncompress_units(engine::Variant());
-    engine::VariantArray units;
-    for (CreepRecord& creep : fresh) {
-      creep.own = true;
-      creep.is_on_deck = std::find(deck.begin(), deck.end(), creep.id) != deck.end();
-      if (creep.is_on_deck) creep.level = encrypt(level);
-      units.push_back(CompressedUnit::of(creep).to_variant());
-    }
-    return engine::Variant(std::move(units));
-  }
-
   // The boss challenge against Man Hammer until the boss falls or the loss overlay shows.
   bool boss_fight_won() {
     if (!open_boss("manhammer")) return false;
@@ -63,7 +50,7 @@ class DecidedFightTest : public ArenaTest {
   }
 
   // Sets the opponent's creep levels before the fight joins the tree.
-  void prepare(BossChallenge& fight) override { fight.units_enemy = opponent_units(kCommons, next_opponent_level); }
+  void prepare(BossChallenge& fight) override { fight.units_enemy = units_document(kCommons, next_opponent_level); }
   std::int64_t next_opponent_level = 1;
 };
 

@@ -84,15 +84,14 @@ TEST_P(LaneEndTest, TheLaneStaysOutOfItsBossesReachUntilItsLastStretch) {
       c.team == Constants::RED ? map.opponent_lane.points : map.player_lane.points;
   const engine::Vector2 boss = c.team == Constants::RED ? map.slots[5] : map.slots[0];
   const engine::Path2D path("Lane", points);
-  double in_reach = 0;
-  for (double at = 0; at < path.length(); at += 1) {
+  double first_in_reach = -1;
+  for (double at = 0; at <= path.length() && first_in_reach < 0; at += 1) {
     const engine::Vector2 p = path.sample(at);
-    if (std::hypot(p.x - boss.x, p.y - boss.y) < tower_look::kBossReach + kCreepRadius) {
-      EXPECT_GT(at, path.length() - kLastStretch) << "in the boss's reach at " << at << " of " << path.length();
-      in_reach += 1;
-    }
+    if (std::hypot(p.x - boss.x, p.y - boss.y) < tower_look::kBossReach + kCreepRadius) first_in_reach = at;
   }
-  EXPECT_GT(in_reach, 0) << "the lane ends inside the reach";
+  EXPECT_GE(first_in_reach, 0) << "the lane ends inside the reach";
+  EXPECT_GT(first_in_reach, path.length() - kLastStretch) << "in the boss's reach from " << first_in_reach << " of "
+                                                          << path.length() << " px";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMaps, LaneEndTest, ::testing::ValuesIn(kLanes));
