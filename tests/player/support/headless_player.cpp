@@ -48,6 +48,7 @@
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/state/worn_items.h"
 #include "tests/game/returning_player.h"
 
 namespace player {
@@ -92,27 +93,20 @@ std::pair<CreepRecord*, Number> cheapest_level_up(Global& g) {
   return best;
 }
 
-std::optional<std::int64_t>& worn(CreepRecord& creep, std::string_view kind) {
-  if (kind == "sword") return creep.sword;
-  if (kind == "shield") return creep.shield;
-  if (kind == "boots") return creep.boots;
-  return creep.accessory;
-}
-
 Number item_strength(const Global& g, const EquipmentRecord& item) {
   return g.calculate_base_stats_equipment(item, g.available_equips, true);
 }
 
-// The strongest owned item of `kind` that no other creep wears, when it is stronger than what
+// The strongest owned item of `kind` (several creeps may wear one), when it is stronger than what
 // `creep` wears now.
 std::optional<std::int64_t> better_item(Global& g, CreepRecord& creep, std::string_view kind) {
   const EquipmentRecord* current = nullptr;
-  if (const std::optional<std::int64_t>& id = worn(creep, kind))
+  if (const std::optional<std::int64_t>* id = creep_slot(creep, kind); id && *id)
     for (const EquipmentRecord& item : g.available_equips)
-      if (item.id == *id) current = &item;
+      if (item.id == **id) current = &item;
   const EquipmentRecord* best = current;
   for (const EquipmentRecord& item : g.available_equips) {
-    if (item.type != kind || (item.equipped && &item != current)) continue;
+    if (item.type != kind) continue;
     if (!best || item_strength(g, item) > item_strength(g, *best)) best = &item;
   }
   if (!best || best == current) return std::nullopt;

@@ -109,7 +109,7 @@ class HeadlessPlayer {
   CampaignLog play_campaign(double seconds, std::int64_t stop_level = INT64_MAX);
 
   // The creeps screen: the deck's cheapest level-up bought while the souls last, then for each deck
-  // creep and item kind the strongest owned item not worn by another creep. Gives the levels bought.
+  // creep and item kind the strongest owned item. Gives the levels bought.
   int upgrade_deck();
 
   // The boss the hub's boss challenge entry offers now (the next one not beaten), when its gate is
@@ -138,7 +138,6 @@ class HeadlessPlayer {
   bool press_bottom(std::string_view button);
   // Why a press missed its control, for the problems.
   std::string missed(engine::Control* control);
-  bool start_next_stage_upgrades();
   void open_held_boxes();
   void close_prize_screens();
   void equip_strongest(std::int64_t creep_id);
