@@ -1,6 +1,7 @@
 // PVP played headless against the real local back end: the defender's stored document is the
 // opponent the challenger's search finds, and the challenger plays the fight from the hub's PVP
-// menu. Matches between players of one strength, and between a much stronger and a weaker deck.
+// menu. Between players of one strength most matches are decided; a much stronger deck wins every
+// match and a much weaker one loses every match.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace player {
 namespace {
 
 const std::vector<std::int64_t> kDeck = {1, 2, 3, 12};
-constexpr int kMatches = 4;
+constexpr int kMatches = 6;
 
 struct Tally {
   int wins = 0, losses = 0, draws = 0, unfinished = 0;
@@ -65,17 +66,24 @@ class PvpPlayerTest : public ::testing::Test {
   }
 };
 
-TEST_F(PvpPlayerTest, EveryMatchBetweenStoredPlayersEndsWithAResult) {
+TEST_F(PvpPlayerTest, MatchesBetweenOneStrengthAreDecidedAndAMuchStrongerDeckWins) {
   struct Case {
     const char* what;
     std::int64_t challenger, defender;
   };
   const Case cases[] = {{"one strength", 30, 30}, {"much stronger", 100, 10}, {"much weaker", 10, 100}};
+  std::vector<Tally> tallies;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Tally tally = matches(c.challenger, c.defender);
-    EXPECT_EQ(tally.unfinished, 0) << tally;
+    tallies.push_back(matches(c.challenger, c.defender));
+    EXPECT_EQ(tallies.back().unfinished, 0) << tallies.back();
   }
+  const Tally& even = tallies[0];
+  SCOPED_TRACE(testing::Message() << "one strength: " << even << "; much stronger: " << tallies[1]
+                                  << "; much weaker: " << tallies[2]);
+  EXPECT_GT(even.wins + even.losses, 2 * even.draws) << "draws are the exception";
+  EXPECT_EQ(tallies[1].wins, kMatches);
+  EXPECT_EQ(tallies[2].losses, kMatches);
 }
 
 }  // namespace
