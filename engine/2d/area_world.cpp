@@ -157,12 +157,13 @@ void AreaWorld::place_bodies() {
   now_mark_.resize(n);
   old_mark_.resize(n);
   shapes_.clear();
+  const Node2D::PlacingPass pass;
   for (std::size_t i = 0; i < n; ++i) {
     Body& body = bodies_[i];
     first_shape_[i] = static_cast<std::uint32_t>(shapes_.size());
     shape_count_[i] = 0;
     if (!body.area) continue;
-    const Transform2D placed = body.area->global_transform();
+    const Transform2D& placed = body.area->global_transform(pass);
     moved_[i] = body.placed ? placed.origin - body.last_origin : Vector2{};
     body.last_origin = placed.origin;
     body.placed = true;
