@@ -235,15 +235,13 @@ void AreaWorld::sweep() {
   // each other are never paired.
   open_watching_.clear();
   open_seen_.clear();
+  // Spans that closed drop out of the open lists in place, so the lists stay in sweep order and an
+  // area meets its partners in the same order from one step to the next while their order holds.
   auto try_open = [this](std::vector<Open>& open, const Span& s, bool s_first) {
-    for (std::size_t w = 0; w < open.size();) {
-      const Open& o = open[w];
-      if (o.hi < s.lo) {
-        open[w] = open.back();
-        open.pop_back();
-        continue;
-      }
-      ++w;
+    std::size_t kept = 0;
+    for (const Open& o : open) {
+      if (o.hi < s.lo) continue;
+      open[kept++] = o;
       const bool interest = s_first ? (s.mask & o.layer) != 0 : ((o.mask & s.layer) | (s.mask & o.layer)) != 0;
       if (interest && o.cross_lo <= s.cross_hi && s.cross_lo <= o.cross_hi) {
         if (s_first)
@@ -252,6 +250,7 @@ void AreaWorld::sweep() {
           test_pair(spans_[o.span], s);
       }
     }
+    open.resize(kept);
   };
   for (std::uint32_t k = 0; k < spans_.size(); ++k) {
     const Span& s = spans_[k];
