@@ -57,10 +57,11 @@ void AreaWorld::link(Area2D* area, Area2D* other) {
 
 void AreaWorld::unlink(Area2D* area, Area2D* other) {
   ++area->overlap_changes_;
-  auto& list = area->overlapping_;
-  if (auto it = std::find(list.begin(), list.end(), other); it != list.end()) {
-    area->overlap_slots_.erase(area->overlap_slots_.begin() + (it - list.begin()));
-    list.erase(it);
+  // Found by the other's slot: a short number, not a pointer, to compare along a long list.
+  auto& slots = area->overlap_slots_;
+  if (auto it = std::find(slots.begin(), slots.end(), static_cast<std::uint32_t>(other->world_slot_)); it != slots.end()) {
+    area->overlapping_.erase(area->overlapping_.begin() + (it - slots.begin()));
+    slots.erase(it);
   }
   auto& seen = other->seen_by_;
   if (auto it = std::find(seen.begin(), seen.end(), area); it != seen.end()) {
@@ -113,6 +114,11 @@ void AreaWorld::remove(Area2D* area) {
     if (Area2D* other = ref.get(); other && self) area->area_exited.emit(other);
 }
 
+bool AreaWorld::still_joined(const Area2D* area, std::uint64_t joined) const {
+  const auto slot = static_cast<std::size_t>(area->world_slot_);
+  return area->world_slot_ >= 0 && slot < bodies_.size() && bodies_[slot].area == area && bodies_[slot].joined == joined;
+}
+
 void AreaWorld::place_newcomers() {
   if (!has_newcomers_) return;
   has_newcomers_ = false;
@@ -157,12 +163,13 @@ void AreaWorld::place_bodies() {
   now_mark_.resize(n);
   old_mark_.resize(n);
   shapes_.clear();
+  const Node2D::PlacingPass pass;
   for (std::size_t i = 0; i < n; ++i) {
     Body& body = bodies_[i];
     first_shape_[i] = static_cast<std::uint32_t>(shapes_.size());
     shape_count_[i] = 0;
     if (!body.area) continue;
-    const Transform2D placed = body.area->global_transform();
+    const Transform2D& placed = body.area->global_transform(pass);
     moved_[i] = body.placed ? placed.origin - body.last_origin : Vector2{};
     body.last_origin = placed.origin;
     body.placed = true;
@@ -234,15 +241,13 @@ void AreaWorld::sweep() {
   // each other are never paired.
   open_watching_.clear();
   open_seen_.clear();
+  // Spans that closed drop out of the open lists in place, so the lists stay in sweep order and an
+  // area meets its partners in the same order from one step to the next while their order holds.
   auto try_open = [this](std::vector<Open>& open, const Span& s, bool s_first) {
-    for (std::size_t w = 0; w < open.size();) {
-      const Open& o = open[w];
-      if (o.hi < s.lo) {
-        open[w] = open.back();
-        open.pop_back();
-        continue;
-      }
-      ++w;
+    std::size_t kept = 0;
+    for (const Open& o : open) {
+      if (o.hi < s.lo) continue;
+      open[kept++] = o;
       const bool interest = s_first ? (s.mask & o.layer) != 0 : ((o.mask & s.layer) | (s.mask & o.layer)) != 0;
       if (interest && o.cross_lo <= s.cross_hi && s.cross_lo <= o.cross_hi) {
         if (s_first)
@@ -251,6 +256,7 @@ void AreaWorld::sweep() {
           test_pair(spans_[o.span], s);
       }
     }
+    open.resize(kept);
   };
   for (std::uint32_t k = 0; k < spans_.size(); ++k) {
     const Span& s = spans_[k];
@@ -304,10 +310,12 @@ void AreaWorld::collect_changes() {
     const std::vector<std::uint32_t>& before = area->overlap_slots_;
     for (std::size_t k = 0; k < before.size(); ++k) {
       old_mark_[before[k]] = mark_;
-      if (now_mark_[before[k]] != mark_) events_.push_back({area, area->overlapping_[k], bodies_[i].joined, k, false});
+      if (now_mark_[before[k]] != mark_)
+        events_.push_back({area, area->overlapping_[k], bodies_[i].joined, bodies_[before[k]].joined, k, false});
     }
     for (std::uint32_t j : now)
-      if (old_mark_[j] != mark_) events_.push_back({area, bodies_[j].area, bodies_[i].joined, bodies_[j].joined, true});
+      if (old_mark_[j] != mark_)
+        events_.push_back({area, bodies_[j].area, bodies_[i].joined, bodies_[j].joined, bodies_[j].joined, true});
     last.swap(now);
     now.clear();
     in_sync_[i] = events_.size() == events_before ? area->overlap_changes_ : kOutOfSync;
@@ -328,13 +336,16 @@ void AreaWorld::announce() {
     Area2D* area = e.area.get();
     Area2D* other = e.other.get();
     if (!area || !area->is_inside_tree() || !other) continue;
+    // Only leaving the world ends an overlap outside this loop, and an area that comes back joins
+    // anew: so an overlap found at the check still holds while both keep the join they had then. Each
+    // pair has one event, so an entry finds its pair not yet linked.
     if (e.entered) {
-      if (!other->is_inside_tree() || area->overlaps_area(other)) continue;
+      if (!other->is_inside_tree()) continue;
       if (area->is_leaving_tree() || other->is_leaving_tree()) continue;
       link(area, other);
       area->area_entered.emit(other);
     } else {
-      if (!area->overlaps_area(other)) continue;
+      if (!still_joined(area, e.area_joined) || !still_joined(other, e.other_joined)) continue;
       unlink(area, other);
       area->area_exited.emit(other);
     }

@@ -57,7 +57,7 @@ class AreaWorld {
   struct Event {
     NodeRef<Area2D> area;
     NodeRef<Area2D> other;
-    std::uint64_t area_joined;
+    std::uint64_t area_joined, other_joined;
     std::uint64_t rank;  // exits: place in the area's list; entries: when the other joined
     bool entered;
   };
@@ -65,6 +65,8 @@ class AreaWorld {
   // `area` starts or stops holding `other` among its overlaps.
   static void link(Area2D* area, Area2D* other);
   static void unlink(Area2D* area, Area2D* other);
+  // Whether the area is in this world still with the join it had.
+  bool still_joined(const Area2D* area, std::uint64_t joined) const;
 
   void release_slots();
   void place_bodies();

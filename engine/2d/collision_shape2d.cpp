@@ -61,13 +61,8 @@ bool circle_meets_box(Vector2 c, double r, Vector2 box_center, Vector2 half) {
 
 }  // namespace
 
-bool WorldShape::overlaps(const WorldShape& o) const {
+bool WorldShape::overlaps_unlike(const WorldShape& o) const {
   using K = CollisionShape2D::Kind;
-  if (kind == K::Circle && o.kind == K::Circle) {
-    Vector2 d = center - o.center;
-    double reach = radius + o.radius;
-    return d.x * d.x + d.y * d.y < reach * reach;
-  }
   if (kind == K::Circle) return circle_meets_box(center, radius, o.center, o.half_size);
   if (o.kind == K::Circle) return circle_meets_box(o.center, o.radius, center, half_size);
   return std::abs(center.x - o.center.x) < half_size.x + o.half_size.x &&

@@ -40,8 +40,18 @@ struct WorldShape {
 
   // `parent_global` is the global transform of the shape's parent (its area).
   static WorldShape of(const CollisionShape2D& shape, const Transform2D& parent_global);
-  bool overlaps(const WorldShape& other) const;
+  // Inline for the sweep, where most pairs are two circles.
+  bool overlaps(const WorldShape& other) const {
+    if (kind != CollisionShape2D::Kind::Circle || other.kind != CollisionShape2D::Kind::Circle)
+      return overlaps_unlike(other);
+    const Vector2 d = center - other.center;
+    const double reach = radius + other.radius;
+    return d.x * d.x + d.y * d.y < reach * reach;
+  }
   Rect2 bounds() const;
+
+ private:
+  bool overlaps_unlike(const WorldShape& other) const;  // any pair but two circles
 };
 
 }  // namespace engine

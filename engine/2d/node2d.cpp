@@ -1,5 +1,7 @@
 #include "engine/2d/node2d.h"
 
+#include <atomic>
+
 #include "engine/2d/canvas_parent.h"
 
 namespace engine {
@@ -41,13 +43,34 @@ Transform2D Node2D::parent_transform() const {
   return Transform2D{};
 }
 
-Transform2D Node2D::global_transform() const {
-  Transform2D placed = parent_transform();
-  if (rotation == 0 && scale == Vector2{1, 1}) {  // most nodes only move: no basis to compose
-    placed.origin = placed.xform(position);
-    return placed;
+namespace {
+
+Transform2D placed_under(Transform2D parent, const Node2D& node) {
+  if (node.rotation == 0 && node.scale == Vector2{1, 1}) {  // most nodes only move: no basis to compose
+    parent.origin = parent.xform(node.position);
+    return parent;
   }
-  return placed * transform();
+  return parent * node.transform();
+}
+
+}  // namespace
+
+Transform2D Node2D::global_transform() const { return placed_under(parent_transform(), *this); }
+
+Node2D::PlacingPass::PlacingPass() {
+  static std::atomic<std::uint64_t> passes{0};
+  id_ = ++passes;
+}
+
+const Transform2D& Node2D::global_transform(const PlacingPass& pass) const {
+  if (placed_in_ == pass.id()) return placed_;
+  Placer above = placer();
+  Transform2D parent;
+  if (above.node2d) parent = above.node2d->global_transform(pass);
+  else if (above.canvas) parent.origin = above.canvas->canvas_origin();
+  placed_ = placed_under(parent, *this);
+  placed_in_ = pass.id();
+  return placed_;
 }
 
 void Node2D::set_global_position(Vector2 global) { position = parent_transform().affine_inverse().xform(global); }

@@ -2,6 +2,8 @@
 // A node placed in the 2D world: position, rotation and scale relative to the Node2D (or CanvasParent)
 // above it, draw order, visibility and tint.
 
+#include <cstdint>
+
 #include "engine/2d/transform2d.h"
 #include "engine/core/math.h"
 #include "engine/scene/node.h"
@@ -37,6 +39,18 @@ class Node2D : public Node {
   Vector2 to_global(Vector2 local) const { return global_transform().xform(local); }
   Vector2 to_local(Vector2 global) const { return global_transform().affine_inverse().xform(global); }
 
+  // A stretch of work in which no node moves, such as the overlap check placing its areas: within one,
+  // each node's global transform is composed once, and the nodes below it reuse it.
+  class PlacingPass {
+   public:
+    PlacingPass();
+    std::uint64_t id() const { return id_; }
+
+   private:
+    std::uint64_t id_;
+  };
+  const Transform2D& global_transform(const PlacingPass& pass) const;
+
  protected:
   // Subclasses that override these call them first.
   void engine_entered_tree() override;
@@ -54,6 +68,9 @@ class Node2D : public Node {
   // Looked up once while in the tree: a node's ancestors only change by leaving the tree.
   Placer placer_in_tree_;
   bool placer_cached_ = false;
+  // The global transform as composed in the pass `placed_in_`.
+  mutable Transform2D placed_;
+  mutable std::uint64_t placed_in_ = 0;
 };
 
 }  // namespace engine

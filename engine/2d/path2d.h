@@ -20,9 +20,16 @@ class Path2D : public Node2D {
   Vector2 sample(double offset) const;
   // The unit direction of travel at `offset`; zero for a path without length.
   Vector2 direction(double offset) const;
+  // The same, for a walker that keeps the segment it is on in `segment`: finding it from there costs
+  // a step or two instead of a search.
+  Vector2 sample(double offset, std::size_t& segment) const;
+  Vector2 direction(double offset, std::size_t& segment) const;
 
  private:
   std::size_t segment_at(double offset) const;
+  std::size_t segment_from(double offset, std::size_t& segment) const;
+  Vector2 point_on(std::size_t segment, double offset) const;
+  Vector2 direction_from(std::size_t segment) const;
 
   std::vector<Vector2> points_;
   std::vector<double> lengths_;  // distance from the first point to each point

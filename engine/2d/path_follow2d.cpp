@@ -31,9 +31,9 @@ void PathFollow2D::set_offset(double offset) {
   } else {
     offset_ = std::clamp(offset, 0.0, length);
   }
-  position = p->sample(offset_);
+  position = p->sample(offset_, segment_);
   if (!rotates) return;
-  if (Vector2 d = p->direction(offset_); d != Vector2{}) rotation = std::atan2(d.y, d.x);
+  if (Vector2 d = p->direction(offset_, segment_); d != Vector2{}) rotation = std::atan2(d.y, d.x);
 }
 
 double PathFollow2D::progress_ratio() const {

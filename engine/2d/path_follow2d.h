@@ -36,6 +36,7 @@ class PathFollow2D : public Node2D {
 
   double offset_ = 0;
   const Path2D* path_in_tree_ = nullptr;  // the parent path, looked up once while in the tree
+  std::size_t segment_ = 0;  // of the path, where the node was last placed
 };
 
 }  // namespace engine

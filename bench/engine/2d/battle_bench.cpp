@@ -1,12 +1,16 @@
-// The battle loop of the area world: creeps walking a zig-zag path, towers shooting the nearest creep
-// in range every 0.4 s, bullets flying until they hit or leave the screen. One benchmark iteration is
-// one physics step (a frame at time scale 1), after 300 warm-up steps.
+// The battle script (battle_script.h) played by the engine's nodes in the area world, and by the bare
+// loop beside it: the least the same work takes, and that with every overlapping pair reported. One
+// benchmark iteration is one physics step (a frame at time scale 1), after 300 warm-up steps. Each
+// run checks that the loops told the same shots, hits, deaths and arrivals.
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "bench/engine/2d/bare_battle.h"
 #include "engine/2d/area2d.h"
 #include "engine/2d/collision_shape2d.h"
 #include "engine/2d/path2d.h"
@@ -17,24 +21,10 @@
 namespace engine {
 namespace {
 
-constexpr double kStep = SceneTree::kPhysicsStep;
-constexpr int kWarmUpSteps = 300;
-constexpr int kTimedSteps = 3000;
-constexpr double kCreepSpeed = 160;
-constexpr double kCreepRadius = 20;
-constexpr double kCreepHealth = 1000;
-constexpr double kRange = 250;
-constexpr double kCooldown = 0.4;
-constexpr double kBulletSpeed = 1950;
-constexpr double kBulletRadius = 6;
-constexpr double kDamage = 181;
+using namespace battle_script;
 
 // Every area on layer 1 and mask 1, or the game's scheme: creeps are seen but watch nothing.
 enum class Layers { AllSeeAll, CreepsWatchNothing };
-
-struct Tally {
-  int shots = 0, hits = 0, deaths = 0, arrivals = 0;
-};
 
 class Creep : public PathFollow2D {
  public:
@@ -117,20 +107,13 @@ class Tower : public Area2D {
   bool can_shoot_ = true;
 };
 
-// Twelve points zig-zagging down the screen.
-std::vector<Vector2> zig_zag() {
-  std::vector<Vector2> points;
-  for (int i = 0; i < 12; ++i) points.push_back({i % 2 == 0 ? 40.0 : 536.0, 40 + 960.0 * i / 11});
-  return points;
-}
-
 // Keeps `count` creeps on the path: one that dies or walks off the end is replaced at the start.
 class Field : public Node {
  public:
   Field(Layers layers, int creeps, int towers) : Node("Field"), layers_(layers), creeps_(creeps) {
     path_ = add_child_new<Path2D>("Path", zig_zag());
     for (int i = 0; i < creeps; ++i) path_->add_child_new<Creep>(layers, path_->length() * i / creeps);
-    for (int i = 0; i < towers; ++i) add_child_new<Tower>(tally, layers, Vector2{288, 100.0 + 130 * i});
+    for (int i = 0; i < towers; ++i) add_child_new<Tower>(tally, layers, tower_spot(i, towers));
   }
   Tally tally;
 
@@ -155,21 +138,77 @@ class Field : public Node {
   Path2D* path_;
 };
 
+void count_work(benchmark::State& state, const Tally& total, const Tally& before) {
+  state.counters["shots"] = total.shots - before.shots;
+  state.counters["hits"] = total.hits - before.hits;
+  state.counters["deaths"] = total.deaths - before.deaths;
+  state.counters["arrivals"] = total.arrivals - before.arrivals;
+}
+
+// The engine's tally over the whole run, by creeps and towers: the figure every loop must match.
+using Case = std::pair<int, int>;
+std::map<Case, Tally>& engine_tallies() {
+  static std::map<Case, Tally> tallies;
+  return tallies;
+}
+
+Tally engine_tally(Case run) {
+  auto& tallies = engine_tallies();
+  if (auto it = tallies.find(run); it != tallies.end()) return it->second;
+  SceneTree tree;
+  auto* field = tree.root()->add_child_new<Field>(Layers::CreepsWatchNothing, run.first, run.second);
+  for (int i = 0; i < kWarmUpSteps + kTimedSteps; ++i) tree.step(kStep);
+  return tallies[run] = field->tally;
+}
+
+void check_work(benchmark::State& state, Case run, const Tally& tally) {
+  if (tally != engine_tally(run)) state.SkipWithError("the loops did different work");
+}
+
 void BM_BattleStep(benchmark::State& state) {
   const auto layers = static_cast<Layers>(state.range(2));
+  const Case run{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
   SceneTree tree;
-  auto* field = tree.root()->add_child_new<Field>(layers, static_cast<int>(state.range(0)),
-                                                  static_cast<int>(state.range(1)));
+  auto* field = tree.root()->add_child_new<Field>(layers, run.first, run.second);
   for (int i = 0; i < kWarmUpSteps; ++i) tree.step(kStep);
   const Tally before = field->tally;
   for (auto _ : state) tree.step(kStep);
-  state.counters["shots"] = field->tally.shots - before.shots;
-  state.counters["hits"] = field->tally.hits - before.hits;
-  state.counters["deaths"] = field->tally.deaths - before.deaths;
+  count_work(state, field->tally, before);
   state.counters["areas"] = static_cast<double>(tree.nodes_in_group("Creeps").size() + state.range(1));
+  if (state.iterations() == kTimedSteps) {
+    engine_tallies().emplace(run, field->tally);
+    check_work(state, run, field->tally);
+  }
 }
 BENCHMARK(BM_BattleStep)
     ->ArgNames({"creeps", "towers", "creeps_watch_nothing"})
+    ->Args({100, 7, 0})
+    ->Args({400, 14, 0})
+    ->Args({1600, 28, 0})
+    ->Args({100, 7, 1})
+    ->Args({400, 14, 1})
+    ->Args({1600, 28, 1})
+    ->Iterations(kTimedSteps)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_BareBattleStep(benchmark::State& state) {
+  const Case run{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+  BareBattle battle(run.first, run.second, state.range(2) != 0);
+  for (int i = 0; i < kWarmUpSteps; ++i) battle.step();
+  const Tally before = battle.tally();
+  std::size_t pairs = 0, changes = 0;
+  for (auto _ : state) {
+    battle.step();
+    pairs += battle.pairs();
+    changes += battle.pair_changes();
+  }
+  count_work(state, battle.tally(), before);
+  state.counters["pairs"] = benchmark::Counter(static_cast<double>(pairs), benchmark::Counter::kAvgIterations);
+  state.counters["pair_changes"] = benchmark::Counter(static_cast<double>(changes), benchmark::Counter::kAvgIterations);
+  if (state.iterations() == kTimedSteps) check_work(state, run, battle.tally());
+}
+BENCHMARK(BM_BareBattleStep)
+    ->ArgNames({"creeps", "towers", "all_pairs"})
     ->Args({100, 7, 0})
     ->Args({400, 14, 0})
     ->Args({1600, 28, 0})
