@@ -46,7 +46,7 @@ void get_user_info(Services& services, const Request& req, Response& res) {
     return;
   }
   // First login: the posted document becomes the stored one. Its update time is 0: no earlier visit.
-  if (!may_write(services, req, res, request->player_id)) return;
+  if (!may_write(services, req, res, request->player_id, stored_bytes(req, {request->player_id}))) return;
   StoredDocument existing;
   if (services.documents.create(request->player_id, req.body, request->summary, existing)) {
     reply_json(res, 200, user_info_reply(true, 0, req.body));
@@ -58,7 +58,7 @@ void get_user_info(Services& services, const Request& req, Response& res) {
 void update_user_info(Services& services, const Request& req, Response& res) {
   const auto request = read_document_request(req, res);
   if (!request || !may_access(services, req, res, request->player_id)) return;
-  if (!may_write(services, req, res, request->player_id)) return;
+  if (!may_write(services, req, res, request->player_id, stored_bytes(req, {request->player_id}))) return;
   services.documents.put(request->player_id, req.body, request->summary);
   reply_json(res, 200, kSaved);
 }

@@ -1,10 +1,15 @@
 // The real executable as end-to-end tests and tools/run use it: start, serve, admin command, stop, restart.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <future>
 
 #include "backend/json_input.h"
 #include "tests/e2e/support/backend_process.h"
@@ -49,6 +54,57 @@ TEST(Executable, CertificateIsCheckedAgainstTheLocalAuthority) {
   client.set_ca_cert_path("/dev/null");
   client.enable_server_certificate_verification(true);
   EXPECT_FALSE(client.Get("/getUnixTime"));
+}
+
+// A plain TCP connection from `source` that only holds its descriptor on the server; -1 when refused.
+int held_connection(int port, const char* source) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in from{};
+  from.sin_family = AF_INET;
+  inet_pton(AF_INET, source, &from.sin_addr);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(static_cast<std::uint16_t>(port));
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+      connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
+    return fd;
+  }
+  close(fd);
+  return -1;
+}
+
+// Connections are descriptors, and so are the database's files: a flood of connections fills the room kept
+// for connections, and the players already connected are still answered by their functions.
+TEST(Executable, ConnectionFloodLeavesDescriptorsForTheDatabase) {
+  e2e::BackendProcess backend(800);
+  std::vector<std::unique_ptr<httplib::SSLClient>> players;
+  for (int i = 0; i < 8; ++i) {
+    auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", backend.port());
+    client->set_ca_cert_path(backend.ca_file().c_str());
+    client->enable_server_certificate_verification(true);
+    client->set_keep_alive(true);
+    ASSERT_TRUE(client->Get("/getUnixTime"));
+    players.push_back(std::move(client));
+  }
+  std::vector<int> flood;
+  for (const char* source : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+    for (int i = 0; i < 250; ++i) flood.push_back(held_connection(backend.port(), source));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the server takes in what it will
+
+  std::vector<std::future<int>> saves;
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    saves.push_back(std::async(std::launch::async, [&players, i] {
+      const std::string path = "/getUserInfo?userId=player-" + std::to_string(i);
+      const auto reply = players[i]->Post(path.c_str(), R"({"data":{"player_name":"P"}})", "application/json");
+      return reply ? reply->status : 0;
+    }));
+  }
+  for (auto& save : saves) EXPECT_EQ(save.get(), 200);
+  for (const int fd : flood) {
+    if (fd >= 0) close(fd);
+  }
 }
 
 }  // namespace
