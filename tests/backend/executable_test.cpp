@@ -8,10 +8,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <future>
+#include <sqlite3.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
+
+#include "backend/content.h"
 #include "backend/json_input.h"
+#include "backend/store.h"
 #include "tests/e2e/support/backend_process.h"
 
 namespace backend {
@@ -54,6 +61,48 @@ TEST(Executable, CertificateIsCheckedAgainstTheLocalAuthority) {
   client.set_ca_cert_path("/dev/null");
   client.enable_server_certificate_verification(true);
   EXPECT_FALSE(client.Get("/getUnixTime"));
+}
+
+// A data folder whose write-ahead log holds `log_bytes` not yet folded into the file, as a server stopped by a
+// power cut leaves it.
+std::string folder_with_unfolded_log(std::size_t log_bytes) {
+  std::string folder = (std::filesystem::temp_directory_path() / "creepline-full-disk-XXXXXX").string();
+  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a temporary folder");
+  {
+    Store store(folder);
+    Content(store).set_setting("identity_key", "\"the-key\"");
+  }
+  sqlite3* db = nullptr;
+  sqlite3_open((folder + "/backend.db").c_str(), &db);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+  const std::string insert = "INSERT INTO settings (key, value) VALUES ('pad', '" + std::string(log_bytes, 'x') + "')";
+  sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return folder;
+}
+
+// With no room left to fold the log in, a command still ends on its own, says why, and loses nothing.
+TEST(Executable, AdminOnAFullDiskEndsWithAClearMessage) {
+  const std::string folder = folder_with_unfolded_log(2 * 1024 * 1024);
+  const auto file_blocks = std::filesystem::file_size(folder + "/backend.db") / 512 + 8;
+  const std::string command = "trap '' XFSZ; ulimit -f " + std::to_string(file_blocks) + "; exec " +
+                              CREEPLINE_BACKEND_EXE + " admin --data " + folder + " identity-key >" + folder +
+                              "/out 2>" + folder + "/err";
+  const int status = std::system(("sh -c \"" + command + "\"").c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const auto read = [&](const char* name) {
+    std::ifstream in(folder + "/" + name);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(read("out"), "the-key\n");
+  EXPECT_NE(read("err").find("nothing is lost"), std::string::npos) << read("err");
+  {
+    Store store(folder);  // with room again, the log is read back
+    EXPECT_EQ(Content(store).setting("pad").value_or("").size(), 2u * 1024 * 1024);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 // A plain TCP connection from `source` that only holds its descriptor on the server; -1 when refused.
