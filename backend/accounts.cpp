@@ -64,12 +64,15 @@ class Place {
   std::counting_semaphore<>& places_;
 };
 
+constexpr std::chrono::hours kHour{1};
+
 }  // namespace
 
 Accounts::Accounts(Store& store, const ServerConfig& config)
-    : store_(store), cost_(config.scrypt),
-      account_failures_(config.account_sign_in_failures, config.sign_in_period, config.clock),
-      address_failures_(config.address_sign_in_failures, config.sign_in_period, config.clock) {}
+    : store_(store), cost_(config.scrypt), sign_in_guard_(config),
+      address_sign_ups_(config.address_sign_ups_per_hour, kHour, config.clock),
+      address_resets_(config.address_password_resets_per_hour, kHour, config.clock),
+      stand_in_hash_(hash_password(random_token(), cost_)) {}
 
 std::string Accounts::hash(const std::string& password) {
   const Place place(hashing_);
@@ -90,12 +93,14 @@ Session Accounts::issue_session(const std::string& account_id, const std::string
   return session;
 }
 
-SessionResult Accounts::sign_up(const std::string& raw_email, const std::string& password) {
+SessionResult Accounts::sign_up(const std::string& raw_email, const std::string& password,
+                                const std::string& address) {
   if (raw_email.empty()) return identity_error::kMissingEmail;
   const std::string email = normalize_email(raw_email);
   if (!plausible_email(email)) return identity_error::kInvalidEmail;
   if (password.empty()) return identity_error::kMissingPassword;
   if (password.size() < kMinPasswordLength) return identity_error::kWeakPassword;
+  if (!address_sign_ups_.take(address, 1)) return identity_error::kTooManyAttempts;
 
   // The slow hash runs before the write, so it never holds up other players' saves.
   const std::string hash = this->hash(password);
@@ -123,26 +128,23 @@ SessionResult Accounts::sign_in(const std::string& raw_email, const std::string&
   const std::string email = normalize_email(raw_email);
   if (!plausible_email(email)) return identity_error::kInvalidEmail;
   if (password.empty()) return identity_error::kMissingPassword;
-  // Every attempt takes its failure up front, so guesses sent at once are counted as surely as one by one.
-  if (!account_failures_.take(email, 1)) return identity_error::kTooManyAttempts;
-  if (!address_failures_.take(address, 1)) {
-    account_failures_.give_back(email, 1);
-    return identity_error::kTooManyAttempts;
-  }
+  if (!sign_in_guard_.begin(email, address)) return identity_error::kTooManyAttempts;
   const auto account = store_.read([&](Database& db) { return find_by_email(db, email); });
-  if (!account) return identity_error::kEmailNotFound;
-  if (!verify(password, account->password_hash)) return identity_error::kInvalidPassword;
-  account_failures_.give_back(email, 1);
-  address_failures_.give_back(address, 1);
+  // Which e-mails have accounts is nobody's business: an unknown one fails as a wrong password does.
+  const bool right = verify(password, account ? account->password_hash : stand_in_hash_) && account;
+  if (!right) return identity_error::kInvalidPassword;
+  sign_in_guard_.succeeded(email, address);
   return issue_session(account->id, email);
 }
 
-std::optional<std::string> Accounts::request_password_reset(const std::string& raw_email, std::string& account_id) {
+std::optional<std::string> Accounts::request_password_reset(const std::string& raw_email, const std::string& address,
+                                                            std::string& account_id) {
   if (raw_email.empty()) return identity_error::kMissingEmail;
   const std::string email = normalize_email(raw_email);
   if (!plausible_email(email)) return identity_error::kInvalidEmail;
+  if (!address_resets_.take(address, 1)) return identity_error::kTooManyAttempts;
   const auto account = store_.read([&](Database& db) { return find_by_email(db, email); });
-  if (!account) return identity_error::kEmailNotFound;
+  if (!account) return std::nullopt;
   account_id = account->id;
   store_.write([&](Database& db) {
     db.prepare("INSERT INTO password_resets (account_id, created_at) VALUES (?1, ?2)")

@@ -9,6 +9,7 @@
 #include "backend/allowance.h"
 #include "backend/config.h"
 #include "backend/crypto.h"
+#include "backend/sign_in_guard.h"
 #include "backend/store.h"
 
 namespace backend {
@@ -27,7 +28,6 @@ inline constexpr const char* kInvalidEmail = "INVALID_EMAIL";
 inline constexpr const char* kMissingEmail = "MISSING_EMAIL";
 inline constexpr const char* kMissingPassword = "MISSING_PASSWORD";
 inline constexpr const char* kWeakPassword = "WEAK_PASSWORD";
-inline constexpr const char* kEmailNotFound = "EMAIL_NOT_FOUND";
 inline constexpr const char* kInvalidPassword = "INVALID_PASSWORD";
 inline constexpr const char* kTooManyAttempts = "TOO_MANY_ATTEMPTS_TRY_LATER";
 }  // namespace identity_error
@@ -40,14 +40,17 @@ class Accounts {
   // Hash costs and sign-in limits come from `config`.
   Accounts(Store& store, const ServerConfig& config);
 
-  SessionResult sign_up(const std::string& email, const std::string& password);
-  // Refused with kTooManyAttempts, before any password is tried, once the account or the `address` has
-  // used up its failed sign-ins; a right password gives back what its attempt took.
+  // Refused with kTooManyAttempts once `address` has made its sign-ups of the hour.
+  SessionResult sign_up(const std::string& email, const std::string& password, const std::string& address);
+  // Refused with kTooManyAttempts, before any password is tried, while the sign-in guard holds the e-mail
+  // and `address` back. An unknown e-mail is answered as a wrong password is, in about the same time.
   SessionResult sign_in(const std::string& email, const std::string& password, const std::string& address);
 
-  // Records a reset request for the account of `email`; the error code when refused, nullopt when recorded.
-  // `account_id` receives the account's id.
-  std::optional<std::string> request_password_reset(const std::string& email, std::string& account_id);
+  // Records a reset request for the account of `email`; the error code when refused (a malformed e-mail, or
+  // `address` past its resets of the hour), nullopt otherwise. An unknown e-mail is answered alike and
+  // records nothing. `account_id` receives the account's id, empty for an unknown e-mail.
+  std::optional<std::string> request_password_reset(const std::string& email, const std::string& address,
+                                                    std::string& account_id);
 
   // Whether `player_id` is the id of an e-mail account (its document then needs the account's token).
   bool is_account(const std::string& player_id);
@@ -63,8 +66,11 @@ class Accounts {
   static constexpr std::ptrdiff_t kHashesAtOnce = 4;
   Store& store_;
   ScryptCost cost_;
-  Allowance account_failures_;
-  Allowance address_failures_;
+  SignInGuard sign_in_guard_;
+  Allowance address_sign_ups_;
+  Allowance address_resets_;
+  // Checked against an unknown e-mail's password, so its answer takes as long as a known one's.
+  std::string stand_in_hash_;
   std::counting_semaphore<> hashing_{kHashesAtOnce};
 };
 

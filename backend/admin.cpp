@@ -207,6 +207,8 @@ int run_admin(const std::vector<std::string>& args, std::ostream& out, std::ostr
     } else {
       throw UsageError("unknown admin command " + command);
     }
+    out.flush();
+    store.close();
     return 0;
   } catch (const UsageError& e) {
     err << e.what() << "\n" << kAdminUsage;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backend/allowance.h"
+#include "backend/connection_budget.h"
 #include "backend/crypto.h"
 
 namespace backend {
@@ -22,6 +23,7 @@ struct ServerConfig {
   std::size_t max_body_bytes = 1024 * 1024;
   int threads = 32;  // functions running at once (connections are multiplexed apart from them)
   std::size_t max_connections = 20000;
+  BudgetLimits budget;  // connections per address; bodies and replies held per address and in all
   std::chrono::milliseconds header_time{10'000};  // for a request's headers, once its first byte is in
   std::chrono::milliseconds idle_time{120'000};   // for a kept-alive connection's next request
   int ranking_size = 50;  // players per leaderboard
@@ -30,11 +32,15 @@ struct ServerConfig {
   // above what a player saves, far below what fills a disk.
   double player_write_bytes_per_minute = 8.0 * 1024 * 1024;
   double address_write_bytes_per_minute = 64.0 * 1024 * 1024;
-  // Failed sign-ins one account and one address may make before they must wait; they come back over the
-  // period.
+  // Failed sign-ins one account and one address may make before only their owners' clean tries are let
+  // through (see SignInGuard); they come back over the period.
   double account_sign_in_failures = 10;
   double address_sign_in_failures = 50;
   std::chrono::milliseconds sign_in_period{15 * 60 * 1000};
+  // Accounts made and password resets asked from one address in an hour: far above the players behind one
+  // address, far below what fills a disk or the hashing threads.
+  double address_sign_ups_per_hour = 30;
+  double address_password_resets_per_hour = 30;
   Clock clock = steady_ms;  // the limits' clock
   bool log_requests = false;
   // Where log lines go; standard error when empty.

@@ -97,7 +97,8 @@ void track_event(Services& services, const Request& req, Response& res) {
     reply_error(res, 400, "uuid, userId and eventType are required");
     return;
   }
-  if (!journal_body(req, res) || !object_body(req, res) || !may_write(services, req, res, *player_id)) return;
+  if (!journal_body(req, res) || !object_body(req, res) || !may_access(services, req, res, *player_id)) return;
+  if (!may_write(services, req, res, *player_id, stored_bytes(req, {*uuid, *player_id, *event_type}))) return;
   services.journal.save_event(*uuid, *player_id, *event_type, req.body);
   reply_json(res, 200, R"({"status":1})");
 }
@@ -117,7 +118,8 @@ void report(Services& services, const Request& req, Response& res) {
     reply_error(res, 400, "the body must be a report {\"data\": {\"text\": ...}}");
     return;
   }
-  if (!may_write(services, req, res, *player_id)) return;
+  if (!may_access(services, req, res, *player_id)) return;
+  if (!may_write(services, req, res, *player_id, stored_bytes(req, {*uuid, *player_id}))) return;
   services.journal.save_report(*uuid, *player_id, req.body);
   reply_json(res, 200, R"({"status":1})");
 }

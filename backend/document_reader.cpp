@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "backend/json_capture.h"
+
 namespace backend {
 namespace {
 
@@ -31,11 +33,13 @@ enum class Container { other, root, body, level_record, reborn_record, raid_reco
 class SummaryReader : public nlohmann::json_sax<Json> {
  public:
   DocumentSummary summary;
+  OrderedJson ranked = OrderedJson::object();  // the body's keys a leaderboard row carries
   std::string error;
   bool body_seen = false;
 
   bool key(string_t& name) override {
     slot_ = Slot::none;
+    if (capture_.active()) capture_.key(name);
     switch (open_.back()) {
       case Container::root:
         if (name == "data") {
@@ -45,6 +49,7 @@ class SummaryReader : public nlohmann::json_sax<Json> {
         }
         break;
       case Container::body:
+        if (is_ranked_key(name)) ranked_key_ = name;
         slot_ = name == "player_name"   ? Slot::player_name
                 : name == "is_blocked"  ? Slot::is_blocked
                 : name == "pvpScore"    ? Slot::pvp_score
@@ -69,6 +74,7 @@ class SummaryReader : public nlohmann::json_sax<Json> {
       open_.push_back(Container::root);
       return true;
     }
+    capture_open(OrderedJson::object());
     const Slot slot = take();
     switch (slot) {
       case Slot::none: open_.push_back(Container::other); return true;
@@ -82,6 +88,7 @@ class SummaryReader : public nlohmann::json_sax<Json> {
 
   bool start_array(std::size_t) override {
     if (!room_to_open() || !inside_document()) return false;
+    capture_open(OrderedJson::array());
     const Slot slot = take();
     if (slot != Slot::none) return wrong_type(slot);
     open_.push_back(Container::other);
@@ -93,12 +100,14 @@ class SummaryReader : public nlohmann::json_sax<Json> {
 
   bool null() override {
     if (!inside_document()) return false;
+    capture_value(nullptr);
     const Slot slot = take();
     return slot == Slot::body ? wrong_type(slot) : true;  // a null key of the body counts as absent
   }
 
   bool boolean(bool value) override {
     if (!inside_document()) return false;
+    capture_value(value);
     const Slot slot = take();
     if (slot == Slot::is_blocked) {
       summary.is_blocked = value;
@@ -107,12 +116,22 @@ class SummaryReader : public nlohmann::json_sax<Json> {
     return slot == Slot::none || wrong_type(slot);
   }
 
-  bool number_integer(number_integer_t value) override { return number(static_cast<double>(value)); }
-  bool number_unsigned(number_unsigned_t value) override { return number(static_cast<double>(value)); }
-  bool number_float(number_float_t value, const string_t&) override { return number(value); }
+  bool number_integer(number_integer_t value) override {
+    capture_value(value);
+    return number(static_cast<double>(value));
+  }
+  bool number_unsigned(number_unsigned_t value) override {
+    capture_value(value);
+    return number(static_cast<double>(value));
+  }
+  bool number_float(number_float_t value, const string_t&) override {
+    capture_value(value);
+    return number(value);
+  }
 
   bool string(string_t& value) override {
     if (!inside_document()) return false;
+    capture_value(value);
     const Slot slot = take();
     if (slot == Slot::player_name) {
       summary.player_name = value;
@@ -159,7 +178,24 @@ class SummaryReader : public nlohmann::json_sax<Json> {
   bool inside_document() { return !open_.empty() || fail("the body must be a player document {\"data\": {...}}"); }
 
   bool close() {
+    if (capture_.active()) capture_.close();
     open_.pop_back();
+    return true;
+  }
+
+  // A value of a ranked key, or inside one, is kept as it is read.
+  void capture_value(OrderedJson value) {
+    if (!capture_.active() && !start_capture()) return;
+    capture_.value(std::move(value));
+  }
+  void capture_open(OrderedJson container) {
+    if (!capture_.active() && !start_capture()) return;
+    capture_.open(std::move(container));
+  }
+  bool start_capture() {
+    if (ranked_key_.empty()) return false;
+    capture_.begin(ranked[ranked_key_]);
+    ranked_key_.clear();
     return true;
   }
 
@@ -179,6 +215,8 @@ class SummaryReader : public nlohmann::json_sax<Json> {
 
   std::vector<Container> open_;
   Slot slot_ = Slot::none;
+  JsonCapture capture_;
+  std::string ranked_key_;  // the body's key whose value comes next, when a row carries it
 };
 
 }  // namespace
@@ -201,6 +239,7 @@ std::optional<DocumentSummary> read_document_summary(std::string_view text, std:
     error = reader.error.empty() ? "the body is not valid JSON" : reader.error;
     return std::nullopt;
   }
+  reader.summary.board_row = board_row(std::move(reader.ranked), reader.summary);
   return reader.summary;
 }
 

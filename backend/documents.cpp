@@ -4,6 +4,7 @@
 
 #include "backend/clock.h"
 #include "backend/compression.h"
+#include "backend/document_reader.h"
 
 namespace backend {
 namespace {
@@ -40,6 +41,13 @@ bool server_blocked(Database& db, const std::string& id) {
   return s.step();
 }
 
+void write_board_row(Database& db, const std::string& id, const std::string& row) {
+  db.prepare("INSERT INTO board_rows (id, row) VALUES (?1, ?2) ON CONFLICT (id) DO UPDATE SET row = ?2")
+      .bind(1, id)
+      .bind(2, row)
+      .run();
+}
+
 void write_document(Database& db, const std::string& id, const std::string& deflated, const DocumentSummary& summary,
                     std::int64_t updated_at) {
   db.prepare(R"sql(
@@ -59,6 +67,7 @@ void write_document(Database& db, const std::string& id, const std::string& defl
       .bind(9, std::int64_t{summary.is_blocked})
       .bind(10, std::int64_t{server_blocked(db, id)})
       .run();
+  write_board_row(db, id, summary.board_row);
   if (summary.player_name.empty()) {
     db.prepare("DELETE FROM names WHERE id = ?1").bind(1, id).run();
     return;
@@ -72,7 +81,22 @@ void write_document(Database& db, const std::string& id, const std::string& defl
       .run();
 }
 
+// The board row of a document stored before rows were kept, read from its body.
+std::string board_row_of(const std::string& deflated) {
+  const auto text = inflate_text(deflated, kMaxDocumentBytes);
+  std::string error;
+  const auto summary = text ? read_document_summary(*text, error) : std::nullopt;
+  return summary ? summary->board_row : "{}";
+}
+
 }  // namespace
+
+Documents::Documents(Store& store) : store_(store) {
+  store_.write([](Database& db) {
+    auto missing = db.prepare("SELECT id, body FROM documents WHERE id NOT IN (SELECT id FROM board_rows)");
+    while (missing.step()) write_board_row(db, missing.text(0), board_row_of(missing.blob(1)));
+  });
+}
 
 std::optional<StoredDocument> Documents::find(const std::string& id) {
   return store_.read([&](Database& db) -> std::optional<StoredDocument> {
@@ -141,17 +165,20 @@ bool Documents::name_in_use(const std::string& name, const std::string& asker) {
   });
 }
 
-std::vector<StoredDocument> Documents::ranking(Board board, int limit) {
-  const char* order = board == Board::level ? "reborn DESC, level DESC, sublevel DESC"
-                      : board == Board::pvp ? "pvp_score DESC"
-                                            : "dragon_score DESC";
-  const std::string sql = std::string("SELECT ") + kColumns + " FROM documents WHERE is_blocked = 0 AND server_blocked = 0 ORDER BY " + order +
-                          ", updated_at ASC, id ASC LIMIT ?1";
+std::vector<BoardEntry> Documents::ranking(Board board, int limit) {
+  const char* index = board == Board::level ? "board_by_level" : board == Board::pvp ? "board_by_pvp" : "board_by_dragon";
+  const char* order = board == Board::level ? "d.reborn DESC, d.level DESC, d.sublevel DESC"
+                      : board == Board::pvp ? "d.pvp_score DESC"
+                                            : "d.dragon_score DESC";
+  const std::string sql = std::string("SELECT d.updated_at, d.level, d.sublevel, coalesce(b.row, '{}') FROM documents d INDEXED BY ") +
+                          index +
+                          " LEFT JOIN board_rows b ON b.id = d.id WHERE d.is_blocked = 0 AND d.server_blocked = 0"
+                          " ORDER BY " + order + ", d.updated_at ASC, d.id ASC LIMIT ?1";
   return store_.read([&](Database& db) {
     auto s = db.prepare(sql);
     s.bind(1, std::int64_t{limit});
-    std::vector<StoredDocument> rows;
-    while (s.step()) rows.push_back(row(s));
+    std::vector<BoardEntry> rows;
+    while (s.step()) rows.push_back({s.integer(0), s.integer(1), s.integer(2), s.text(3)});
     return rows;
   });
 }

@@ -23,6 +23,14 @@ struct StoredDocument {
 
 enum class Board { level, pvp, dragon };
 
+// One player on a board, as its last save left it.
+struct BoardEntry {
+  std::int64_t updated_at = 0;
+  std::int64_t level = 0;
+  std::int64_t sublevel = 0;
+  std::string row;  // the body's shown keys (JSON text), trimmed and bounded when it was saved
+};
+
 // The largest document the server stores and reads back; the body limit of a request stays within it.
 constexpr std::size_t kMaxDocumentBytes = 64 * 1024 * 1024;
 
@@ -37,7 +45,8 @@ struct DocumentListing {
 
 class Documents {
  public:
-  explicit Documents(Store& store) : store_(store) {}
+  // Documents stored before boards kept their rows get theirs.
+  explicit Documents(Store& store);
 
   std::optional<StoredDocument> find(const std::string& id);
 
@@ -58,7 +67,7 @@ class Documents {
   bool name_in_use(const std::string& name, const std::string& asker);
 
   // The best `limit` players of a board, best first; blocked players are left out.
-  std::vector<StoredDocument> ranking(Board board, int limit);
+  std::vector<BoardEntry> ranking(Board board, int limit);
 
   // Blocks `id` on the server's word: left out of rankings and match-making whatever its document says.
   void block(const std::string& id, const std::string& reason);

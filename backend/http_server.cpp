@@ -1,6 +1,7 @@
 #include "backend/http_server.h"
 
 #include <openssl/ssl.h>
+#include <sys/resource.h>
 
 #include <array>
 #include <atomic>
@@ -38,15 +39,45 @@ std::string lower_case(std::string text) {
   return text;
 }
 
+// Text that is not HTTP, as opposed to a peer that went away or ran out of time.
+bool malformed(const error_code& ec) {
+  return ec.category() == make_error_code(http::error::bad_version).category() && ec != http::error::end_of_stream &&
+         ec != http::error::partial_message;
+}
+
+// Descriptors kept free of connections: the database's readers and writer, its log, the listening socket.
+constexpr std::size_t kReservedDescriptors = 512;
+
+// Every connection is a descriptor: the server may hold as many as the system allows this process, less
+// what the rest of it needs, so running out of them never reaches the database.
+std::size_t descriptor_cap(std::size_t wanted) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return wanted;
+  if (limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) getrlimit(RLIMIT_NOFILE, &limit);
+  }
+  if (limit.rlim_cur == RLIM_INFINITY) return wanted;
+  const auto descriptors = static_cast<std::size_t>(limit.rlim_cur);
+  return descriptors <= kReservedDescriptors ? 1 : std::min(wanted, descriptors - kReservedDescriptors);
+}
+
+// How long a client refused for want of room is asked to wait.
+constexpr int kRetryAfterSeconds = 5;
+
 }  // namespace
 
 struct HttpServer::Loop {
-  Loop(const std::string& cert_file, const std::string& key_file, HttpLimits server_limits, Respond server_respond)
-      : limits(server_limits), respond(std::move(server_respond)), tls(asio::ssl::context::tls_server),
-        acceptor(io), workers(static_cast<std::size_t>(server_limits.worker_threads)) {
+  Loop(const std::string& cert_file, const std::string& key_file, HttpLimits server_limits, Handlers server_handlers)
+      : limits(server_limits), handlers(std::move(server_handlers)), budget(server_limits.budget),
+        tls(asio::ssl::context::tls_server), acceptor(io),
+        workers(static_cast<std::size_t>(server_limits.worker_threads)),
+        slow_workers(static_cast<std::size_t>(server_limits.slow_threads)) {
     tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                     asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
     SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+    // An idle connection keeps no read or write buffer: thousands of them cost little memory.
+    SSL_CTX_set_mode(tls.native_handle(), SSL_MODE_RELEASE_BUFFERS);
     try {
       tls.use_certificate_chain_file(cert_file);
       tls.use_private_key_file(key_file, asio::ssl::context::pem);
@@ -58,12 +89,16 @@ struct HttpServer::Loop {
   void accept();
 
   HttpLimits limits;
-  Respond respond;
-  std::atomic<std::size_t> connections{0};  // before io: the connections its handlers hold count down here
+  Handlers handlers;
+  std::size_t connection_cap = 0;  // set on listening
+  // Before io: the connections its handlers hold count down here.
+  std::atomic<std::size_t> connections{0};
+  ConnectionBudget budget;
   asio::io_context io;
   asio::ssl::context tls;
   tcp::acceptor acceptor;
   asio::thread_pool workers;
+  asio::thread_pool slow_workers;
   std::vector<std::thread> threads;
   std::optional<asio::steady_timer> accept_pause;
   bool stopped = false;
@@ -80,7 +115,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
       : loop_(loop), stream_(std::move(socket), loop.tls), remote_address_(std::move(remote_address)) {
     ++loop_.connections;
   }
-  ~Connection() { --loop_.connections; }
+  ~Connection() {
+    loop_.budget.release(this);
+    loop_.budget.close(remote_address_);
+    --loop_.connections;
+  }
 
   void start() {
     timeout(loop_.limits.handshake_time);
@@ -115,12 +154,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void on_header(error_code ec) {
     if (ec == http::error::header_limit) return refuse(431, "the request's headers are too large");
     if (ec == http::error::body_limit) return refuse(413, "the request's body is too large");
-    if (ec) {
-      // Text that is not HTTP gets a reply; a peer that went away or ran out of time does not.
-      const bool malformed = ec.category() == make_error_code(http::error::bad_version).category() &&
-                             ec != http::error::end_of_stream && ec != http::error::partial_message;
-      return malformed ? refuse(400, "malformed request") : close();
-    }
+    // Text that is not HTTP gets a reply; a peer that went away or ran out of time does not.
+    if (ec) return malformed(ec) ? refuse(400, "malformed request") : close();
     const auto& header = parser_->get();
     // Bodies are read as they come: an encoding would have to be undone first, and its size is unknown.
     const auto encoding = header.find(http::field::content_encoding);
@@ -130,6 +165,14 @@ class Connection : public std::enable_shared_from_this<Connection> {
     const auto transfer = header.find(http::field::transfer_encoding);
     if (transfer != header.end() && lower_case(std::string(transfer->value())) != "chunked") {
       return refuse(415, "transfer codings other than chunked are not accepted");
+    }
+    // The body's memory is taken before it arrives: what its length says, or the limit for a chunked one.
+    const auto length = parser_->content_length();
+    const std::size_t body_bytes = length ? static_cast<std::size_t>(*length)
+                                   : parser_->chunked() ? loop_.limits.max_body_bytes
+                                                        : 0;
+    if (!loop_.budget.admit(this, remote_address_, body_bytes, evict())) {
+      return refuse(503, "the server is busy: try again shortly", kRetryAfterSeconds);
     }
     const auto expect = header.find(http::field::expect);
     if (expect != header.end() && lower_case(std::string(expect->value())) == "100-continue") {
@@ -147,7 +190,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     timeout(loop_.limits.body_time);
     http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](error_code ec, std::size_t) {
       if (ec == http::error::body_limit) return self->refuse(413, "the request's body is too large");
-      if (ec) return self->close();
+      if (ec) return malformed(ec) ? self->refuse(400, "malformed request body") : self->close();
       self->run_function();
     });
   }
@@ -168,29 +211,57 @@ class Connection : public std::enable_shared_from_this<Connection> {
     keep_alive_ = message.keep_alive();
     version_ = message.version();
     // The loop goes on with other connections while a worker runs the function.
-    asio::post(loop_.workers, [self = shared_from_this(), request] {
+    auto& workers = loop_.handlers.is_slow(*request) ? loop_.slow_workers : loop_.workers;
+    asio::post(workers, [self = shared_from_this(), request] {
       Response response;
-      self->loop_.respond(*request, response);
+      self->loop_.handlers.respond(*request, response);
       asio::post(self->stream_.get_executor(),
                  [self, response = std::move(response)]() mutable { self->write(std::move(response)); });
     });
   }
 
   // A refused request ends its connection: what follows it on the wire cannot be trusted to be a request.
-  void refuse(int status, const std::string& message) {
+  void refuse(int status, const std::string& message, int retry_after_seconds = 0) {
     keep_alive_ = false;
     refused_ = true;
-    write(Response{status, error_body(message), "application/json"});
+    loop_.budget.release(this);
+    loop_.handlers.refused(refused_request(), status);
+    write(Response{status, error_body(message), "application/json"}, retry_after_seconds);
   }
 
-  void write(Response response) {
+  // What is known of a request refused on the way in.
+  Request refused_request() const {
+    Request request;
+    request.remote_address = remote_address_;
+    if (parser_) {  // the request line is read before any header that can be refused
+      request.method = std::string(parser_->get().method_string());
+      const std::string target(parser_->get().target());
+      request.path = target.substr(0, target.find('?'));
+    }
+    return request;
+  }
+
+  // Closes this connection from any thread, when the budget needs its bytes back.
+  ConnectionBudget::Evict evict() {
+    return [weak = weak_from_this()] {
+      if (const auto self = weak.lock()) asio::post(self->stream_.get_executor(), [self] { self->close(); });
+    };
+  }
+
+  void write(Response response, int retry_after_seconds = 0) {
     reply_ = http::response<http::string_body>(static_cast<http::status>(response.status), version_);
     reply_.set(http::field::content_type, response.content_type);
+    if (retry_after_seconds > 0) reply_.set(http::field::retry_after, std::to_string(retry_after_seconds));
     reply_.body() = std::move(response.body);
     reply_.keep_alive(keep_alive_);
     reply_.prepare_payload();
+    // The reply is held until the client has read it: a client that never reads holds it for the deadline.
+    loop_.budget.hold(this, remote_address_, reply_.body().size(), evict());
     timeout(loop_.limits.write_time);
     http::async_write(stream_, reply_, [self = shared_from_this()](error_code ec, std::size_t) {
+      self->loop_.budget.release(self.get());
+      self->reply_.body().clear();
+      self->reply_.body().shrink_to_fit();
       if (ec) return self->close();
       if (self->refused_) {
         self->timeout(kDrainTime);
@@ -242,19 +313,20 @@ void HttpServer::Loop::accept() {
       accept_pause->async_wait([this](error_code) { accept(); });
       return;
     }
-    if (connections.load() < limits.max_connections) {
-      error_code ignored;
-      const auto remote = socket.remote_endpoint(ignored);
+    error_code ignored;
+    const auto remote = socket.remote_endpoint(ignored);
+    std::string address = remote.address().to_string();
+    if (connections.load() < connection_cap && budget.open(address)) {
       socket.set_option(tcp::no_delay(true), ignored);
-      std::make_shared<Connection>(*this, std::move(socket), remote.address().to_string())->start();
+      std::make_shared<Connection>(*this, std::move(socket), std::move(address))->start();
     }
     accept();
   });
 }
 
 HttpServer::HttpServer(const std::string& cert_file, const std::string& key_file, HttpLimits limits,
-                       Respond respond)
-    : loop_(std::make_unique<Loop>(cert_file, key_file, limits, std::move(respond))) {}
+                       Handlers handlers)
+    : loop_(std::make_unique<Loop>(cert_file, key_file, limits, std::move(handlers))) {}
 
 HttpServer::~HttpServer() { stop(); }
 
@@ -270,6 +342,7 @@ int HttpServer::listen(const std::string& host, int port) {
   acceptor.bind(endpoint, ec);
   if (ec) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) + ": " + ec.message());
   acceptor.listen(asio::socket_base::max_listen_connections);
+  loop_->connection_cap = descriptor_cap(loop_->limits.max_connections);
   loop_->accept();
   for (int i = 0; i < loop_->limits.loop_threads; ++i) loop_->threads.emplace_back([this] { loop_->io.run(); });
   return acceptor.local_endpoint().port();
@@ -283,6 +356,7 @@ void HttpServer::stop() {
   error_code ignored;
   loop_->acceptor.close(ignored);
   loop_->workers.join();
+  loop_->slow_workers.join();
 }
 
 }  // namespace backend

@@ -64,7 +64,7 @@ void sign(Services& services, const Request& req, Response& res, SignFunction si
 
 void sign_up(Services& services, const Request& req, Response& res) {
   const auto sign_up = [&](const std::string& email, const std::string& password) {
-    return services.accounts.sign_up(email, password);
+    return services.accounts.sign_up(email, password, req.remote_address);
   };
   sign(services, req, res, sign_up, "identitytoolkit#SignupNewUserResponse");
 }
@@ -85,10 +85,10 @@ void password_reset(Services& services, const Request& req, Response& res) {
   const auto email = text_field(*body, "email");
   if (!email) return reply_identity_error(res, identity_error::kInvalidEmail);
   std::string account_id;
-  if (const auto error = services.accounts.request_password_reset(*email, account_id)) {
+  if (const auto error = services.accounts.request_password_reset(*email, req.remote_address, account_id)) {
     return reply_identity_error(res, *error);
   }
-  services.log("password reset requested for account " + account_id + " <" + *email + ">");
+  if (!account_id.empty()) services.log("password reset requested for account " + account_id + " <" + *email + ">");
   const OrderedJson reply{{"kind", "identitytoolkit#GetOobConfirmationCodeResponse"}, {"email", *email}};
   reply_json(res, 200, reply.dump());
 }

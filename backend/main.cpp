@@ -1,7 +1,5 @@
 // creepline-backend: the game's back end and identity service on one HTTPS port, or an admin command.
 
-#include <sys/resource.h>
-
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -25,14 +23,6 @@ void write_port_file(const std::string& path, int port) {
   const std::string partial = path + ".partial";
   std::ofstream(partial) << port << '\n';
   std::filesystem::rename(partial, path);
-}
-
-// Every connection is a descriptor: let the server hold as many as the system allows this process.
-void raise_descriptor_limit() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
-  limit.rlim_cur = limit.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 int serve(const std::vector<std::string>& args) {
@@ -59,7 +49,6 @@ int serve(const std::vector<std::string>& args) {
   sigaddset(&stop_signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
-  raise_descriptor_limit();
 
   backend::Server server(config);
   const int port = server.start();

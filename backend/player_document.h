@@ -2,8 +2,8 @@
 // What the back end reads from a player document ({"data": body}) and what it lets other players see.
 
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <string_view>
 
 #include "backend/json_input.h"
 
@@ -18,20 +18,28 @@ struct DocumentSummary {
   double pvp_score = 0;
   double dragon_score = 0;
   bool is_blocked = false;
+  // The body as a leaderboard row carries it (JSON text): its shown texts trimmed, its size bounded.
+  std::string board_row = "{}";
 };
 
-// Turns a stored player id into the opaque id that other players may see.
-using PublicId = std::function<std::string(const std::string& player_id)>;
+// What a player's name may weigh wherever other players see it, and any other text they see: far above a
+// name the game lets a player type, far below what would swell the documents that copy it.
+constexpr std::size_t kMaxShownNameBytes = 64;
+constexpr std::size_t kMaxShownTextBytes = 256;
+
+// What one leaderboard row's body may weigh: far above a real player's, so a board of them stays a few MiB
+// however large the documents its players post.
+constexpr std::size_t kMaxBoardRowBytes = 64 * 1024;
 
 // The stored document's body as a found opponent receives it: only the keys a fight and the versus screen
-// read, with every player id in its match history replaced by `public_id`.
-OrderedJson opponent_body(const std::string& stored_document, const PublicId& public_id);
+// read (of the dungeon too), its texts trimmed.
+OrderedJson opponent_body(const std::string& stored_document);
 
-// The stored document's body as a leaderboard row carries it: only the keys a row and the player details read.
-OrderedJson ranked_body(const std::string& stored_document);
+// Whether a leaderboard row and the player details read `key` of a body.
+bool is_ranked_key(std::string_view key);
 
-// A ranked body cut to what the row itself shows (name, rebirths, scores), for a document too large to send
-// whole on a board.
-OrderedJson ranked_row_body(const DocumentSummary& summary);
+// The board row (JSON text) of a body's `ranked` keys: its texts trimmed; cut to what the row itself shows
+// (name, rebirths, scores) when it would weigh over kMaxBoardRowBytes.
+std::string board_row(OrderedJson ranked, const DocumentSummary& summary);
 
 }  // namespace backend

@@ -46,7 +46,7 @@ void get_user_info(Services& services, const Request& req, Response& res) {
     return;
   }
   // First login: the posted document becomes the stored one. Its update time is 0: no earlier visit.
-  if (!may_write(services, req, res, request->player_id)) return;
+  if (!may_write(services, req, res, request->player_id, stored_bytes(req, {request->player_id}))) return;
   StoredDocument existing;
   if (services.documents.create(request->player_id, req.body, request->summary, existing)) {
     reply_json(res, 200, user_info_reply(true, 0, req.body));
@@ -58,7 +58,7 @@ void get_user_info(Services& services, const Request& req, Response& res) {
 void update_user_info(Services& services, const Request& req, Response& res) {
   const auto request = read_document_request(req, res);
   if (!request || !may_access(services, req, res, request->player_id)) return;
-  if (!may_write(services, req, res, request->player_id)) return;
+  if (!may_write(services, req, res, request->player_id, stored_bytes(req, {request->player_id}))) return;
   services.documents.put(request->player_id, req.body, request->summary);
   reply_json(res, 200, kSaved);
 }
@@ -94,30 +94,22 @@ void find_opponent(Services& services, const Request& req, Response& res) {
     reply_json(res, 200, R"({"data":false})");
     return;
   }
-  const PublicId public_id = [&services](const std::string& id) { return services.public_id(id); };
-  OrderedJson reply{{"data", {{"uuid", services.public_id(opponent->id)}, {"data", opponent_body(opponent->text, public_id)}}}};
+  OrderedJson reply{{"data", {{"uuid", services.public_id(opponent->id)}, {"data", opponent_body(opponent->text)}}}};
   reply_json(res, 200, reply.dump());
 }
 
-// What one leaderboard row's document may weigh: far above a real player's, so a board of them stays a few
-// MiB however large the documents its players post.
-constexpr std::size_t kMaxRankedBodyBytes = 64 * 1024;
-
+// Each row is the text its last save kept, set in as it stands.
 void ranking(Services& services, Board board, Response& res) {
-  OrderedJson entries = OrderedJson::array();
-  for (const auto& row : services.documents.ranking(board, services.config.ranking_size)) {
-    OrderedJson body = ranked_body(row.text);
-    if (body.dump().size() > kMaxRankedBodyBytes) body = ranked_row_body(row.summary);
-    if (body.dump().size() > kMaxRankedBodyBytes) continue;  // a name too long to list
-    OrderedJson entry{{"updatedAt", row.updated_at}};
+  std::string reply = R"({"data":[)";
+  for (const auto& entry : services.documents.ranking(board, services.config.ranking_size)) {
+    if (reply.back() != '[') reply += ',';
+    reply += R"({"updatedAt":)" + std::to_string(entry.updated_at);
     if (board == Board::level) {
-      entry["level"] = row.summary.level;
-      entry["sublevel"] = row.summary.sublevel;
+      reply += R"(,"level":)" + std::to_string(entry.level) + R"(,"sublevel":)" + std::to_string(entry.sublevel);
     }
-    entry["data"] = std::move(body);
-    entries.push_back(std::move(entry));
+    reply += R"(,"data":)" + entry.row + "}";
   }
-  reply_json(res, 200, OrderedJson{{"data", std::move(entries)}}.dump());
+  reply_json(res, 200, reply + "]}");
 }
 
 }  // namespace

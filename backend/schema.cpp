@@ -29,9 +29,23 @@ void create_schema(Database& db) {
       is_blocked INTEGER NOT NULL DEFAULT 0,  -- the player's own flag, as its document says
       server_blocked INTEGER NOT NULL DEFAULT 0  -- blocked by the operator (a row in blocks)
     );
-    CREATE INDEX IF NOT EXISTS documents_by_level ON documents (reborn DESC, level DESC, sublevel DESC);
-    CREATE INDEX IF NOT EXISTS documents_by_pvp ON documents (pvp_score DESC);
-    CREATE INDEX IF NOT EXISTS documents_by_dragon ON documents (dragon_score DESC);
+    -- A board's order and the figures it shows, read without the documents' rows (and their bodies).
+    DROP INDEX IF EXISTS documents_by_level;
+    DROP INDEX IF EXISTS documents_by_pvp;
+    DROP INDEX IF EXISTS documents_by_dragon;
+    CREATE INDEX IF NOT EXISTS board_by_level
+      ON documents (reborn DESC, level DESC, sublevel DESC, updated_at, id, is_blocked, server_blocked)
+      WHERE is_blocked = 0 AND server_blocked = 0;
+    CREATE INDEX IF NOT EXISTS board_by_pvp ON documents (pvp_score DESC, updated_at, id, is_blocked, server_blocked)
+      WHERE is_blocked = 0 AND server_blocked = 0;
+    CREATE INDEX IF NOT EXISTS board_by_dragon
+      ON documents (dragon_score DESC, updated_at, id, is_blocked, server_blocked)
+      WHERE is_blocked = 0 AND server_blocked = 0;
+    -- The body as a leaderboard row carries it, kept at each save so a board reads no document.
+    CREATE TABLE IF NOT EXISTS board_rows (
+      id TEXT PRIMARY KEY REFERENCES documents (id) ON DELETE CASCADE,
+      row TEXT NOT NULL
+    );
     -- The players match-making may pick, by score: a window is counted and entered here without a document.
     CREATE INDEX IF NOT EXISTS documents_for_matching ON documents (pvp_score)
       WHERE is_blocked = 0 AND server_blocked = 0;

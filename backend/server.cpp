@@ -25,6 +25,7 @@ HttpLimits http_limits(const ServerConfig& config) {
   HttpLimits limits;
   limits.max_body_bytes = config.max_body_bytes;
   limits.max_connections = config.max_connections;
+  limits.budget = config.budget;
   limits.header_time = config.header_time;
   limits.idle_time = config.idle_time;
   limits.worker_threads = config.threads;
@@ -66,8 +67,10 @@ Server::Server(ServerConfig config)
   register_player_functions(router_, services_);
   register_content_functions(router_, services_);
   register_identity_service(router_, services_);
-  http_ = std::make_unique<HttpServer>(config_.cert_file, config_.key_file, http_limits(config_),
-                                       [this](const Request& req, Response& res) { respond(req, res); });
+  HttpServer::Handlers handlers{[this](const Request& req, Response& res) { respond(req, res); },
+                                [this](const Request& req, int status) { log_request(req, status); },
+                                [](const Request& req) { return req.path.starts_with("/identity/"); }};
+  http_ = std::make_unique<HttpServer>(config_.cert_file, config_.key_file, http_limits(config_), std::move(handlers));
 }
 
 Server::~Server() { stop(); }
@@ -79,10 +82,16 @@ void Server::respond(const Request& req, Response& res) {
     services_.log("error in " + req.path + ": " + e.what());
     reply_error(res, 500, "internal error");
   }
-  // The path only: query values carry player ids, codes and the identity key.
-  if (config_.log_requests || res.status >= 500) {
-    services_.log(req.method + " " + req.path + " " + std::to_string(res.status));
-  }
+  log_request(req, res.status);
+}
+
+// The path only: query values carry player ids, codes and the identity key.
+void Server::log_request(const Request& req, int status) {
+  // A refusal for want of room (503) is no fault: under a flood it would fill the log.
+  if (!config_.log_requests && (status < 500 || status == 503)) return;
+  const std::string method = req.method.empty() ? "-" : req.method;
+  const std::string path = req.path.empty() ? "-" : req.path;
+  services_.log(method + " " + path + " " + std::to_string(status));
 }
 
 int Server::start() {

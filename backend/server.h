@@ -28,6 +28,8 @@ class Server {
  private:
   // Runs one request's function; every failure becomes a JSON error reply.
   void respond(const Request& req, Response& res);
+  // Writes the request log's line (every request with --log-requests, failures always).
+  void log_request(const Request& req, int status);
 
   ServerConfig config_;
   Store store_;

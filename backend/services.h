@@ -34,9 +34,13 @@ struct Services {
 // player holds. Replies 401 and returns false when refused.
 bool may_access(Services& services, const Request& req, Response& res, const std::string& player_id);
 
-// Whether `player_id` and the request's address may still write the request's body this minute. Replies 429
-// and returns false when not.
-bool may_write(Services& services, const Request& req, Response& res, const std::string& player_id);
+// What storing the request's body with `kept_values` (its query values stored beside it) adds to the file.
+std::size_t stored_bytes(const Request& req, std::initializer_list<std::string_view> kept_values);
+
+// Whether `player_id` may still write `bytes` this minute (a guest also within its address's allowance;
+// an account, whose proof the caller has checked, within its own). Replies 429 and returns false when not.
+bool may_write(Services& services, const Request& req, Response& res, const std::string& player_id,
+               std::size_t bytes);
 
 // A request handler and the route callback that runs it with `services`.
 using Handler = void (*)(Services&, const Request&, Response&);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 
 #include "backend/schema.h"
 
@@ -37,15 +38,30 @@ Store::Store(const std::string& folder, std::size_t log_limit_bytes)
 }
 
 Store::~Store() {
+  try {
+    close();
+  } catch (const std::exception& e) {
+    std::cerr << "creepline-backend: " << e.what() << std::endl;
+  }
+}
+
+void Store::close() {
   {
     std::lock_guard lock(queue_mutex_);
+    if (closed_) return;
+    closed_ = true;
     stopping_ = true;
   }
   queue_ready_.notify_all();
   stopping_ready_.notify_all();
   writer_.join();
   checkpointer_.join();
-  writer_db_.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  try {
+    writer_db_.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  } catch (const DatabaseError& e) {
+    throw DatabaseError(std::string("the write-ahead log was not folded into the database on closing (") + e.what() +
+                        "); nothing is lost: the next start reads it back");
+  }
 }
 
 void Store::write(Job job) {

@@ -23,9 +23,15 @@ class Store {
   // Opens or creates "backend.db" in `folder` and its tables. The write-ahead log is copied into the file and
   // cut back whenever a commit leaves it over `log_limit_bytes`.
   explicit Store(const std::string& folder, std::size_t log_limit_bytes = kDefaultLogLimit);
+  // Closes, telling standard error when the log could not be folded in.
   ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
+
+  // Finishes the queued writes and folds the write-ahead log into the file. Throws DatabaseError when the
+  // log cannot be folded in (a full disk): every committed write is still in the log, read back at the next
+  // start. Later writes are refused.
+  void close();
 
   using Job = std::function<void(Database&)>;
 
@@ -65,6 +71,7 @@ class Store {
   std::condition_variable stopping_ready_;  // the checkpointer's
   std::deque<Pending> queue_;
   bool stopping_ = false;
+  bool closed_ = false;
 
   std::mutex pool_mutex_;
   std::vector<std::unique_ptr<Database>> readers_;

@@ -43,7 +43,8 @@ bool answered(const httplib::Result& result) { return result && result->status =
 
 void BM_UserInfoBesideHeldConnections(benchmark::State& state) {
   prepare_process();
-  BenchServer server;
+  // Every held connection shares the loopback address; real players come from many.
+  BenchServer server([](ServerConfig& config) { config.budget.connections_per_address = 2000; });
   server.start();
   const std::string document = player_document("Normal");
   server.client()->Post("/updateUserInfo?userId=normal", document, "application/json");

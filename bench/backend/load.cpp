@@ -28,14 +28,14 @@ double cpu_ms() {
   return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+}  // namespace
+
 double percentile(std::vector<double>& values, double share) {
   if (values.empty()) return 0;
   const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
   std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
   return values[at];
 }
-
-}  // namespace
 
 BenchServer::BenchServer(const std::function<void(ServerConfig&)>& adjust) : folder_(temp_folder()) {
   const std::string command = "'" + std::string(CREEPLINE_SOURCE_DIR) + "/tools/certs' '" + folder_ + "/certs' >/dev/null";

@@ -49,6 +49,9 @@ struct LoadFigures {
 using Call = std::function<bool(httplib::SSLClient&, int thread, std::size_t number)>;
 LoadFigures run_load(const BenchServer& server, int threads, std::chrono::milliseconds time, const Call& call);
 
+// The value below which `share` (0 to 1) of `values` lie; `values` is reordered.
+double percentile(std::vector<double>& values, double share);
+
 // A ~50 KB player document shaped like the game's (creeps, colours, runes, items with varied figures) under
 // the player name `name`, so that it compresses as a real one does.
 std::string player_document(const std::string& name);

@@ -92,7 +92,7 @@ std::optional<ChromaMap> colors(const Variant& document) {
 
 Opponent read_opponent_document(const Variant& document, std::string id) {
   Opponent opponent;
-  opponent.info = {doc::text(doc::field(document, "player_name")).value_or(""), std::move(id),
+  opponent.info = {shown_name(doc::text(doc::field(document, "player_name")).value_or("")), std::move(id),
                    doc::number(doc::field(document, "pvpScore")).value_or(Number(0)), known_boss(document)};
   opponent.units = Utils::uncompress_units(or_nothing(doc::field(document, "units")));
   opponent.deck = read_deck(doc::field(document, "deck"), opponent.units);

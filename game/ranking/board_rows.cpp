@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/state/document_limits.h"
 #include "game/state/document_values.h"
 
 namespace game::ranking {
@@ -19,7 +20,7 @@ std::vector<RankRowData> board_rows(pvp::Board board, engine::Variant reply, std
     RankRowData row;
     row.player_pos = static_cast<std::int64_t>(rows.size()) + 1;
     const engine::Variant* document = doc::field(entry, "data");
-    row.player_name = doc::text(doc::field(document, "player_name")).value_or("");
+    row.player_name = shown_name(doc::text(doc::field(document, "player_name")).value_or(""));
     row.player_level = pvp::board_value_text(board, entry);
     row.reborned_counter =
         std::max<std::int64_t>(0, doc::whole(doc::field(doc::field(document, "reborn"), "quantity")).value_or(0));

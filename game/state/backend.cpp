@@ -26,7 +26,8 @@ std::string address(std::string_view base, std::string_view function, std::initi
 }
 
 bool needs_account_proof(std::string_view function) {
-  constexpr std::array<std::string_view, 4> proof_calls = {"getUserInfo", "updateUserInfo", "deleteDocumentById", "getMessages"};
+  constexpr std::array<std::string_view, 6> proof_calls = {"getUserInfo",   "updateUserInfo", "deleteDocumentById",
+                                                           "getMessages",   "saveTrackEvent", "saveReport"};
   return std::find(proof_calls.begin(), proof_calls.end(), function) != proof_calls.end();
 }
 

@@ -28,8 +28,9 @@ struct Call {
 // base + function + "?" + the query values in order, each value percent-encoded.
 std::string address(std::string_view base, std::string_view function, std::initializer_list<QueryValue> query = {});
 
-// The calls that read, write or delete a player's document or read its messages: the back end
-// lets an e-mail account at its own data only with the account's identity token.
+// The calls that read, write or delete a player's document, read its messages or write under its
+// id (shop events, reports): the back end lets an e-mail account at its own data only with the
+// account's identity token.
 bool needs_account_proof(std::string_view function);
 
 // "Content-Type: application/json" for every function but the three leaderboards; a call that

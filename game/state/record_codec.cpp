@@ -8,6 +8,7 @@
 #include "game/data/equipment_catalogues.h"
 #include "game/state/constants.h"
 #include "game/state/document_fields.h"
+#include "game/state/document_limits.h"
 #include "game/state/document_values.h"
 
 namespace game::codec {
@@ -207,8 +208,13 @@ std::optional<PvpDungeon> read_pvp_dungeon(const Variant& value) {
   doc::read(value, "victory", victory);
   if (victory == "blue" || victory == "red" || victory == "draw") out.victory = victory;
   if (const VariantArray* matches = doc::list(doc::field(value, "matches"))) {
-    for (const Variant& entry : *matches)
-      if (auto match = read_record(entry, kMatchFields)) out.matches.push_back(std::move(*match));
+    for (const Variant& entry : *matches) {
+      if (auto match = read_record(entry, kMatchFields)) {
+        // A history saved with an opponent's whole name (however long it was) keeps it short from now on.
+        match->player_name = shown_name(match->player_name);
+        out.matches.push_back(std::move(*match));
+      }
+    }
     // Only the newest matches are kept.
     if (out.matches.size() > kMaxMatches) out.matches.erase(out.matches.begin(), out.matches.end() - kMaxMatches);
   }

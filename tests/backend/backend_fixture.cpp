@@ -101,6 +101,15 @@ Reply BackendTest::post(const std::string& path, const std::string& body, const 
   return to_reply(client_->Post(path.c_str(), headers, body, "application/json"));
 }
 
+Reply BackendTest::post_from(const std::string& source, const std::string& path, const Json& body,
+                             const std::string& token) {
+  httplib::SSLClient client("127.0.0.1", server_->port());
+  client.set_interface(source);
+  client.set_ca_cert_path((certs_ + "/ca.pem").c_str());
+  client.enable_server_certificate_verification(true);
+  return to_reply(client.Post(path.c_str(), bearer(token), body.dump(), "application/json"));
+}
+
 Json BackendTest::sign_up(const std::string& email) {
   const Reply reply = post("/identity/signupNewUser?key=" + server_->identity_key(),
                            Json{{"email", email}, {"password", "secret-pass"}});

@@ -35,6 +35,9 @@ class BackendTest : public ::testing::Test {
   Reply post(const std::string& path, const Json& body, const std::string& token = "") {
     return post(path, body.dump(), token);
   }
+  // The same from another loopback address (127.0.0.2, 127.0.0.3, ...): another player's network.
+  Reply post_from(const std::string& source, const std::string& path, const Json& body,
+                  const std::string& token = "");
 
   // Stops the server and starts a new one on the same data folder.
   void restart();

@@ -1,5 +1,6 @@
 // What every request and connection is held to: body, header and encoding limits, per-connection deadlines,
-// the connection cap, and slow or idle clients that leave the server free for everyone else.
+// the connection cap and each address's share of connections and memory, and slow or idle clients that leave
+// the server free for everyone else.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -17,10 +18,15 @@
 namespace backend::test {
 namespace {
 
-// A connection made by hand, to hold it at a chosen stage: connected, TLS done, part of a request sent.
+// A connection made by hand, to hold it at a chosen stage: connected, TLS done, part of a request sent. It
+// comes from `source`, one of the many loopback addresses.
 class RawConnection {
  public:
-  explicit RawConnection(int port) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+  explicit RawConnection(int port, const char* source = "127.0.0.1") : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    inet_pton(AF_INET, source, &from.sin_addr);
+    EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&from), sizeof from), 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -43,6 +49,16 @@ class RawConnection {
   }
   void send(const std::string& bytes) {
     ASSERT_EQ(SSL_write(ssl_, bytes.data(), static_cast<int>(bytes.size())), static_cast<int>(bytes.size()));
+  }
+
+  // What the server sends within `wait`, up to the end of its reply's headers.
+  std::string reply_head(std::chrono::seconds wait) {
+    timeval limit{static_cast<time_t>(wait.count()), 0};
+    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    std::string head;
+    char byte = 0;
+    while (head.find("\r\n\r\n") == std::string::npos && SSL_read(ssl_, &byte, 1) == 1) head += byte;
+    return head;
   }
 
   // Whether the server has ended a connection that never began TLS.
@@ -167,6 +183,67 @@ TEST_F(Connections, ConnectionsBeyondTheCapAreClosedAtOnce) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the closed connections are counted out
   }
   EXPECT_EQ(get("/getUnixTime").status, 200);
+}
+
+// Players behind one address share it with whoever floods from there: the flood fills that address's share
+// of the connections, never the server's.
+TEST_F(Connections, OneAddressHoldsItsShareOfConnections) {
+  config_.budget.connections_per_address = 5;
+  restart();
+  std::vector<std::unique_ptr<RawConnection>> flood;
+  for (int i = 0; i < 8; ++i) flood.push_back(std::make_unique<RawConnection>(server_->port(), "127.0.0.2"));
+  std::this_thread::sleep_for(std::chrono::seconds(1));  // well within the handshake deadline of the others
+  int closed = 0;
+  for (auto& connection : flood) closed += connection->closed_already() ? 1 : 0;
+  EXPECT_EQ(closed, 3);
+
+  httplib::SSLClient neighbour("127.0.0.1", server_->port());
+  neighbour.set_interface("127.0.0.3");
+  neighbour.set_ca_cert_path((certs_ + "/ca.pem").c_str());
+  neighbour.enable_server_certificate_verification(true);
+  const auto reply = neighbour.Get("/getUnixTime");
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->status, 200);
+  EXPECT_EQ(get("/getUnixTime").status, 200);
+}
+
+// Bodies that never finish hold their memory for the body deadline: past an address's share, its next
+// request is refused and the body waiting longest is dropped, and other addresses are served as before.
+TEST_F(Connections, HalfSentBodiesHoldNoMoreThanTheirAddressesShare) {
+  config_.budget.bytes_per_address = 600 * 1024;
+  restart();
+  const auto half_sent = [this] {
+    auto connection = std::make_unique<RawConnection>(server_->port(), "127.0.0.2");
+    EXPECT_TRUE(connection->handshake());
+    connection->send("POST /updateUserInfo?userId=slow HTTP/1.1\r\nHost: x\r\nContent-Length: 250000\r\n\r\n{");
+    return connection;
+  };
+  auto oldest = half_sent();
+  auto second = half_sent();
+  auto refused = half_sent();
+  const std::string head = refused->reply_head(std::chrono::seconds(10));
+  EXPECT_EQ(head.rfind("HTTP/1.1 503", 0), 0u) << head;
+  EXPECT_NE(head.find("Retry-After: "), std::string::npos) << head;
+  EXPECT_TRUE(oldest->closed_by_server(std::chrono::seconds(10)));
+  EXPECT_EQ(post("/updateUserInfo?userId=other", document({{"player_name", "Other"}})).status, 200);
+}
+
+// Refusals made before a request reaches its function still answer and reach the request log.
+TEST_F(Connections, RefusalsOnTheWayInAreAnsweredAndLogged) {
+  config_.log_requests = true;
+  restart();
+  RawConnection bad_chunk(server_->port());
+  ASSERT_TRUE(bad_chunk.handshake());
+  bad_chunk.send("POST /updateUserInfo?userId=p1 HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nZZ\r\n");
+  const std::string head = bad_chunk.reply_head(std::chrono::seconds(10));
+  EXPECT_EQ(head.rfind("HTTP/1.1 400", 0), 0u) << head;
+
+  const std::string large = R"({"data":{"pad":")" + std::string(300 * 1024, ' ') + R"("}})";
+  EXPECT_EQ(post("/updateUserInfo?userId=p1", large).status, 413);
+  const auto lines = log_lines();
+  for (const char* line : {"POST /updateUserInfo 400", "POST /updateUserInfo 413"}) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  }
 }
 
 // Two servers on one port would split the players' saves between two data folders.

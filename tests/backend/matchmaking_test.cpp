@@ -1,5 +1,5 @@
 // Match-making's pick from the score window: fair, never the caller or a blocked player, and reading one
-// document whatever the number of players in the window.
+// document whatever the number of players in the window; a board reads the rows kept at save, no document.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 
+#include "backend/document_reader.h"
 #include "backend/documents.h"
 #include "backend_fixture.h"
 
@@ -22,10 +23,9 @@ class MatchMaking : public ::testing::Test {
   void add(const std::string& id, double score, std::size_t padding = 0) {
     std::string filler;
     for (std::size_t i = 0; i < padding; ++i) filler += "0123456789abcdef"[random_() % 16];
-    DocumentSummary summary;
-    summary.player_name = id;
-    summary.pvp_score = score;
-    documents_.put(id, Json{{"data", {{"player_name", id}, {"pvpScore", score}, {"notes", filler}}}}.dump(), summary);
+    const std::string text = Json{{"data", {{"player_name", id}, {"pvpScore", score}, {"units", {filler}}}}}.dump();
+    std::string error;
+    documents_.put(id, text, read_document_summary(text, error).value());
   }
   std::string pick(double low, double high, const std::string& caller = "caller") {
     const auto found = documents_.random_in_score_window(low, high, caller);
@@ -76,6 +76,17 @@ TEST_F(MatchMaking, PickReadsOneDocumentHoweverFullTheWindow) {
   ASSERT_NE(pick(900, 1100), "");
   // One document of these is a few pages; reading the window's 400 would be hundreds.
   EXPECT_LT(pages_fetched() - before, 100);
+}
+
+// Fifty players whose rows carry a large document each: a board request reads the fifty rows, not the
+// documents behind them.
+TEST_F(MatchMaking, BoardReadsTheKeptRowsNotTheDocuments) {
+  for (int i = 0; i < 50; ++i) add("p" + std::to_string(i), 1000 + i, 100 * 1024);
+  documents_.ranking(Board::pvp, 50);  // the statements and the first pages are in now
+  const std::int64_t before = pages_fetched();
+  ASSERT_EQ(documents_.ranking(Board::pvp, 50).size(), 50u);
+  // The fifty documents are hundreds of pages; their rows and the index a hundred or so.
+  EXPECT_LT(pages_fetched() - before, 300);
 }
 
 }  // namespace

@@ -38,13 +38,12 @@ class OtherPlayers : public BackendTest {
     for (const auto& [key, value] : body.items()) EXPECT_TRUE(allowed.count(key) || key == "deck") << key;
     EXPECT_EQ(body["deck"], Json({1, 2}));
   }
-  // Only the keys the versus screen and the fight read, the match history naming players by public id.
-  void expect_opponent(const Json& body) {
+  // Only the keys the versus screen and the fight read, of the dungeon too: no match history.
+  static void expect_opponent(const Json& body) {
     const std::set<std::string> allowed = {"player_name", "pvpScore", "deck", "player_dungeon"};
     for (const auto& [key, value] : body.items()) EXPECT_TRUE(allowed.count(key)) << key;
     EXPECT_EQ(body["deck"], Json({1, 2}));
-    EXPECT_EQ(body["player_dungeon"]["selected_boss"], "golem");
-    EXPECT_EQ(body["player_dungeon"]["matches"][0]["player_id"], server_->public_id("victim-id"));
+    EXPECT_EQ(body["player_dungeon"], Json({{"selected_boss", "golem"}}));
   }
 };
 
@@ -141,10 +140,11 @@ TEST_F(OtherPlayers, FoundOpponentIsNamedByAPublicIdThatOpensNothing) {
 
 // Fifty players with the largest documents a save lets in still make a board of a few MiB, every row there.
 TEST_F(OtherPlayers, BoardReplyStaysSmallWhateverTheDocumentsWeigh) {
-  const std::string padding(200 * 1024, 'x');
+  Json units = Json::array();
+  for (int i = 0; i < 20000; ++i) units.push_back("unit-" + std::to_string(i));
   for (int i = 0; i < 12; ++i) {
     Json body = player("P" + std::to_string(i), 10 + i, 1, 0, 100 + i, 0);
-    body["units"] = {padding};
+    body["units"] = units;
     save("p" + std::to_string(i), body);
   }
   const Reply board = get("/getRank");
@@ -155,6 +155,25 @@ TEST_F(OtherPlayers, BoardReplyStaysSmallWhateverTheDocumentsWeigh) {
   EXPECT_EQ(top["data"]["player_name"], "P11");
   EXPECT_EQ(top["data"]["reborn"]["quantity"], 0);
   EXPECT_FALSE(top["data"].contains("units"));
+}
+
+// A legal document may carry a name of any length: other players see it trimmed, so it never swells what
+// they save or show, and of its dungeon only what the fight reads.
+TEST_F(OtherPlayers, OtherPlayersSeeTrimmedTextsAndOnlyTheFightsDungeonKeys) {
+  Json hostile = player(std::string(80 * 1024, 'N'), 50, 1, 0, 500, 0);
+  hostile["country_code"] = std::string(30 * 1024, 'c');
+  hostile["player_dungeon"]["history"] = {std::string(10 * 1024, 'h')};
+  hostile["player_dungeon"]["towers"] = {{"t1", {{"level", 3}, {"element", "fire"}}}};
+  save("hostile", hostile);
+
+  const Json row = get("/getRank").body["data"][0]["data"];
+  EXPECT_EQ(row["player_name"], std::string(64, 'N'));
+  EXPECT_EQ(row["country_code"], std::string(256, 'c'));
+  const Json opponent = post("/getUserByPvpScore?pvpScore=500&range=0&userId=me", document({})).body["data"]["data"];
+  EXPECT_EQ(opponent["player_name"], std::string(64, 'N'));
+  EXPECT_EQ(opponent["player_dungeon"], Json({{"selected_boss", "golem"}, {"towers", hostile["player_dungeon"]["towers"]}}));
+  // The owner's own document is kept as posted.
+  EXPECT_EQ(post("/getUserInfo?userId=hostile", document({})).body["data"]["data"]["data"], hostile);
 }
 
 // A block the operator sends holds however the player's document answers it.

@@ -58,7 +58,7 @@ std::string random_key() {
 
 }  // namespace
 
-BackendProcess::BackendProcess() {
+BackendProcess::BackendProcess(int descriptor_limit) : descriptor_limit_(descriptor_limit) {
   std::string pattern = (std::filesystem::temp_directory_path() / "creepline-e2e-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
   folder_ = pattern;
@@ -84,10 +84,15 @@ BackendProcess::~BackendProcess() {
 void BackendProcess::start() {
   const std::string port_file = folder_ + "/port";
   std::filesystem::remove(port_file);
-  pid_ = spawn({CREEPLINE_BACKEND_EXE, "serve", "--data", data_folder_, "--cert", folder_ + "/certs/server.pem",
-                "--key", folder_ + "/certs/server.key", "--host", "127.0.0.1", "--port", "0", "--port-file", port_file,
-                "--identity-key", identity_key_},
-               folder_ + "/backend.log");
+  std::vector<std::string> command{CREEPLINE_BACKEND_EXE, "serve", "--data", data_folder_, "--cert",
+                                   folder_ + "/certs/server.pem", "--key", folder_ + "/certs/server.key", "--host",
+                                   "127.0.0.1", "--port", "0", "--port-file", port_file, "--identity-key",
+                                   identity_key_};
+  if (descriptor_limit_ > 0) {
+    const std::string limit = "ulimit -n " + std::to_string(descriptor_limit_) + " && exec \"$@\"";
+    command.insert(command.begin(), {"/bin/sh", "-c", limit, "sh"});
+  }
+  pid_ = spawn(command, folder_ + "/backend.log");
   const auto deadline = std::chrono::steady_clock::now() + kBackendWait;
   while (!std::filesystem::exists(port_file)) {
     int status = 0;
@@ -115,6 +120,15 @@ void BackendProcess::stop() {
 
 void BackendProcess::restart() {
   stop();
+  start();
+}
+
+void BackendProcess::crash_and_restart() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    wait_for(pid_);
+    pid_ = -1;
+  }
   start();
 }
 

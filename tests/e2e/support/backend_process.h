@@ -15,8 +15,9 @@ namespace e2e {
 
 class BackendProcess {
  public:
-  // Starts the server; throws std::runtime_error when it does not come up within a few seconds.
-  BackendProcess();
+  // Starts the server (with at most `descriptor_limit` open files when above 0); throws std::runtime_error
+  // when it does not come up within a few seconds.
+  explicit BackendProcess(int descriptor_limit = 0);
   ~BackendProcess();
   BackendProcess(const BackendProcess&) = delete;
   BackendProcess& operator=(const BackendProcess&) = delete;
@@ -27,11 +28,14 @@ class BackendProcess {
   const std::string& ca_file() const { return ca_file_; }
   const std::string& data_folder() const { return data_folder_; }
   int port() const { return port_; }
+  pid_t pid() const { return pid_; }
 
   // Runs "creepline-backend admin --data FOLDER args..."; throws when it fails.
   void admin(const std::vector<std::string>& args) const;
   // Stops the server and starts it again on the same data folder (the port may change).
   void restart();
+  // The same after killing it outright (SIGKILL), as a power cut would.
+  void crash_and_restart();
 
  private:
   void start();
@@ -44,6 +48,7 @@ class BackendProcess {
   std::string base_url_;
   std::string identity_url_;
   int port_ = 0;
+  int descriptor_limit_ = 0;
   pid_t pid_ = -1;
 };
 

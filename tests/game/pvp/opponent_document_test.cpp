@@ -79,6 +79,19 @@ TEST(OpponentDocument, HostileFieldsReadAsSafeValues) {
   }
 }
 
+// A legal name of any length is outside input too: the fight, its result and the match history keep
+// it as short as it is shown, never cut inside a character.
+TEST(OpponentDocument, LongNamesAreCutToWhatIsShown) {
+  const std::string long_name(1'046'000, 'n');
+  EXPECT_EQ(read_opponent_document(parse(R"({"player_name":")" + long_name + R"("})"), "p2").info.name,
+            std::string(64, 'n'));
+  std::string accented = "a";
+  for (int i = 0; i < 40; ++i) accented += "\u00e9";
+  std::string cut = "a";
+  for (int i = 0; i < 31; ++i) cut += "\xc3\xa9";
+  EXPECT_EQ(read_opponent_document(parse(R"({"player_name":")" + accented + R"("})"), "p2").info.name, cut);
+}
+
 TEST(OpponentDocument, OnlyKnownItemsAreKept) {
   Opponent opponent = read_opponent_document(
       parse(R"({"available_equips":[{"type":"sword","id":999999,"level":3},{"type":"wand","id":1,"level":3},

@@ -108,6 +108,7 @@ TEST_F(PlayerDetailsTest, NoItemsAtAllStillShowsEveryDeckCard) {
 
 TEST_F(PlayerDetailsTest, HostileDocumentsShowWhatIsSafeAndNeverCrash) {
   const std::string long_name(5000, 'n');
+  const std::string cut_name(64, 'n');  // as long as a name is shown
   struct Case { std::string entry; std::size_t cards; bool flag; std::string_view name; };
   const std::string swapped_slots = ranking_entry(
       R"({"deck":[1],"units":[{"id":1,"sword":3001,"shield":2001}],"available_equips":[
@@ -134,7 +135,7 @@ TEST_F(PlayerDetailsTest, HostileDocumentsShowWhatIsSafeAndNeverCrash) {
                                     {"id":99999,"type":"sword","equipped":true},7,"x",[]]})"), 1, false, ""},
            Case{ranking_entry(R"({"deck":[1],"colors":{"1":{"999":{"selected":true,"own":true}},"x":5,"-1":null}})"), 1, false, ""},
            Case{swapped_slots, 1, false, ""},
-           Case{ranking_entry(R"({"player_name":")" + long_name + R"("})"), 0, false, long_name},
+           Case{ranking_entry(R"({"player_name":")" + long_name + R"("})"), 0, false, cut_name},
        }) {
     PlayerDetails& details = open_details(c.entry);
     EXPECT_EQ(shown_cards(details), c.cards) << c.entry.substr(0, 200);

@@ -61,8 +61,11 @@ TEST_F(BackendTest, Headers) {
   }
   EXPECT_EQ(backend::request_headers("updateUserInfo", "tok"),
             (std::vector<std::string>{"Content-Type: application/json", "Authorization: Bearer tok"}));
-  EXPECT_EQ(backend::request_headers("getMessages", "tok"),
-            (std::vector<std::string>{"Content-Type: application/json", "Authorization: Bearer tok"}));
+  for (const char* proven_call : {"getMessages", "saveTrackEvent", "saveReport"}) {
+    EXPECT_EQ(backend::request_headers(proven_call, "tok"),
+              (std::vector<std::string>{"Content-Type: application/json", "Authorization: Bearer tok"}))
+        << proven_call;
+  }
   EXPECT_EQ(backend::request_headers("getUnixTime", "tok"), std::vector<std::string>{"Content-Type: application/json"});
 }
 

@@ -431,6 +431,25 @@ TEST_F(DocumentTest, HostileDocumentsChangeNothingUnsound) {
   }
 }
 
+// A history saved while opponents' names went in whole is read back with them cut, so the next save
+// is the size of a normal one again.
+TEST_F(DocumentTest, LongOpponentNamesInTheHistoryAreCut) {
+  OtherGame game;
+  Dictionary match;
+  match.set("player_name", std::string(1'046'000, 'n'));
+  match.set("player_id", "rival-id");
+  Dictionary dungeon;
+  dungeon.set("matches", engine::VariantArray{Variant(match)});
+  Dictionary body;
+  body.set("player_dungeon", dungeon);
+  Dictionary document;
+  document.set("data", body);
+  game.state->read_and_update_global_variables(reply_of(document), true);
+  ASSERT_EQ(game.state->player_dungeon.matches.size(), 1u);
+  EXPECT_EQ(game.state->player_dungeon.matches[0].player_name, std::string(64, 'n'));
+  EXPECT_LT(engine::print_json(game.state->prepare_data_to_update()).size(), 64u * 1024);
+}
+
 TEST_F(DocumentTest, NoDocumentAtAllReadsNothing) {
   engine::LogCapture log;
   state->read_and_update_global_variables(Variant("nonsense"), true);
