@@ -180,8 +180,13 @@ void Main::attack_boss(Number damage, bool is_critical, bool is_poison) {
   tree()->call_group_as<Tower>("boss", [&](Tower* boss) {
     boss->health -= damage;
     boss->take_damage(damage, is_critical, is_poison);
-    level_life = boss->health.whole();
   });
+  follow_boss();
+}
+
+void Main::follow_boss() {
+  if (global(*tree()).current_sub_level != kBossStage) return;
+  tree()->call_group_as<Tower>("boss", [&](Tower* boss) { level_life = boss_level_life(boss->health); });
 }
 
 void Main::creep_reach_end() {
@@ -200,6 +205,9 @@ void Main::physics_process(double) {
   update_time_scale(g);
   update_fast_forward(g);
   update_chests(g);
+  // A boss that poison ticks brought down falls now, not at the next arrival: the last creep may
+  // already be gone.
+  follow_boss();
   check_win(g);
   if (!ended_) check_retry(g);
 }
@@ -277,12 +285,11 @@ void Main::check_retry(Global& g) {
   StageCounts counts;
   counts.level_life = level_life;
   counts.total_wave = total_wave;
-  counts.died = g.total_died_creeps;
+  total_wave_sent = 0;
   tree()->call_group_as<UnitSender>("unitsender", [&](UnitSender* sender) {
-    counts.sent += sender->get_sent();
+    total_wave_sent += sender->get_sent();
     counts.remaining += sender->get_remaining();
   });
-  total_wave_sent = counts.sent;
   total_wave_remaining = counts.remaining;
   counts.send_in_flight = g.idle_auto_sending;
   counts.live_creeps = live_creeps();

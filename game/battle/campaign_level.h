@@ -82,6 +82,8 @@ class Main : public engine::Control, public MapHost, public SendHost, public Rai
   // The toggle's look: opaque and "ON", or half shown and "OFF".
   void show_toggle(const Global& g);
   void update_chests(Global& g);
+  // Stage 5: `level_life` is the boss's health (5 until a boss is found).
+  void follow_boss();
   void check_win(Global& g);
   void check_retry(Global& g);
   void rebirth();

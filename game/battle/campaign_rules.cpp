@@ -1,5 +1,6 @@
 #include "game/battle/campaign_rules.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "game/state/global.h"
@@ -19,10 +20,12 @@ constexpr CoinChance kCoinChances[] = {{"common", 35}, {"uncommon", 25}, {"rare"
 }  // namespace
 
 bool stage_retried(const StageCounts& c) {
-  if (c.level_life <= 0) return false;
-  if (c.total_wave == c.died) return true;
-  if (c.remaining == 0 && c.sent == c.died) return true;
-  return c.remaining == 0 && !c.send_in_flight && c.live_creeps == 0;
+  return c.level_life > 0 && c.total_wave > 0 && c.remaining == 0 && !c.send_in_flight && c.live_creeps == 0;
+}
+
+std::int64_t boss_level_life(Number boss_health) {
+  if (boss_health.is_whole() || boss_health <= Number(0)) return boss_health.whole();
+  return Number::cut(std::ceil(boss_health.real()));
 }
 
 RebirthOffer rebirth_offer(std::int64_t level) { return {level / 5 * 3, level / 5 * 4}; }

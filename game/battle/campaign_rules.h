@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "game/numbers/number.h"
+
 namespace game {
 
 class Global;
@@ -11,17 +13,21 @@ class Global;
 // What the retry test reads, recounted every step.
 struct StageCounts {
   std::int64_t level_life = 5;
-  std::int64_t total_wave = 0;  // what the deck could send on this map
-  std::int64_t died = 0;        // `total_died_creeps`
-  std::int64_t sent = 0, remaining = 0;
+  std::int64_t total_wave = 0;   // what the deck could send on this map
+  std::int64_t remaining = 0;    // sends left on the deck's buttons
   bool send_in_flight = false;   // `idle_auto_sending`
-  std::int64_t live_creeps = 0;  // creeps on the map that have not left it
+  std::int64_t live_creeps = 0;  // creeps on the map that have not left it, raised bodies among them
 };
 
-// Lives remain and the deck is spent: every creep the deck could send has left, or every sent one
-// has and none is left to send, or (so a count that jumped past both still ends the stage) nothing
-// is left to send, nothing is on its way and no creep is on the map.
+// Lives remain and the deck is spent: nothing is left to send, nothing is on its way and no creep
+// walks the map. Counting the creeps gone would be fooled by raised bodies, which leave the map
+// too but were never sent. A deck that can send nothing (empty, or of unknown creeps) never
+// retries: its stage waits for the player to leave it, instead of restarting over and over.
 bool stage_retried(const StageCounts& counts);
+
+// The boss stage's `level_life` for a boss health: above 0 while any health is left, so a boss at
+// 0.5 still stands.
+std::int64_t boss_level_life(Number boss_health);
 
 struct RebirthOffer {
   std::int64_t level_after = 0;  // int(L / 5) × 3

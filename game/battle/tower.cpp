@@ -36,7 +36,7 @@ constexpr std::string_view kSkillNames[] = {"SKILL_HEAL",         "SKILL_HASTE",
                                             "SKILL_REDUCE_ATTACK", "SKILL_REDUCE_SPEED", "SKILL_STUN",
                                             "SKILL_THUNDER",      "SKILL_FLAME", "SKILL_DEATH", "SKILL_LIGHT"};
 constexpr Number kDragonHealth = 5000000000LL;
-constexpr Number kRefilledDragonHealth = 5000000000000000000LL;
+constexpr Number kRefilledDragonHealth = 5000000000000000LL;
 constexpr Number kRefilledDragonDamage = 350000;
 
 double squared_distance(engine::Vector2 a, engine::Vector2 b) {

@@ -30,6 +30,11 @@ constexpr std::int64_t kStoneBreaksAt = 10;  // hits a stone-skinned creep takes
 constexpr Number kRevivedDefense = 999999999999999;
 constexpr engine::Color kHitTint{1, 0.45, 0.45, 1};
 
+// What a boss's cut of `percent` leaves of a default figure, in reals: 25 leaves three quarters.
+Number cut_by(Number default_value, Number percent) {
+  return Number(default_value.real()) / 100 * (Number(100) - percent);
+}
+
 }  // namespace
 
 void Unit::take_damage(Number amount, std::string_view tower_type, std::optional<const Unit*> target) {
@@ -52,7 +57,9 @@ void Unit::take_damage(Number amount, std::string_view tower_type, std::optional
     Number r = resistance == element_defense.end() ? Number(0) : resistance->second;
     if (auto inside = is_inside_aura_elemental.find(tower_type); inside != is_inside_aura_elemental.end() && inside->second)
       r += 35;
-    a = a - a / 100 * r;
+    // In reals: a whole shot must not lose its remainder before the resistance takes its share.
+    const Number real_a = a.real();
+    a = real_a - real_a / 100 * r;
   }
   if (g.game_state == Constants::IDLE && id == kInvisible) return;
   if (!speed_potion) {
@@ -79,8 +86,9 @@ void Unit::take_damage(Number amount, std::string_view tower_type, std::optional
     d = 0;
   }
   if (tower_type == Constants::LIGHT && is_mummie && anubis_is_equipped) d = 0;
-  // The shadow boss's minimum is what a hit that defence or immunity stopped still costs.
-  if (d <= 0) d = shadow_fight ? minimum : Number(0);
+  if (d <= 0) d = 0;
+  // Against a shadow boss no hit costs less than its minimum, whatever defence or immunity stopped.
+  if (shadow_fight && d < minimum) d = minimum;
 
   if (tower_type == Constants::DARK && dark_affinity) {
     health += original;
@@ -180,19 +188,19 @@ void Unit::frog_army() {
 // ---- Boss strikes and reductions -----------------------------------------------------------------
 
 void Unit::reduce_defense(Number value) {
-  defense = default_defense / 100 * (Number(100) - value);
+  defense = cut_by(default_defense, value);
   get_node<engine::AnimationPlayer>("ReduceDeffense/AnimationPlayer")->play("Start");
   utils(*tree()).play_effect("Cons Time");
 }
 
 void Unit::reduce_attack(Number value) {
-  attack = default_attack / 100 * (Number(100) - value);
+  attack = cut_by(default_attack, value);
   get_node<engine::AnimationPlayer>("ReduceAtack/AnimationPlayer")->play("Start");
   utils(*tree()).play_effect("Cons Time");
 }
 
 void Unit::reduce_speed(Number value) {
-  speed = default_speed / 100 * (Number(100) - value);
+  speed = cut_by(default_speed, value);
   get_node<engine::AnimationPlayer>("ReduceSpeed/AnimationPlayer")->play("Start");
   utils(*tree()).play_effect("Cons Time");
 }

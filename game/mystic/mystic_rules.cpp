@@ -107,7 +107,9 @@ std::int64_t copies_per_pick(const PowerUps& power_ups, std::string_view rarity)
   return 1 + effect(power_ups, rarity).whole();
 }
 
-double send_interval(const PowerUps& power_ups) { return 1.0 - 0.01 * effect(power_ups, "countdown_time").real(); }
+double send_interval(const PowerUps& power_ups) {
+  return std::max(1.0 - 0.01 * effect(power_ups, "countdown_time").real(), kShortestSendInterval);
+}
 
 std::string two_decimals(double seconds) {
   char text[32];
@@ -129,13 +131,13 @@ std::array<std::string, 3> offered_power_ups(const std::function<std::size_t(std
 
 BossFigures boss_figures(std::int64_t level, const PowerUps& power_ups) {
   const double lv = static_cast<double>(level);
-  double cast = 1.5 - 1.5 / 100 * lv;
+  double cast = std::max(1.5 - 1.5 / 100 * lv, kShortestCastTime);
   double health = 1500 * lv * lv, damage = 500 * lv;
   damage -= damage / 100 * effect(power_ups, "boss_damage").real();
   health -= health / 100 * effect(power_ups, "boss_health").real();
   cast += cast / 100 * effect(power_ups, "boss_fire_rate").real();
   return {std::max<std::int64_t>(Number::cut(health), 1), std::max<std::int64_t>(Number::cut(damage), 0),
-          std::max(cast, kMinCastTime)};
+          cast};
 }
 
 double health_percent(Number health, Number max_health) {

@@ -65,7 +65,9 @@ void add_coins(RarityCoins& coins, const RarityCoins& paid);
 
 // Copies a pick of that rarity queues: 1 + the level of the power-up named by the rarity.
 std::int64_t copies_per_pick(const PowerUps& power_ups, std::string_view rarity);
-// 1.0 s less 0.01 s a level of "countdown_time".
+// 1.0 s less 0.01 s a level of "countdown_time", never below its last value above 0 (0.01 s at
+// level 99): a repeating timer of 0 s would stop, and the run with it.
+inline constexpr double kShortestSendInterval = 0.01;
 double send_interval(const PowerUps& power_ups);
 // Seconds as the run shows them, with two decimals ("0.90").
 std::string two_decimals(double seconds);
@@ -73,14 +75,15 @@ std::string two_decimals(double seconds);
 // Three different keys, each drawn from those left; `draw(n)` picks an index below n.
 std::array<std::string, 3> offered_power_ups(const std::function<std::size_t(std::size_t)>& draw);
 
-// A boss's figures at its level, weakened by the boss power-ups. Past level 100 the cast time
-// would reach 0 or less, and large power-ups would take health or damage below nothing, so the
-// cast time keeps a floor, health at least 1 and damage at least 0.
+// A boss's figures at its level, weakened by the boss power-ups. From level 100 on the level's cast
+// time would reach 0 or less, so it stays at its last value above 0 (0.015 s at level 99) before
+// "boss_fire_rate" lengthens it; large power-ups would take health or damage below nothing, so
+// health stays at least 1 and damage at least 0.
 struct BossFigures {
   std::int64_t health = 1, damage = 0;
   double cast_time = 1.5;
 };
-inline constexpr double kMinCastTime = 0.1;
+inline constexpr double kShortestCastTime = 0.015;
 BossFigures boss_figures(std::int64_t level, const PowerUps& power_ups);
 // Health as a share of the full health in per cent; 0 for a full health of 0 or less.
 double health_percent(Number health, Number max_health);

@@ -344,9 +344,8 @@ TEST_F(AbilitiesTest, BossSkillsOnACreep) {
   // Skel King: health 3003, attack 2290, defense 2290, speed 80, no element.
   const Case cases[] = {
       {"defence cut twice stays at 75 %", [](Unit& u) { u.reduce_defense(25); u.reduce_defense(25); },
-       [](const Unit& u) { EXPECT_EQ(u.defense, 22 * 75); }},
-      {"attack cut", [](Unit& u) { u.reduce_attack(25); }, [](const Unit& u) { EXPECT_EQ(u.attack, 22 * 75); }},
-      {"speed cut", [](Unit& u) { u.reduce_speed(25); }, [](const Unit& u) { EXPECT_EQ(u.speed, 0) << "80 / 100 is 0 in whole numbers"; }},
+       [](const Unit& u) { EXPECT_EQ(u.defense, 1717.5); }},
+      {"attack cut", [](Unit& u) { u.reduce_attack(25); }, [](const Unit& u) { EXPECT_EQ(u.attack, 1717.5); }},
       {"thunder is light", [](Unit& u) { u.thunder(3000); },
        [](const Unit& u) { EXPECT_EQ(u.health, 3003 - (3000 - 1145)); EXPECT_TRUE(u.get_node<engine::Node2D>("Thunder")->visible); }},
       {"flame is fire", [](Unit& u) { u.flame(3000); },
@@ -361,6 +360,25 @@ TEST_F(AbilitiesTest, BossSkillsOnACreep) {
     Unit* creep = put(kSkelKing);
     c.cast(*creep);
     c.check(*creep);
+    creep->queue_free();
+    step();
+  }
+}
+
+// A boss's speed cut of 25 leaves three quarters of the default speed, however small the default,
+// and the speed floor does not lift it back.
+TEST_F(AbilitiesTest, ASpeedCutLeavesThreeQuartersOfTheDefaultSpeed) {
+  struct Case {
+    std::int64_t kind;
+    Number default_speed, cut;
+  };
+  for (const Case& c : {Case{kGoblin, 160, 120}, Case{kStorm, 95, 71.25}, Case{kSkelKing, 80, 60}}) {
+    SCOPED_TRACE(c.kind);
+    Unit* creep = put(c.kind);
+    ASSERT_EQ(creep->default_speed, c.default_speed);
+    creep->reduce_speed(25);
+    step();
+    EXPECT_EQ(creep->speed, c.cut);
     creep->queue_free();
     step();
   }

@@ -46,7 +46,7 @@ class CampaignRun : public BattleTest {
   RunEnd play(int steps_per_frame) {
     state->deck = kDeck;
     // Creeps far above the towers: every stage is won by its arrivals.
-    for (std::int64_t id : kDeck) state->Units.find(id)->level = encrypt(300);
+    for (std::int64_t id : kDeck) state->Units.find(id)->level = encrypt(500);
     state->currentLevel = kStartLevel;
     state->current_sub_level = 1;
     const double frame = steps_per_frame * engine::SceneTree::kPhysicsStep;

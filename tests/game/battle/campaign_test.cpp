@@ -24,19 +24,28 @@ namespace {
 TEST(CampaignRules, TheRetryTest) {
   struct Case {
     const char* name;
-    StageCounts counts;
+    StageCounts counts;  // level_life, total_wave, remaining, send in flight, live creeps
     bool retried;
   };
   const Case cases[] = {
-      {"every creep of the deck has left", {3, 20, 20, 20, 0, false, 0}, true},
-      {"every sent one has left, none to send", {5, 20, 12, 12, 0, false, 0}, true},
-      {"creeps still walking", {5, 20, 10, 12, 0, false, 2}, false},
-      {"some still to send", {5, 20, 10, 10, 5, false, 0}, false},
-      {"a count past both totals, the map empty", {2, 20, 23, 20, 0, false, 0}, true},
-      {"past both, a send in flight", {2, 20, 23, 20, 0, true, 0}, false},
-      {"the stage is won", {0, 20, 20, 20, 0, false, 0}, false},
+      {"every creep sent and gone", {3, 20, 0, false, 0}, true},
+      {"raised bodies or sent creeps still walking", {3, 20, 0, false, 2}, false},
+      {"some still to send", {5, 20, 5, false, 0}, false},
+      {"a send on its way", {2, 20, 0, true, 0}, false},
+      {"the stage is won", {0, 20, 0, false, 0}, false},
+      {"a deck that can send nothing", {5, 0, 0, false, 0}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(stage_retried(c.counts), c.retried) << c.name;
+}
+
+TEST(CampaignRules, ABossStandsWhileAnyHealthIsLeft) {
+  struct Case {
+    Number health;
+    bool stands;
+  };
+  for (const Case& c : {Case{100, true}, Case{0.5, true}, Case{0.0001, true}, Case{0, false}, Case{-0.5, false},
+                        Case{-300, false}})
+    EXPECT_EQ(boss_level_life(c.health) > 0, c.stands) << c.health.text();
 }
 
 TEST(CampaignRules, RebirthOffersAndThresholds) {
@@ -172,6 +181,71 @@ TEST_F(CampaignTest, AWeakDeckRetriesAndItsDeathsThenPayOneSoul) {
   creep->take_damage(Number(1'000'000), "normal");
   step(3);
   EXPECT_EQ(state->get_soul() - souls, 6);
+}
+
+// Raised bodies leave the map as sent creeps do, so counting who has gone would end the stage
+// while the deck's own creeps still walk.
+TEST_F(CampaignTest, RaisedBodiesThatDieDoNotRetryAStageWhoseCreepsStillWalk) {
+  state->deck = {1};
+  state->Units.find(1)->wave_total = 2;
+  Main& main_level = open_stage(1, 2);
+  for (int i = 0; i < 2; ++i) {
+    main_level.deck()->senders()[0]->send();
+    run_game_time(0.5, 1);  // the button's countdown
+  }
+  ASSERT_EQ(main_level.deck()->senders()[0]->get_remaining(), 0);
+  std::vector<Unit*> sent;
+  for (engine::Node* node : tree.nodes_in_group("Creeps")) sent.push_back(dynamic_cast<Unit*>(node));
+  ASSERT_EQ(sent.size(), 2u);
+  for (int i = 0; i < 2; ++i) main_level.add_new_unit(*state->Units.find(3), sent[0]);
+  step();
+  for (engine::Node* node : tree.nodes_in_group("Creeps"))
+    if (auto* body = dynamic_cast<Unit*>(node); body->is_dead_body()) body->take_damage(Number(1'000'000), "normal");
+  step(30);
+  EXPECT_EQ(state->total_died_creeps, main_level.total_wave) << "as many gone as the deck could send";
+  EXPECT_EQ(current(), &main_level) << "two sent creeps still walk";
+  for (Unit* creep : sent) creep->take_damage(Number(1'000'000), "normal");
+  step(20);
+  ASSERT_TRUE(screen<LevelTransition>());
+  EXPECT_TRUE(screen<LevelTransition>()->is_retrying);
+}
+
+// A boss with half a point of health still stands; one that poison ticks bring down falls at once,
+// with no creep left to arrive.
+TEST_F(CampaignTest, ABossFallsAtNoHealthLeftAndAtOnceWhenPoisonTakesIt) {
+  state->deck = {1};
+  state->Units.find(1)->wave_total = 2;
+  Main& main_level = open_stage(10, 5);  // the boss has 100 health
+  main_level.attack_boss(Number(49.75), false, false);  // 2 × 49.75 off
+  step();
+  EXPECT_EQ(current(), &main_level) << "0.5 health left";
+  main_level.attack_boss(Number(1), false, false);
+  step();
+  EXPECT_EQ(current(), nullptr);
+  EXPECT_EQ(state->currentLevel, 11);
+
+  Main& poisoned = open_stage(10, 5);
+  poisoned.attack_boss(Number(40), false, true);  // 40 and its half off, a stack of 20 every 3 s
+  run_game_time(4, 1);
+  EXPECT_EQ(current(), &poisoned) << "20 health left after one tick";
+  run_game_time(3, 1);
+  EXPECT_EQ(current(), nullptr) << "the second tick took the boss with no arrival";
+  EXPECT_EQ(state->currentLevel, 11);
+}
+
+// A deck with nothing to send (empty, or only creeps the table does not know) cannot play the
+// stage; it waits for the player instead of restarting it over and over.
+TEST_F(CampaignTest, ADeckThatCanSendNothingWaitsInsteadOfRetryingForEver) {
+  for (const std::vector<std::int64_t>& deck : {std::vector<std::int64_t>{}, std::vector<std::int64_t>{900, -4}}) {
+    state->deck = deck;
+    Main& main_level = open_stage(3, 2);
+    EXPECT_EQ(main_level.total_wave, 0);
+    run_game_time(30, 1);
+    EXPECT_EQ(current(), &main_level);
+    EXPECT_EQ(screen<LevelTransition>(), nullptr);
+    game->main_menu();
+    step();
+  }
 }
 
 // The menu leaves a stage, before or after it was lost: the chosen screen stays, and no retry

@@ -30,6 +30,18 @@ TEST(MapLayoutTest, EveryCampaignMapLoadsAndStaysInThePlayArea) {
   }
 }
 
+// However many gates stand, a map's gates take at most five of the ten creeps a one-kind deck
+// sends, so they alone never keep a stage from its five arrivals.
+TEST(MapLayoutTest, AMapsGatesTakeAtMostFiveCreeps) {
+  for (int stage = 1; stage <= LevelMapHandler::kStages; ++stage) {
+    auto map = load_map_layout(map_file(kAssets, "Scenes/Levels/level_1_" + std::to_string(stage)));
+    ASSERT_TRUE(map) << map.error;
+    std::int64_t taken = 0;
+    for (const GateLayout& gate : map.value->gates) taken += gate.health;
+    EXPECT_LE(taken, 5) << "stage " << stage;
+  }
+}
+
 // The count of creeps to the next level stays readable: no decoration of any look covers it.
 TEST(MapLayoutTest, NoDecorationCoversTheCreepCounter) {
   const engine::Vector2 decor_half{20, 20};         // a decoration is 40 x 40 about its position
@@ -157,14 +169,19 @@ TEST_F(MapTest, AGoldChestPaysTheFirstCreepOnlyAlsoWhenTwoEnterInOneStep) {
 }
 
 TEST_F(MapTest, AGateAbsorbsItsCreepsThenOpens) {
-  LevelMapHandler& map = open_map(2, 4);  // the gate at (220, 448) stands from level 4 with 10 health
+  LevelMapHandler& map = open_map(2, 4);  // the gate at (70, 300) stands from level 4
   for (Tower* tower : towers()) tower->time_glass = true;
-  const double gate_offset = 695 + 150 + 316;
-  for (int i = 0; i < 10; ++i) {
+  step();
+  std::int64_t health = 0;
+  for (engine::Node* child : map.children())
+    if (auto* gate = dynamic_cast<Gates*>(child); gate && !gate->is_queued_for_deletion()) health = gate->health;
+  ASSERT_GT(health, 0);
+  const double gate_offset = 300 - 69;
+  for (int i = 0; i < health; ++i) {
     send()->set_offset(gate_offset - 70);
     step(4);
   }
-  EXPECT_EQ(state->total_died_creeps, 10);
+  EXPECT_EQ(state->total_died_creeps, health);
   EXPECT_EQ(main->arrivals, 0);
   EXPECT_TRUE(tree.nodes_in_group("Creeps").empty());
   Unit* passer = send();
@@ -172,7 +189,7 @@ TEST_F(MapTest, AGateAbsorbsItsCreepsThenOpens) {
   step(60);
   EXPECT_TRUE(passer->is_inside_tree());
   EXPECT_GT(passer->offset(), gate_offset);
-  EXPECT_EQ(state->total_died_creeps, 10);
+  EXPECT_EQ(state->total_died_creeps, health);
   run_game_time(2, 1);
   for (engine::Node* child : map.children()) EXPECT_FALSE(dynamic_cast<Gates*>(child)) << "freed after breaking";
 }
@@ -202,6 +219,25 @@ TEST_F(MapTest, TheEndAreaHandsTheHitToTheLevelAndCountsTheCreep) {
   EXPECT_EQ(state->total_died_creeps, 1);
   EXPECT_EQ(map.counter()->text, "1");
   EXPECT_TRUE(tree.nodes_in_group("Creeps").empty());
+}
+
+// A creep walks the whole path: no stretch of it passes through the end area before its end, so
+// no map has a shortcut past its towers and gates.
+TEST_F(MapTest, CreepsArriveOnlyAtThePathsEnd) {
+  for (int stage = 1; stage <= LevelMapHandler::kStages; ++stage) {
+    SCOPED_TRACE(stage);
+    LevelMapHandler& map = open_map(stage, 1);
+    for (Tower* tower : towers()) tower->time_glass = true;
+    engine::NodeRef<Unit> creep(send());
+    double last_offset = 0;
+    for (int i = 0; i < 60 * 60 && creep.get() && !creep->has_left_stage(); ++i) {
+      last_offset = creep->offset();
+      step();
+    }
+    EXPECT_EQ(main->arrivals, 1);
+    EXPECT_GT(last_offset, map.path()->length() - 80) << "of " << map.path()->length();
+    game->scenes()->remove_child(main);
+  }
 }
 
 TEST_F(MapTest, TheWitchSendsFrogs) {

@@ -182,6 +182,45 @@ TEST_F(UnitTest, DamageChain) {
   }
 }
 
+// A level-1 fire shot of 181 on a creep without defence: the resistance takes its share in reals.
+TEST_F(UnitTest, ResistanceTakesItsShareOfTheWholeShot) {
+  struct Case {
+    Number resistance;
+    double health_lost;
+  };
+  for (const Case& c : {Case{0, 181}, Case{10, 162.9}, Case{70, 54.3}, Case{100, 0}}) {
+    SCOPED_TRACE(c.resistance.text());
+    Unit* creep = put(kGoblin);
+    creep->defense = 0;
+    creep->element_defense["fire"] = c.resistance;
+    creep->take_damage(181, "fire");
+    EXPECT_NEAR((Number(450) - creep->health).real(), c.health_lost, 1e-9);
+  }
+}
+
+// Against a shadow boss a hit costs at least 5 per cent of what it started as, and more defence
+// never costs more.
+TEST_F(UnitTest, AShadowBossHitCostsAtLeastItsMinimum) {
+  state->game_state = std::string(Constants::BOSS_CHALLANGE);
+  state->is_shadow = true;
+  struct Case {
+    Number defense;
+    double health_lost;
+  };
+  for (const Case& c : {Case{0, 1000}, Case{900, 100}, Case{940, 60}, Case{990, 50}, Case{2000, 50}}) {
+    SCOPED_TRACE(c.defense.text());
+    Unit* creep = put(kGoblin);
+    creep->health = creep->max_health = 5000;
+    creep->defense = c.defense;
+    creep->take_damage(1000, "normal");
+    EXPECT_NEAR((Number(5000) - creep->health).real(), c.health_lost, 1e-9);
+  }
+  Unit* stonfi = put(kStonfi);
+  const Number before = stonfi->health;
+  stonfi->take_damage(1000, "fire");
+  EXPECT_EQ(before - stonfi->health, 50) << "its own element still costs the minimum";
+}
+
 TEST_F(UnitTest, AnAimedShotHarmsOnlyItsTarget) {
   Unit* target = put(kGoblin);
   Unit* in_the_way = put(kGoblin);

@@ -44,6 +44,24 @@ TEST(MysticRules, PowerUpLevelsRaiseThePayoutTheCopiesAndTheSendRate) {
 const std::vector<MysticCreepOffer> kOwned = {
     {1, "common", "", "Goblin"}, {2, "uncommon", "fire", "Imp"}, {3, "rare", "", "Orc"}, {4, "legendary", "dark", "Lich"}};
 
+// The send interval and the boss's cast time fall by a step a level down to their last value
+// above 0 and stay there: a timer of 0 s would stop, and the run could never end.
+TEST(MysticRules, TheSendIntervalAndTheCastTimeStopAtTheirLastValueAboveZero) {
+  struct Case {
+    std::int64_t level;
+    double interval, cast_time;
+  } cases[] = {
+      {93, 0.07, 0.105}, {94, 0.06, 0.09},  {95, 0.05, 0.075},  {96, 0.04, 0.06},   {97, 0.03, 0.045},
+      {98, 0.02, 0.03},  {99, 0.01, 0.015}, {100, 0.01, 0.015}, {101, 0.01, 0.015}, {400, 0.01, 0.015},
+  };
+  for (const Case& c : cases) {
+    PowerUps power_ups = start_power_ups();
+    power_ups.find("countdown_time")->second.level = c.level;
+    EXPECT_NEAR(send_interval(power_ups), c.interval, 1e-9) << "countdown_time at " << c.level;
+    EXPECT_NEAR(boss_figures(c.level, start_power_ups()).cast_time, c.cast_time, 1e-9) << "boss level " << c.level;
+  }
+}
+
 TEST(MysticRules, CoinsAreSpentOnlyWhenThereIsOneAndNeverGoBelowZero) {
   RarityCoins coins{{"common", 1}, {"uncommon", 0}, {"rare", 0}, {"legendary", -2}};
   EXPECT_EQ(spendable_coins(coins, kOwned), 1);  // a damaged count does not count
@@ -118,7 +136,8 @@ TEST(MysticBoss, FiguresGrowWithTheLevelAndKeepTheirFloorsAndCaps) {
       {3, "boss_health", 2, {12150, 1500, 1.455}},
       {3, "boss_damage", 2, {13500, 1350, 1.455}},
       {10, "boss_fire_rate", 10, {150000, 5000, 1.485}},
-      {150, "", 0, {33750000, 75000, kMinCastTime}},  // the cast time would be below 0
+      {150, "", 0, {33750000, 75000, kShortestCastTime}},  // the cast time would be below 0
+      {150, "boss_fire_rate", 10, {33750000, 75000, 0.0165}},  // the floor is lengthened as any cast
       {2, "boss_health", 40, {1, 1000, 1.47}},        // 200 per cent less health
       {2, "boss_damage", 40, {6000, 0, 1.47}},        // 200 per cent less damage
   };

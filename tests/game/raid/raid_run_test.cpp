@@ -134,6 +134,17 @@ TEST_F(RaidRunTest, APoisonousHitAddsItsHalfOnceMoreAndEachTickOfItsStackUntilTh
   EXPECT_EQ(state->dragon_raid.dragon_score, Number(2000));  // ticks after the end add nothing
 }
 
+TEST_F(RaidRunTest, ASpentDragonIsRefilledWithFiveTimesTenToTheFifteen) {
+  DragonRaid& raid = open_raid();
+  ASSERT_TRUE(raid.dragon());
+  Tower& dragon = *raid.dragon();
+  EXPECT_EQ(dragon.health, Number(5'000'000'000LL));
+  dragon.update_health(dragon.health);
+  EXPECT_EQ(dragon.health, Number(5'000'000'000'000'000LL));
+  EXPECT_EQ(dragon.max_health, dragon.health);
+  EXPECT_EQ(dragon.base_dragon_damage, Number(350'000));
+}
+
 TEST_F(RaidRunTest, TheFlyingDragonPassesTwiceAndThenTheDragonShows) {
   DragonRaid& raid = open_raid();
   ASSERT_TRUE(raid.dragon());
