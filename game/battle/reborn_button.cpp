@@ -23,6 +23,7 @@ constexpr double kPulse = 1.2;
 }  // namespace
 
 RebornWindow::RebornWindow() : ui::Window("Window", z_layer::kWindow, kPanel) {
+  set_process_mode(engine::ProcessMode::Always);  // it is read while the game is held
   title_ = captions.bind("REBORN", ui_build::add_label(*panel(), "Title", {20, 16, 360, 36}));
   title_->font_size = 26;
   title_->horizontal_alignment = engine::HAlign::Center;
@@ -45,6 +46,7 @@ RebornButton::RebornButton() : engine::Button("Reborn") {
     if (accepted_) return;
     accepted_ = true;
     window_->hide();
+    tree()->set_paused(false);
     accepted.emit();
   });
 }
@@ -60,11 +62,17 @@ void RebornButton::open_window() {
   // The window hangs under the button but covers the whole screen.
   window_->set_rect({engine::Vector2{0, 0} - global_position(), {ui::kViewportWidth, ui::kViewportHeight}});
   window_->show();
+  tree()->set_paused(true);
 }
 
 void RebornButton::close_window() {
   window_->hide();
+  tree()->set_paused(false);
   animation_->play("default");
+}
+
+void RebornButton::exit_tree() {
+  if (window_->visible && tree()) tree()->set_paused(false);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // `Reborn`: the campaign's rebirth button with its window `Reborn/Window` (Title, Description, Yes,
-// No) and the button's pulse `RebornAnimation`. The press shows what a rebirth at this level gives;
-// Yes is reported once through `accepted`, No closes the window.
+// No) and the button's pulse `RebornAnimation`. The press shows what a rebirth at this level gives
+// and holds the game while the player reads it, so the stage cannot end under the window (a boss
+// falling then took the window with it); Yes is reported once through `accepted`, No closes it.
 
 #include "engine/scene/signal.h"
 #include "engine/ui/button.h"
@@ -41,6 +42,8 @@ class RebornButton : public engine::Button {
 
  protected:
   void ready() override;
+  // A window left open as the stage goes (the menu left it) must not leave the game held.
+  void exit_tree() override;
 
  private:
   void open_window();

@@ -3,15 +3,18 @@
 
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "game/battle/campaign_level.h"
 #include "game/battle/deck_sender.h"
 #include "game/battle/level_map_handler.h"
 #include "game/battle/level_transition.h"
 #include "game/battle/potion_bar.h"
+#include "game/battle/reborn_button.h"
 #include "game/battle/tower.h"
 #include "game/battle/unit.h"
 #include "game/battle/unit_sender.h"
 #include "game/modes/game_modes.h"
+#include "game/shell/menu_confirmation.h"
 #include "game/shell/menu_entries.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
@@ -77,6 +80,49 @@ TEST_F(BattleWindow, TheBossStageOfLevelTenShowsItsBoss) {
   EXPECT_EQ(stage->map()->name(), "level_1_5");
   const engine::Vector2 at = boss->global_position();
   EXPECT_GT(shot.differing({at - engine::Vector2{40, 40}, {80, 80}}, engine::Color::rgb8(0x4f, 0x7a, 0x3a)), 2000);
+}
+
+// The rebirth taken with the pointer on a boss stage and on an ordinary one: Yes sends the player back
+// to the lower level at the same stage.
+TEST_F(BattleWindow, ARebirthTakenOnABossStageSendsThePlayerBack) {
+  struct Case {
+    std::int64_t level, stage, level_after;
+  };
+  for (const Case& c : {Case{20, 5, 12}, Case{21, 5, 12}, Case{22, 2, 12}}) {
+    SCOPED_TRACE(std::to_string(c.level) + "-" + std::to_string(c.stage));
+    Global& state = global(tree);
+    state.currentLevel = c.level;
+    state.current_sub_level = c.stage;
+    state.reborn.level = 18;
+    state.reborn.is_active = false;
+    state.reborn.goal = 0;
+    if (!shell) open_shell_of_a_known_player();
+    Main* stage = walk_into_the_campaign(*shell);
+    ASSERT_TRUE(stage);
+    send_creeps(*stage, 2);  // the creeps are on their way when the player asks
+    ASSERT_TRUE(stage->reborn()->visible);
+    tap(stage->reborn());
+    ASSERT_TRUE(stage->reborn()->window()->visible);
+    EXPECT_TRUE(tree.paused()) << "the stage waits while the player reads";
+    Shot shot;
+    shoot("rebirth_" + std::to_string(c.level) + "_" + std::to_string(c.stage), shot, 5);
+    frames(600);  // long enough for the creeps to bring the boss down, were the stage running
+    ASSERT_EQ(tree.first_in_group<Main>("main"), stage);
+    tap(stage->reborn()->window()->yes());
+    EXPECT_FALSE(tree.paused());
+    EXPECT_EQ(state.currentLevel, c.level_after);
+    EXPECT_EQ(state.current_sub_level, c.stage);
+    EXPECT_TRUE(state.reborn.is_active);
+    frames(2);
+    LevelTransition* transition = shell->scenes()->get_node<LevelTransition>("LevelTransition");
+    ASSERT_TRUE(transition);
+    EXPECT_TRUE(transition->is_retrying);
+    EXPECT_EQ(transition->level()->text, std::to_string(c.level_after) + " - " + std::to_string(c.stage));
+    tap("PlayerUi/Control/Bottom/MainButton");  // the hub, through the leave-fight question
+    tap(dynamic_cast<engine::Control*>(shell->confirmation()->find_child("Yes")));
+    frames(5);
+    tree.set_time_scale(1);
+  }
 }
 
 TEST_F(BattleWindow, AnAuraCreepAmongTheCreepsAndTheOpenPotionBar) {
