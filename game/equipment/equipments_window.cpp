@@ -14,6 +14,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
+#include "game/creeps/coin_drop.h"
 #include "game/creeps/level_per_pressed.h"
 #include "game/equipment/collection_window.h"
 #include "game/equipment/equip_slot.h"
@@ -506,9 +507,11 @@ void EquipmentsWindow::ask_unequip(std::int64_t item_id, std::optional<std::int6
   open_confirmation(*this, std::move(props));
 }
 
-// The coin popup of the creep screens shows the coin and adds it.
+// The pop-up shows the coin won and adds it as it opens.
 void EquipmentsWindow::open_coin_drop(const std::string& rarity) {
-  if (std::int64_t* coins = state().avatar_coins.find(rarity)) ++*coins;
+  auto drop = std::make_unique<CoinDrop>();
+  drop->coin_rarity = rarity;
+  add_child(std::move(drop));
 }
 
 void EquipmentsWindow::open_for_creep(std::int64_t creep_id, std::string_view kind) {

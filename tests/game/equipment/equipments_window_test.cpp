@@ -2,6 +2,7 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_container.h"
+#include "game/creeps/coin_drop.h"
 #include "tests/game/equipment/equipments_window_fixture.h"
 
 namespace game {
@@ -126,6 +127,34 @@ TEST_F(EquipmentWindowTest, RecyclingTheSlotsItemEmptiesItAndLeavesOtherCreepsAl
   EXPECT_EQ(state->Units.find(2)->sword, 2001);
   step();
   EXPECT_EQ(tile_of(2001), nullptr);
+}
+
+// Each won roll opens one coin pop-up of the recycled item's rarity, and the pop-up adds the coin.
+TEST_F(EquipmentWindowTest, AWonRecycleRollOpensTheCoinPopUpThatAddsTheCoin) {
+  const std::int64_t rare_item = 2092;
+  ASSERT_EQ(build_equipment_table("sword")->find(rare_item)->rarity, "rare");
+  open(1);
+  const auto popups = [&] {
+    std::vector<CoinDrop*> shown;
+    for (engine::Node* child : window->children())
+      if (auto* drop = dynamic_cast<CoinDrop*>(child)) shown.push_back(drop);
+    return shown;
+  };
+  const std::int64_t coins_before = *state->avatar_coins.find("rare");
+  constexpr int kRecycles = 40;
+  for (int i = 0; i < kRecycles; ++i) {
+    own(rare_item);
+    window->destroy_equip(rare_item);
+    step();
+  }
+  const std::vector<CoinDrop*> shown = popups();
+  EXPECT_GT(shown.size(), 0u);
+  EXPECT_LT(shown.size(), std::size_t(kRecycles));
+  EXPECT_EQ(*state->avatar_coins.find("rare") - coins_before, std::int64_t(shown.size())) << "one coin per pop-up";
+  for (CoinDrop* drop : shown) EXPECT_EQ(drop->coin_rarity, "rare");
+  step(int(CoinDrop::kShownSeconds * 60) + 5);
+  EXPECT_TRUE(popups().empty()) << "each pop-up leaves on its timer";
+  EXPECT_EQ(*state->avatar_coins.find("rare") - coins_before, std::int64_t(shown.size()));
 }
 
 TEST_F(EquipmentWindowTest, ReforgeChecksAgainAtTheAnswer) {

@@ -8,11 +8,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_container.h"
+#include "engine/ui/texture_rect.h"
 #include "game/creeps/avatars.h"
 #include "game/creeps/card.h"
 #include "game/creeps/cards_collection.h"
+#include "game/creeps/coin_drop.h"
 #include "game/creeps/creep_info.h"
 #include "game/creeps/deck_builder.h"
+#include "game/equipment/equipments_window.h"
 #include "game/modes/game_modes.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
@@ -138,6 +141,48 @@ TEST_F(CreepsWindow, CreepsScreenLevelsUpWhileTheButtonIsHeld) {
   frames(period * 2);
   EXPECT_EQ(decrypt(goblin.level), 6);
   EXPECT_EQ(state->get_soul(), 0);
+}
+
+// Recycling with the pointer: the worn item goes for its gold, and a won roll opens the coin pop-up,
+// which adds its coin and closes on its OK.
+TEST_F(CreepsWindow, ARecycleThatWinsACoinShowsItsPopUp) {
+  constexpr std::int64_t kRareSword = 2092;
+  const auto wear_a_fresh_sword = [&] {
+    EquipmentRecord item = *state->sword_equipments.find(kRareSword);
+    state->available_equips.push_back(item);
+    state->Units.find(1)->sword = kRareSword;
+  };
+  wear_a_fresh_sword();
+  tap_menu("BlackSmithButton");
+  auto* info = dynamic_cast<CreepInfo*>(shell->scenes()->get_node_or_null("CreepInfo"));
+  ASSERT_NE(info, nullptr);
+  tap(info->slot_button("sword"));
+  auto* window = info->get_node<EquipmentsWindow>("EquipmentsWindow");
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->slot_item(), kRareSword);
+  const std::int64_t coins = *state->avatar_coins.find("rare");
+  CoinDrop* popup = nullptr;
+  for (int attempt = 0; attempt < 40 && !popup; ++attempt) {
+    if (attempt > 0) {
+      wear_a_fresh_sword();
+      window->equip(kRareSword, true);
+      frames(2);
+    }
+    tap(window->get_node<engine::Control>("Panel/Recycle"));
+    tap("Scenes/CreepInfo/EquipmentsWindow/ConfirmationWindow/Panel/Confirm");
+    frames(20);  // the dialog's closing animation
+    popup = window->get_node<CoinDrop>("CoinDrop");
+  }
+  ASSERT_NE(popup, nullptr) << "one recycle in four wins a coin";
+  EXPECT_EQ(*state->avatar_coins.find("rare"), coins + 1);
+  Shot shot;
+  shoot("coin_drop", shot, 5);
+  const engine::Rect2 coin = popup->coin()->global_rect();
+  EXPECT_GT(shot.varied(coin), int(coin.size.x * coin.size.y / 4)) << "the coin is drawn";
+  tap(popup->close_button());
+  frames(2);
+  EXPECT_EQ(window->get_node<CoinDrop>("CoinDrop"), nullptr);
+  EXPECT_EQ(*state->avatar_coins.find("rare"), coins + 1);
 }
 
 TEST_F(CreepsWindow, CommandersScreenOpensFromTheHubAndCloses) {
