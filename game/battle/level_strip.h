@@ -4,12 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/ui/control.h"
 
 namespace engine {
+class AnimationPlayer;
 class Label;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -26,6 +28,7 @@ class CurrentLevelSection : public engine::Control {
 
   engine::Label* main_level() const { return main_level_; }
   engine::Control* indicator() const { return indicator_; }
+  engine::AnimationPlayer* level_animation() const { return level_animation_; }
 
  protected:
   void ready() override;
@@ -35,6 +38,29 @@ class CurrentLevelSection : public engine::Control {
 
   engine::Label* main_level_;
   engine::Control* indicator_;
+  engine::AnimationPlayer* level_animation_;
+};
+
+// `LeftLevelSection`: the strip piece of another level, with its picture, its number, its boss
+// icon and its dots; a level already played shows only its number and its dots, dimmed.
+class LeftLevelSection : public engine::Control {
+ public:
+  static constexpr double kWidth = 150, kHeight = 56;
+
+  LeftLevelSection();
+
+  // Set where the piece is placed, before it joins the tree.
+  std::string background_texture;
+  std::int64_t level = 1;
+  bool is_completed = false;
+
+  engine::Label* main_level() const { return main_level_; }
+
+ protected:
+  void ready() override;
+
+ private:
+  engine::Label* main_level_;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "game/battle/battle_animations.h"
 #include "game/battle/fast_forward.h"
+#include "game/battle/level_strip.h"
 #include "game/creeps/creep_frames.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
@@ -27,6 +28,9 @@ constexpr engine::Color kBackdrop = engine::Color::rgb8(18, 16, 28);
 constexpr engine::Color kMarkColour = engine::Color::rgb8(120, 110, 90);
 constexpr std::string_view kWalkerLook = "goblin";
 constexpr double kDefeatFadeIn = 0.6;
+// The strip pieces of the level left behind and of the level ahead, either side of the stage.
+constexpr std::string_view kSectionPicture = "Sprites/UI/Misc/level_section.png";
+constexpr double kSectionsY = 380, kSectionInset = 48;
 
 std::int64_t first_digit(std::int64_t level) { return std::to_string(level).front() - '0'; }
 
@@ -45,6 +49,7 @@ LevelTransition::LevelTransition() : engine::Control("LevelTransition") {
   for (double x : kMarks) ui_build::add<engine::ColorRect>(*this, {x - 6, kTrackY + 18, 12, 12}, "Mark", kMarkColour);
   boss_ = add_child_new<engine::AnimatedSprite2D>("Boss", tower_frames());
   boss_->position = {500, kTrackY - 10};
+  boss_->play(kSceneBoss);
   walker_ = add_child_new<engine::AnimatedSprite2D>("Unit", creep_sprite_frames());
   static_cast<engine::AnimatedSprite2D*>(walker_)->play(kWalkerLook);
   walker_->position = {kMarks[0], kTrackY};
@@ -77,7 +82,7 @@ void LevelTransition::ready() {
   static const std::vector<std::string_view> kTips(Utils::do_you_know_descriptions.begin(),
                                                    Utils::do_you_know_descriptions.end());
   if (const std::string_view* tip = g.get_random(kTips)) do_you_know_desc_->text = std::string(*tip);
-  boss_->play(g.boss_list[std::size_t(g.currentLevel >= 10 ? first_digit(g.currentLevel) : 0)]);
+  if (g.currentLevel >= 10) boss_->play(g.boss_list[std::size_t(first_digit(g.currentLevel))]);
   timer_->start();
   level_->text = std::to_string(g.currentLevel) + " - " + std::to_string(g.current_sub_level);
   victory_->text = text.tr("VICTORY");
@@ -92,8 +97,23 @@ void LevelTransition::ready() {
     death_->play("skel_die");
     player_->play("default");
   }
+  add_level_sections(g.currentLevel);
   walker_->position.x = walker_start(g.current_sub_level);
   mark_ = kMarks[std::size_t(std::clamp<std::int64_t>(g.current_sub_level, 1, 5) - 1)];
+}
+
+void LevelTransition::add_level_sections(std::int64_t level) {
+  const auto add = [&](std::int64_t shown, bool completed, double x) {
+    auto piece = std::make_unique<LeftLevelSection>();
+    piece->background_texture = std::string(kSectionPicture);
+    piece->level = shown;
+    piece->is_completed = completed;
+    piece->set_name(completed ? "LevelBefore" : "LevelAhead");
+    ui_build::place(*piece, {x, kSectionsY, LeftLevelSection::kWidth, LeftLevelSection::kHeight});
+    add_child(std::move(piece));
+  };
+  if (level > 1) add(level - 1, true, kSectionInset);
+  add(level + 1, false, ui::kViewportWidth - kSectionInset - LeftLevelSection::kWidth);
 }
 
 void LevelTransition::physics_process(double) {

@@ -26,6 +26,8 @@ class LevelTransition : public engine::Control {
   static constexpr std::array<double, 5> kMarks = {132, 210, 288, 360, 429};  // stages 1 to 5
   static constexpr double kWalkPerStep = 2;
   static constexpr double kSeconds = 2.5;
+  // The boss preview's own animation, which it keeps below level 10.
+  static constexpr std::string_view kSceneBoss = "wizard";
 
   LevelTransition();
 
@@ -36,6 +38,7 @@ class LevelTransition : public engine::Control {
   engine::Node2D* walker() const { return walker_; }
   engine::AnimatedSprite2D* death() const { return death_; }
   engine::Timer* timer() const { return timer_; }
+  engine::AnimatedSprite2D* boss() const { return boss_; }
 
   // Where the walker starts for stage `stage`: the mark of the stage before (stage 1 at the first).
   static double walker_start(std::int64_t stage);
@@ -46,6 +49,7 @@ class LevelTransition : public engine::Control {
 
  private:
   void finish();
+  void add_level_sections(std::int64_t level);
 
   engine::Label* moving_to_level_;
   engine::Label* do_you_know_title_;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/2d/animated_sprite2d.h"
+#include "engine/scene/animation_player.h"
 #include "engine/scene/timer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -293,15 +295,18 @@ TEST_F(CampaignTest, RebirthAtEighteen) {
   ASSERT_TRUE(main_level.reborn()->visible);
   ASSERT_TRUE(engine::ui_testing::press(main_level.reborn()));
   EXPECT_EQ(main_level.reborn()->window()->global_rect().position, (engine::Vector2{0, 0})) << "it covers the screen";
+  EXPECT_TRUE(tree.paused()) << "the stage waits while the window is open";
   const std::string message = main_level.reborn()->window()->description()->text;
   EXPECT_NE(message.find(" 9 "), std::string::npos) << message;
   EXPECT_NE(message.find(" 12 "), std::string::npos) << message;
   engine::Button* yes = main_level.reborn()->window()->yes();
   ASSERT_TRUE(engine::ui_testing::press(main_level.reborn()->window()->no())) << "the window takes the pointer";
   EXPECT_FALSE(main_level.reborn()->window()->visible);
+  EXPECT_FALSE(tree.paused());
   ASSERT_TRUE(engine::ui_testing::press(main_level.reborn()));
   yes->pressed.emit();
   yes->pressed.emit();  // a second Yes in the same frame does nothing more
+  EXPECT_FALSE(tree.paused());
   EXPECT_EQ(state->currentLevel, 9);
   EXPECT_EQ(state->reborn.goal, 12);
   EXPECT_EQ(state->reborn.level, 36);
@@ -388,6 +393,45 @@ TEST_F(CampaignTest, TheLevelStripShowsTheStagesDone) {
   EXPECT_TRUE(strip->get_node<engine::Control>(std::string(dots) + "dot_two")->visible);
   EXPECT_FALSE(strip->get_node<engine::Control>(std::string(dots) + "dot_three")->visible);
   EXPECT_EQ(strip->indicator()->position().x + 12, 300);
+}
+
+TEST_F(CampaignTest, TheLevelNumberOfTheStripPlaysItsAnimation) {
+  Main& main_level = open_stage(7, 2);
+  auto* strip = main_level.get_node<CurrentLevelSection>("CurrentLevelSection");
+  ASSERT_TRUE(strip);
+  EXPECT_TRUE(strip->level_animation()->is_playing());
+  EXPECT_EQ(strip->level_animation()->current_animation(), "default");
+}
+
+// The boss preview keeps the scene's own animation below level 10 and shows the level's boss from
+// level 10; the pieces either side show the level left behind, played, and the level ahead.
+TEST_F(CampaignTest, TheTransitionShowsTheLevelsBossAndTheLevelsAroundIt) {
+  struct Case {
+    std::int64_t level;
+    std::string_view boss;
+  };
+  for (const Case& c : {Case{1, LevelTransition::kSceneBoss}, Case{9, LevelTransition::kSceneBoss},
+                        Case{10, state->boss_list[1]}, Case{25, state->boss_list[2]}, Case{347, state->boss_list[3]}}) {
+    state->currentLevel = c.level;
+    auto* transition = game->scenes()->add_child_new<LevelTransition>();
+    EXPECT_EQ(transition->boss()->animation(), c.boss) << c.level;
+    auto* ahead = transition->get_node<LeftLevelSection>("LevelAhead");
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(ahead->main_level()->text, std::to_string(c.level + 1));
+    EXPECT_TRUE(ahead->get_node<engine::Control>("BossIcon")->visible);
+    EXPECT_TRUE(ahead->get_node<engine::Control>("Background")->visible);
+    auto* before = transition->get_node<LeftLevelSection>("LevelBefore");
+    if (c.level == 1) {
+      EXPECT_EQ(before, nullptr) << "no level lies before the first";
+    } else {
+      ASSERT_TRUE(before);
+      EXPECT_EQ(before->main_level()->text, std::to_string(c.level - 1));
+      EXPECT_FALSE(before->get_node<engine::Control>("BossIcon")->visible);
+      EXPECT_FALSE(before->get_node<engine::Control>("Background")->visible);
+      EXPECT_EQ(before->get_node<engine::Control>("Dots")->modulate.a, 0.5);
+    }
+    game->scenes()->remove_child(transition);
+  }
 }
 
 TEST_F(CampaignTest, TheTransitionWalkerStopsOnItsMark) {
