@@ -1,6 +1,5 @@
 #include "game/rewards/prize.h"
 
-#include <algorithm>
 
 #include "engine/scene/animation_player.h"
 #include "engine/scene/scene_tree.h"
@@ -47,12 +46,6 @@ void centre(engine::Control& tile, engine::Vector2 size) {
 }
 
 }  // namespace
-
-void record_collected_item(Global& state, std::int64_t id, std::string_view type) {
-  auto& owned = state.equipments_owned;
-  if (std::any_of(owned.begin(), owned.end(), [id](const CollectedEquip& entry) { return entry.id == id; })) return;
-  owned.push_back({id, std::string(type)});
-}
 
 prize::prize() : engine::Control("prize") {
   ui_build::fill(*this);
@@ -143,7 +136,6 @@ void prize::fill_place(engine::Control& place, const PrizeEntry& entry) {
     tile->own = entry.own;
     centre(*tile, EquipPrize::kSize);
     place.add_child(std::move(tile));
-    record_collected_item(state, item->id, item->type);
   } else {
     add_rarity_glow(place, entry.rarity, *anchor);
     auto tile = std::make_unique<Resource>();

@@ -28,9 +28,6 @@ class Global;
 // The speed of a rebirth run, which the screen gives back when it closes.
 inline constexpr double kRebirthTimeScale = 14;
 
-// Adds {id, type} to `equipments_owned` unless an entry has that id.
-void record_collected_item(Global& state, std::int64_t id, std::string_view type);
-
 class prize : public engine::Control {
  public:
   static constexpr std::string_view kScenePath = "Scenes/Prize";

@@ -1,5 +1,6 @@
 #include "game/rewards/prize_draw.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/numbers/number.h"
@@ -54,6 +55,7 @@ PrizeEntry item_prize(Global& state, std::string_view rarity) {
   if (!drawn) return entry;
   const EquipmentRecord& item = **drawn;
   entry.id = item.id;
+  record_collected_item(state, item.id, item.type);
   for (const EquipmentRecord& owned : state.available_equips)
     if (owned.id == item.id) entry.own = true;
   if (entry.own) {
@@ -79,6 +81,12 @@ PrizeEntry resource_prize(Global& state, std::string_view resource, std::string_
 }
 
 }  // namespace
+
+void record_collected_item(Global& state, std::int64_t id, std::string_view type) {
+  auto& owned = state.equipments_owned;
+  if (std::any_of(owned.begin(), owned.end(), [id](const CollectedEquip& entry) { return entry.id == id; })) return;
+  owned.push_back({id, std::string(type)});
+}
 
 std::int64_t prize_count(std::string_view box_rarity) {
   for (const auto& [rarity, count] : kPrizeCounts)

@@ -45,7 +45,10 @@ ResourcePrizeRange resource_prize_range(std::string_view resource, std::string_v
 
 // The slots of a box in draw order, the guaranteed one first.
 std::vector<PrizeSlot> roll_prize_slots(Global& state, std::string_view box_rarity);
-// Draws and credits one slot's prize.
+// Adds {id, type} to `equipments_owned` unless an entry has that id.
+void record_collected_item(Global& state, std::int64_t id, std::string_view type);
+// Draws and credits one slot's prize. An item drawn joins the collection with it, so the save that
+// follows the draw keeps both together.
 PrizeEntry resolve_prize(Global& state, const PrizeSlot& slot);
 // The whole draw with its sounds: every prize credited, the list in display order (the reverse
 // of the draw order, so a guaranteed prize stands last).

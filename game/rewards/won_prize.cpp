@@ -6,6 +6,7 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
+#include "game/rewards/won_bg.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/resources_labels.h"
@@ -26,7 +27,6 @@ constexpr std::array<std::string_view, 5> kPotionIcons = {
     "Sprites/UI/Potions/time_glass_potion.png"};
 
 namespace layout {
-constexpr ui::Box kTitle{0, 150, ui::kViewportWidth, 60};
 constexpr ui::Box kShadow{0, 210, ui::kViewportWidth, 30};
 constexpr ui::Box kBox{208, 250, 160, 160};
 constexpr ui::Box kDescription{24, 420, 528, 36};
@@ -43,9 +43,7 @@ WonPrize::WonPrize() : engine::Control("WonPrize") {
   z_index = z_layer::kPrize;
   backdrop_ = add_child_new<engine::ColorRect>("Black", engine::Color{0, 0, 0, 0.85});
   ui_build::fill(*backdrop_);
-  title_ = ui_build::add_label(*this, "Title", layout::kTitle);
-  title_->font_size = 40;
-  title_->horizontal_alignment = engine::HAlign::Center;
+  background_ = add_child_new<WonBg>();
   shadow_ = ui_build::add_label(*this, "Shadow", layout::kShadow);
   shadow_->horizontal_alignment = engine::HAlign::Center;
   shadow_->font_color = *Utils::Colors.find("legendary");
@@ -89,7 +87,7 @@ void WonPrize::ready() {
   const std::string box_name = "DEFAULT_" + upper_case(std::string(props.chest_texture.name));
   description_->text = text.tr(box_name) + " " + text.tr("DEFAULT_LUCKY_CHEST");
   timer_->start();
-  title_->text = text.tr("COMPLETED");
+  background_->title()->text = text.tr("COMPLETED");
   resources_->update_labels(props.gold, props.soul, props.blood);
   const std::array<std::int64_t, 5> amounts = potion_amounts(props);
   const std::array<bool, 5> paid = pay_victory_prize(state, props);

@@ -20,6 +20,7 @@ class Timer;
 namespace game {
 
 class Resources;
+class WonBg;
 
 class WonPrize : public engine::Control {
  public:
@@ -37,6 +38,7 @@ class WonPrize : public engine::Control {
   engine::Button* close_button() const { return close_; }
   engine::Timer* close_timer() const { return timer_; }
   Resources* resources() const { return resources_; }
+  WonBg* background() const { return background_; }
 
  protected:
   void ready() override;
@@ -45,7 +47,7 @@ class WonPrize : public engine::Control {
   void close();
 
   engine::ColorRect* backdrop_;
-  engine::Label* title_;
+  WonBg* background_;
   engine::Label* shadow_;
   engine::TextureRect* box_;
   engine::Label* description_;

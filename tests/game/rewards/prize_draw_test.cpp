@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -184,6 +185,28 @@ TEST_F(PrizeDrawTest, TheSavedFileHoldsThePrizesAndTheLoweredStock) {
   EXPECT_EQ(static_cast<std::int64_t>(reloaded.available_equips.size()), items);
   std::optional<PlayData> backup = save(tree).load_play_data_backup();
   EXPECT_TRUE(backup);
+}
+
+// The save that follows a draw is what a crash right after opening leaves: every item the draw
+// brought is collected in it, before any prize screen has shown it.
+TEST_F(PrizeDrawTest, EveryItemDrawnIsCollectedInTheSaveThatFollowsTheDraw) {
+  state->equipments_owned.clear();
+  std::set<std::int64_t> drawn;
+  for (int box = 0; box < 5; ++box) {
+    state->add_new_chest("legendary");
+    for (const PrizeEntry& entry : open_lucky_box(tree, "legendary", false))
+      if (entry.type == "equip") drawn.insert(entry.id);
+  }
+  ASSERT_FALSE(drawn.empty());
+  std::optional<PlayData> saved = save(tree).load_play_data();
+  ASSERT_TRUE(saved);
+  Global& reloaded = global(tree);
+  reloaded.equipments_owned.clear();
+  reloaded.read_and_update_global_variables(saved->data, false);
+  for (std::int64_t id : drawn) {
+    const auto& owned = reloaded.equipments_owned;
+    EXPECT_TRUE(std::any_of(owned.begin(), owned.end(), [id](const CollectedEquip& e) { return e.id == id; })) << id;
+  }
 }
 
 }  // namespace

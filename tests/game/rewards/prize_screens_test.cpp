@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_tree.h"
+#include "engine/scene/animation_player.h"
 #include "engine/scene/timer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -13,6 +14,7 @@
 #include "game/rewards/prize.h"
 #include "game/rewards/prize_tiles.h"
 #include "game/state/quests.h"
+#include "game/rewards/won_bg.h"
 #include "game/rewards/won_prize.h"
 #include "game/state/constants.h"
 #include "game/state/resource_popups.h"
@@ -142,7 +144,7 @@ TEST_F(PrizeScreensTest, AQuestBoxTakesNoStock) {
   EXPECT_EQ(quests(tree).daily.quests.find("open_chest")->current, 1);
 }
 
-TEST_F(PrizeScreensTest, EachPlaceShowsItsPrizeAndANewItemEntersTheCollectionOnce) {
+TEST_F(PrizeScreensTest, EachPlaceShowsItsPrize) {
   const std::vector<PrizeEntry> prizes = {{"soul", 0, false, "", "rare", 1234},
                                           {"equip", 2001, false, "sword", "", 0},
                                           {"equip", 2001, true, "sword", "", 0},
@@ -162,9 +164,6 @@ TEST_F(PrizeScreensTest, EachPlaceShowsItsPrizeAndANewItemEntersTheCollectionOnc
   EXPECT_TRUE(dynamic_cast<EquipPrize*>(tile(2))->duplicate_panel()->visible);
   EXPECT_NE(dynamic_cast<Card*>(tile(3)), nullptr);
   EXPECT_EQ(screen->place(4)->child_count(), 0u);
-  EXPECT_EQ(std::count_if(state->equipments_owned.begin(), state->equipments_owned.end(),
-                          [](const CollectedEquip& e) { return e.id == 2001; }),
-            1);
 }
 
 // The longest item name of every kind stays inside its tile, wrapped, instead of running over the
@@ -223,6 +222,21 @@ TEST_F(PrizeScreensTest, TheVictoryScreenPaysOnceAsItOpensAndShowsEquippedPotion
   press_within_one_frame(*opened->close_button());
   step();
   EXPECT_EQ(state->get_gold(), 1500);
+}
+
+// The background alone reads "YOU_WIN"; the victory screen holding it has it read "COMPLETED".
+TEST_F(PrizeScreensTest, TheVictoryBackgroundPlaysItsRaysAndTheScreenTitlesItCompleted) {
+  WonBg* alone = tree.root()->add_child_new<WonBg>();
+  step();
+  EXPECT_EQ(alone->title()->text, "You win");
+  EXPECT_EQ(alone->animation()->current_animation(), "winprize");
+  EXPECT_TRUE(alone->animation()->is_playing());
+  auto screen = std::make_unique<WonPrize>();
+  screen->props = campaign_victory_props(*state);
+  WonPrize* opened = tree.root()->add_child(std::move(screen));
+  step();
+  EXPECT_EQ(opened->background()->title()->text, "Completed");
+  EXPECT_EQ(opened->background()->animation()->current_animation(), "winprize");
 }
 
 TEST_F(PrizeScreensTest, AShadowBossWinAddsThreeLegendaryBoxesUpToFive) {
