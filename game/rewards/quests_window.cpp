@@ -9,6 +9,7 @@
 #include "game/creeps/effects.h"
 #include "game/rewards/quest_row.h"
 #include "game/rewards/rarity_glow.h"
+#include "game/shell/game_scene.h"
 #include "game/state/global.h"
 #include "game/state/quests.h"
 #include "game/state/singletons.h"
@@ -99,16 +100,23 @@ QuestsWindow::QuestsWindow() : engine::Control("Quests") {
   right_ = ui_build::add_button(*this, "Right", layout::kRight);
   left_->disabled = true;
   for (engine::Button* arrow : {left_, right_}) arrow->pressed.connect(this, [this] { switch_lists(); });
-  auto* close = ui_build::add_button(*this, "Close", layout::kClose, "X");
-  close->pressed.connect(this, [this] {
-    utils(*tree()).play_effect("Close Window");
-    queue_free();
-  });
+  ui_build::add_button(*this, "Close", layout::kClose, "X")->pressed.connect(this, [this] { close(); });
   loading_ = add_child_new<engine::ColorRect>("Loading", engine::Color{0, 0, 0, 0.7});
   ui_build::fill(*loading_);
   loading_label_ = ui_build::add_centred_label(*loading_, "Label", {0, 480, ui::kViewportWidth, 60}, {.font_size = 26, .middle = true});
   fast_forward_ = add_child_new<FastForward>();
   fast_forward_->visible = false;
+}
+
+// Freed by itself the screen would leave an empty page under a menu that still marks it open; the
+// mode hub takes its place instead, as after any other screen.
+void QuestsWindow::close() {
+  if (is_queued_for_deletion()) return;
+  utils(*tree()).play_effect("Close Window");
+  if (auto* shell = tree()->first_in_group<Game>("game"))
+    shell->main_menu();
+  else
+    queue_free();
 }
 
 void QuestsWindow::ready() {

@@ -47,6 +47,8 @@ class QuestsWindow : public engine::Control {
   void add_fast_forward();
   // Shows the other list.
   void switch_lists();
+  // Its Close: "Close Window", and the mode hub replaces the screen.
+  void close();
 
   QuestRow* daily_row(std::size_t index) const { return daily_rows_[index]; }
   QuestRowProgressive* progressive_row(std::size_t index) const { return progressive_rows_[index]; }

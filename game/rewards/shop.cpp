@@ -290,7 +290,22 @@ void Shop::buy(const ShopPack& pack) {
   const Global& state = global(*tree());
   if (state.track_event_state) return;
   if (pack.item == "chest" && state.get_chest(pack.kind) >= kBoxCap) return;
-  open_confirmation(*this, confirmation_props(pack, level_));
+  if (ConfirmationWindow* dialog = open_confirmation(*this, confirmation_props(pack, level_))) add_close_area(*dialog);
+}
+
+void Shop::add_close_area(ConfirmationWindow& dialog) {
+  auto* area = ui_build::add<engine::BaseButton>(dialog, {0, 0, ui::kViewportWidth, ui::kViewportHeight}, "CloseArea");
+  dialog.move_child(area, 1);  // over the dimming, under the panel
+  area->pressed.connect(this, [this] { close(); });
+}
+
+void Shop::close() {
+  for (engine::Node* child : children()) {
+    auto* dialog = dynamic_cast<ConfirmationWindow*>(child);
+    if (!dialog || dialog->closing()) continue;
+    utils(*tree()).play_effect("Close Window");
+    dialog->close();
+  }
 }
 
 void Shop::watch_free_deal(std::string_view slot_name) {

@@ -49,6 +49,10 @@ class Shop : public engine::Control, public ConfirmationShopOwner {
   engine::Label* badge_count() const { return badge_count_; }
   engine::Control* badge() const { return badge_; }
 
+  // The close action: "Close Window", and the open confirmation window closes and is freed. A tap
+  // on the dimmed screen around that window calls it.
+  void close();
+
   void add_card(std::int64_t card_id) override;
   // Gems are short: the free deals, where gems can be had.
   void show_gems_offer() override;
@@ -67,6 +71,7 @@ class Shop : public engine::Control, public ConfirmationShopOwner {
   };
   void build_view(View& view, std::size_t index);
   void buy(const ShopPack& pack);
+  void add_close_area(ConfirmationWindow& dialog);
   void watch_free_deal(std::string_view slot_name);
   void setup_static_strings();
   void toggle_all_shop_buttons();

@@ -74,6 +74,21 @@ TEST_F(QuestsWindowTest, TheLastClaimPaysOnceEvenPressedTwiceAndOffersTheBonus) 
   EXPECT_TRUE(pvp->completed_mark()->visible);
 }
 
+// Every claim counts toward "Claim 7 daily quests" at once; its row reads the store when the
+// screen opens, so claims made while the screen is open show at the next opening.
+TEST_F(QuestsWindowTest, EachClaimCountsTowardTheSevenClaimsRowShownAtTheNextOpening) {
+  for (const DailyQuestRow& row : daily_quest_rows()) complete(row.quest);
+  open_screen();
+  for (std::size_t i : {0u, 1u}) press_within_one_frame(*screen->daily_row(i)->claim_button());
+  reopen();
+  EXPECT_EQ(row_of("complete_daily_quests")->total()->text, "Total: 2");
+  for (std::size_t i : {2u, 3u}) press_within_one_frame(*screen->daily_row(i)->claim_button());
+  EXPECT_EQ(progressive("complete_daily_quests").current, 4);
+  EXPECT_EQ(row_of("complete_daily_quests")->total()->text, "Total: 2") << "the open screen shows what it opened with";
+  reopen();
+  EXPECT_EQ(row_of("complete_daily_quests")->total()->text, "Total: 4");
+}
+
 TEST_F(QuestsWindowTest, TheBonusIsTakenOnceAndClosingItTakesNothing) {
   claim_all_but("");
   open_screen();

@@ -8,6 +8,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/ui_testing.h"
 #include "game/creeps/card_prize_random.h"
@@ -83,6 +84,28 @@ TEST_F(ShopTest, APackPressedTwiceOpensOneDialogAndTheFifthBoxShowsMax) {
   engine::ui_testing::press(slot("Chest", "small").button);
   EXPECT_EQ(dialog(), nullptr);
   EXPECT_EQ(slot("Chest", "medium").price->text, "50");
+}
+
+// The shop's close action: a tap on the dimmed screen around the dialog closes it, buying nothing.
+TEST_F(ShopTest, ATapAroundTheDialogClosesItAndFreesIt) {
+  state->receive_gems(100, true);
+  open_shop();
+  shop->select_tab("Chest");
+  step();
+  engine::ui_testing::press(slot("Chest", "small").button);
+  ConfirmationWindow* opened = dialog();
+  ASSERT_NE(opened, nullptr);
+  auto* area = opened->get_node<engine::BaseButton>("CloseArea");
+  ASSERT_NE(area, nullptr);
+  EXPECT_LT(area->index_in_parent(), opened->panel()->index_in_parent()) << "the panel's own controls stay on top";
+  engine::ui_testing::click_at(tree, {20, 200});  // above the dialog's panel
+  engine::ui_testing::click_at(tree, {20, 200});  // a second tap while it closes does nothing more
+  EXPECT_TRUE(opened->closing());
+  step(static_cast<int>(ConfirmationWindow::kCloseSeconds * 60) + 2);
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_EQ(state->get_gems(), 100);
+  EXPECT_EQ(state->get_chest("common"), 0);
+  EXPECT_EQ(tracked_events(), 0u);
 }
 
 TEST_F(ShopTest, WhileAnEventIsInFlightPacksWaitButAnOpenDealStaysPressable) {

@@ -191,6 +191,19 @@ TEST_F(ShellTest, EveryMenuButtonOpensItsScreenAndDisablesItself) {
   EXPECT_TRUE(!hub || hub->is_queued_for_deletion());  // the press's frame may have freed it already
 }
 
+// Closed with its X, the quests screen gives way to the hub, and the menu can open it again.
+TEST_F(ShellTest, TheQuestsXLeadsToTheHubAndTheQuestsButtonOpensItAgain) {
+  open_game();
+  ASSERT_TRUE(ui::press(tree, std::string(kBottom) + "OptionsButton"));
+  ASSERT_EQ(screen_name(*game), "Quests");
+  ASSERT_TRUE(ui::press(tree, "Game/Scenes/Quests/Close"));
+  step();
+  EXPECT_EQ(screen_name(*game), "GameModes");
+  EXPECT_FALSE(game->player_ui()->menu_button("OptionsButton")->disabled);
+  ASSERT_TRUE(ui::press(tree, std::string(kBottom) + "OptionsButton"));
+  EXPECT_EQ(screen_name(*game), "Quests");
+}
+
 TEST_F(ShellTest, DeckSwitchesOnPressDown) {
   open_game();
   engine::Control* deck = game->player_ui()->menu_button("DeckButton");
@@ -324,6 +337,9 @@ TEST_F(ShellTest, HudMarkersFollowTheState) {
   step();
   EXPECT_FALSE(game->player_ui()->country_flag_notify()->visible);
   EXPECT_FALSE(game->player_ui()->options_button()->visible);
+  state->country_code.reset();
+  step();
+  EXPECT_FALSE(game->player_ui()->country_flag_notify()->visible) << "the marker goes with its button";
   state->game_state = "shop";
   step();
   ASSERT_TRUE(ui::press(game->player_ui()->options_button()));

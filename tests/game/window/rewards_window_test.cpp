@@ -54,5 +54,33 @@ TEST_F(RewardsWindow, TheQuestsScreenAndTheFreeDealsDraw) {
   EXPECT_GT(varied_in_shot("free_deals", {{24, 176}, {528, 616}}), 20000);
 }
 
+// The quests screen closed with its X gives way to the hub, and its menu button opens it again.
+TEST_F(RewardsWindow, TheQuestsXLeadsToTheHubAndTheQuestsButtonOpensItAgain) {
+  tap("PlayerUi/Control/Bottom/OptionsButton");
+  ASSERT_NE(shell->scenes()->get_node_or_null("Quests"), nullptr);
+  tap("Scenes/Quests/Close");
+  frames(3);
+  EXPECT_EQ(shell->scenes()->get_node_or_null("Quests"), nullptr);
+  ASSERT_NE(shell->scenes()->get_node_or_null("GameModes"), nullptr);
+  EXPECT_GT(varied_in_shot("quests_closed_to_hub", {{16, 224}, {544, 480}}), 20000) << "the hub is drawn, not a blank page";
+  tap("PlayerUi/Control/Bottom/OptionsButton");
+  EXPECT_NE(shell->scenes()->get_node_or_null("Quests"), nullptr);
+}
+
+// The shop's close action: a tap on the dimmed screen beside the dialog closes it, buying nothing.
+TEST_F(RewardsWindow, ATapBesideTheShopsDialogClosesIt) {
+  Global& state = global(tree);
+  state.receive_gems(500, true);
+  tap("PlayerUi/Control/Bottom/ShopButton");
+  tap("Scenes/Shop/ChestButton");
+  tap("Scenes/Shop/Chest/huge");
+  ASSERT_NE(tree.root()->get_node_or_null("Game/Scenes/Shop/ConfirmationWindow"), nullptr);
+  tap_at({20, 200});
+  frames(30);  // the dialog's closing animation
+  EXPECT_EQ(tree.root()->get_node_or_null("Game/Scenes/Shop/ConfirmationWindow"), nullptr);
+  EXPECT_EQ(state.get_gems(), 500);
+  EXPECT_EQ(state.get_chest("legendary"), 0);
+}
+
 }  // namespace
 }  // namespace game
