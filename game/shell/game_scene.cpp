@@ -273,9 +273,25 @@ void Game::process(double) {
   player_ui_->country_flag_notify()->visible = !state.country_code.has_value();
   check_block_and_ban();
   player_ui_->options_button()->visible = state.game_state != Constants::CHEST;
+  // The button's marker goes with it, or it would float alone over the lucky-box screen.
+  player_ui_->country_flag_notify()->visible &= player_ui_->options_button()->visible;
+  show_hub_icons(hub_open());
   player_ui_->bottom_confirmation()->visible = check_game_state();
   update_badges();
   update_balances();
+}
+
+bool Game::hub_open() const {
+  static const std::string hub_name(scene_path::kGameModes.substr(scene_path::kGameModes.rfind('/') + 1));
+  for (engine::Node* screen : scenes_->children())
+    if (screen->name() == hub_name && !screen->is_queued_for_deletion()) return true;
+  return false;
+}
+
+void Game::show_hub_icons(bool shown) {
+  gift_->visible = shown;
+  for (engine::Node* child : children())
+    if (auto* message = dynamic_cast<Message*>(child)) message->visible = shown;
 }
 
 void Game::check_block_and_ban() {

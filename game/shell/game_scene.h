@@ -96,6 +96,9 @@ class Game : public engine::Node, public ui::ScreenHost, public ShotHost {
   void on_server_clock_reply(const engine::HttpResponse& response);
   void on_messages_reply(const engine::HttpResponse& response);
   void check_block_and_ban();
+  // The mode hub is the current screen: the gift and message icons show only there.
+  bool hub_open() const;
+  void show_hub_icons(bool shown);
   void update_badges();
   void update_balances();
 

@@ -9,6 +9,7 @@
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
+#include "game/ui/screen_text.h"
 #include "game/ui/shell_layout.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
@@ -57,13 +58,17 @@ Message::Message(backend::ServerMessage from)
   panel_->visible = false;
   text_ = ui_build::add_label(*panel_, "Message", {24, 24, ui::kWindowPanel.width - 48, 480});
   text_->autowrap = true;
+  // Closed beside the icon the message stays unread; the panel's own Close follows its reading.
   auto* close = ui_build::add_button(*this, "Close", shell_layout::kMessageClose, "x");
   close->pressed.connect(this, [this] { queue_free(); });
+  panel_close_ = ui_build::add_button(*panel_, "Close", shell_layout::kMessagePanelClose);
+  panel_close_->pressed.connect(this, [this] { queue_free(); });
 }
 
 void Message::ready() {
   animation_->play("default");
   text_->text = message;
+  panel_close_->text = ScreenText(tree()).tr("CLOSE");
 }
 
 void Message::open() {

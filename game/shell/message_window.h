@@ -38,6 +38,7 @@ class Message : public engine::Control {
 
   engine::TextureButton* icon() const { return icon_; }
   engine::Panel* panel() const { return panel_; }
+  engine::Button* panel_close() const { return panel_close_; }
 
  protected:
   void ready() override;
@@ -49,6 +50,7 @@ class Message : public engine::Control {
   engine::TextureButton* icon_;
   engine::Panel* panel_;
   engine::Label* text_;
+  engine::Button* panel_close_;
   bool opened_ = false;
 };
 

@@ -32,9 +32,12 @@ inline constexpr double kMenuStripRise = 96;  // the strip drawn behind the menu
 
 // Windows in the middle of the screen.
 inline constexpr Box kBannedPanel{48, 360, 480, 200};
-inline constexpr Box kGiftIcon{20, 80, 64, 64};
-inline constexpr Box kMessageIcon{500, 80, 64, 64};
-inline constexpr Box kMessageClose{464, 80, 32, 32};
+// The gift and message icons stand in the mode hub's free row above the menu, and show only on
+// the hub: every other screen has its own controls there.
+inline constexpr Box kGiftIcon{16, 836, 56, 56};
+inline constexpr Box kMessageIcon{504, 836, 56, 56};
+inline constexpr Box kMessageClose{468, 836, 32, 32};
+inline constexpr Box kMessagePanelClose{170, 540, 140, 56};
 
 // Timer lengths in seconds (the save, autosave, time-played and experience timers run on real
 // time, so a fast-forwarded battle neither multiplies experience nor floods the back end).

@@ -1,5 +1,6 @@
 // Gifts, server messages, promo codes and the shop's event tracking against scripted replies.
 
+#include "engine/scene/node_ref.h"
 #include "engine/scene/timer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/ui_testing.h"
+#include "game/modes/hub_layout.h"
 #include "game/shell/gift.h"
 #include "game/shell/message_window.h"
 #include "game/shell/promo_code.h"
@@ -174,6 +176,45 @@ TEST_F(OnlineTest, OneMessagePerRunMarkedReadWhenOpened) {
   ASSERT_TRUE(ui::press(message->icon()));
   EXPECT_TRUE(message->panel()->visible);
   ASSERT_TRUE(ui::press(message->icon()));
+  EXPECT_EQ(state->messages_read.size(), 1u);
+}
+
+// The icons stand clear of the hub's card and buttons and show only on the hub; the open message
+// closes from its own panel.
+TEST_F(OnlineTest, TheMessageClosesFromItsPanelAndTheIconsKeepClearOfTheHub) {
+  services.http().on("updateUserInfo", ScriptedTransport::reply(200, "{\"status\":1}"));
+  services.http().on("getMessages", ScriptedTransport::reply(200, R"({"data":[{"id":"m1","message":"Hi","deliverTo":"all"}]})"));
+  services.http().on("getGift", ScriptedTransport::reply(200, gift_body("g1", 1, 50)));
+  open_game();
+  run_for(4);
+  auto* message = game->get_node<Message>("Message");
+  ASSERT_NE(message, nullptr);
+  auto* gift = game->get_node<engine::Control>("Gift/GiftIcon");
+  ASSERT_TRUE(gift->visible);
+  const auto clear_of = [](const engine::Control& icon, ::game::ui::Box box) {
+    const engine::Rect2 rect = icon.global_rect();
+    return rect.position.x >= box.x + box.width || rect.position.x + rect.size.x <= box.x ||
+           rect.position.y >= box.y + box.height || rect.position.y + rect.size.y <= box.y;
+  };
+  for (const engine::Control* icon : {static_cast<engine::Control*>(message->icon()), gift,
+                                      message->get_node<engine::Control>("Close")}) {
+    for (::game::ui::Box covered : {hub_layout::kCard, hub_layout::kCommandersButton, hub_layout::kChangeNameButton,
+                            hub_layout::kMystic, hub_layout::kRankButton, hub_layout::kOverallButton})
+      EXPECT_TRUE(clear_of(*icon, covered)) << icon->name() << " covers the hub";
+  }
+  ASSERT_TRUE(engine::ui_testing::press(tree, "Game/PlayerUi/Control/Bottom/OptionsButton"));
+  step();
+  EXPECT_FALSE(message->is_visible_in_tree()) << "off the hub, the Quests screen's own X stays free";
+  EXPECT_FALSE(gift->is_visible_in_tree());
+  ASSERT_TRUE(engine::ui_testing::press(tree, "Game/PlayerUi/Control/Bottom/MainButton"));
+  step();
+  ASSERT_TRUE(ui::press(message->icon()));
+  ASSERT_TRUE(message->panel()->visible);
+  EXPECT_EQ(message->panel_close()->text, "Close");
+  engine::NodeRef<Message> shown(message);
+  ASSERT_TRUE(ui::press(message->panel_close()));
+  step();
+  EXPECT_FALSE(shown);
   EXPECT_EQ(state->messages_read.size(), 1u);
 }
 
