@@ -6,6 +6,8 @@
 #include "engine/2d/path2d.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/gui_router.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -31,11 +33,6 @@ namespace layout = mystic_layout;
 
 const engine::Color kGroundColour = engine::Color::rgb8(38, 30, 58);
 const engine::Color kRoadColour = engine::Color::rgb8(92, 78, 120);
-
-// The coin pictures of the four rarities, in the order of `mystic::kRarities`.
-constexpr std::array<std::string_view, 4> kCoinPictures = {
-    "Sprites/Mystic/CoinCommon.png", "Sprites/Mystic/CoinUncommon.png", "Sprites/Mystic/CoinRare.png",
-    "Sprites/Mystic/CoinLegendary.png"};
 
 std::string count_text(std::int64_t count) { return "x" + std::to_string(count); }
 
@@ -100,7 +97,7 @@ void Mystic::build_field() {
 void Mystic::build_coin_panel() {
   auto* panel = ui_build::add_panel(*this, "CoinPanel", layout::kCoinPanel);
   for (std::size_t i = 0; i < coin_labels_.size(); ++i)
-    coin_labels_[i] = add_count(*panel, std::string(mystic::kRarities[i]), layout::kCoins[i], kCoinPictures[i]);
+    coin_labels_[i] = add_count(*panel, std::string(mystic::kRarities[i]), layout::kCoins[i], layout::kCoinPictures[i]);
   wave_label_ = add_count(*panel, "Wave", layout::kWave, "Sprites/Mystic/WaveCreeps.png");
   interval_label_ = ui_build::add_label(*panel, "Interval", layout::kInterval);
   interval_label_->vertical_alignment = engine::VAlign::Center;
@@ -118,7 +115,7 @@ void Mystic::build_power_up_panel() {
   title->horizontal_alignment = engine::HAlign::Center;
   title->font_size = 26;
   for (std::size_t i = 0; i < received_labels_.size(); ++i)
-    received_labels_[i] = add_count(*power_up_panel_, "Received" + std::to_string(i), layout::kReceived[i], kCoinPictures[i]);
+    received_labels_[i] = add_count(*power_up_panel_, "Received" + std::to_string(i), layout::kReceived[i], layout::kCoinPictures[i]);
   choice_list_ = ui_build::add<engine::Control>(*power_up_panel_, layout::kChoices, "List");
   choice_list_->mouse_filter = engine::MouseFilter::Ignore;
 }
@@ -133,6 +130,12 @@ void Mystic::build_end_panel() {
   end_level_ = ui_build::add_label(*end_panel_, "Level", layout::kEndLevel);
   end_level_->horizontal_alignment = engine::HAlign::Center;
   end_level_->font_size = 22;
+  end_note_ = captions_.bind("MYSTIC_END_COINS_LEFT", ui_build::add_label(*end_panel_, "Note", layout::kEndNote));
+  end_note_->horizontal_alignment = engine::HAlign::Center;
+  end_note_->autowrap = true;
+  end_note_->visible = false;
+  end_close_ = captions_.bind("CLOSE", ui_build::add_button(*end_panel_, "Close", layout::kEndClose));
+  end_close_->pressed.connect(this, [this] { leave(); });
 }
 
 void Mystic::ready() {
@@ -142,6 +145,9 @@ void Mystic::ready() {
   owned_creeps = mystic::owned_offers(g.Units);
   captions_.apply(tree());
   update_rarity_coins();
+  engine::GuiRouter::of(*tree()).back_requested.connect(this, [this] {
+    if (ended()) leave();
+  });
 }
 
 void Mystic::exit_tree() {
@@ -264,10 +270,21 @@ void Mystic::process(double) {
   interval_label_->text = mystic::two_decimals(default_time);
   send_bar_->visible = !creeps_to_be_send.empty();
   if (send_bar_->visible) send_bar_->value = send_timer_->time_left() / default_time * 100;
-  if (!end_panel_->visible && end_reached()) {
-    end_panel_->visible = true;
-    end_level_->text = ScreenText(tree()).tr_format("MYSTIC_END_LEVEL", {std::to_string(current_boss_level - 1)});
-  }
+  if (!end_panel_->visible && end_reached()) show_end();
+}
+
+void Mystic::show_end() {
+  end_panel_->visible = true;
+  end_level_->text = ScreenText(tree()).tr_format("MYSTIC_END_LEVEL", {std::to_string(current_boss_level - 1)});
+  // Coins of rarities the player owns no creep of cannot be spent: the panel says why they are left.
+  end_note_->visible = mystic::total_coins(rarity_coins) > 0;
+}
+
+// Back to the mystic menu, which can start a new run.
+void Mystic::leave() {
+  if (is_queued_for_deletion()) return;
+  utils(*tree()).play_effect("Close Window");
+  queue_free();
 }
 
 }  // namespace game

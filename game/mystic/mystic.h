@@ -2,7 +2,9 @@
 // `Mystic`: the mystic run. Offer cards spend rarity coins to queue creeps, a send timer puts the
 // queue on the roads one creep at a time, and each boss that falls pays coins and offers three
 // power-ups before the next, one level higher, comes. The run ends when no coin is left to spend,
-// nothing is queued, the field is empty and a boss still stands. Nothing of it is saved.
+// nothing is queued, the field is empty and a boss still stands; its end panel says when coins are
+// left that no owned creep can use, and its Close (or the back request) leaves the run for the
+// mystic menu. Nothing of it is saved.
 
 #include <array>
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "game/ui/captions.h"
 
 namespace engine {
+class Button;
 class Label;
 class Panel;
 class Path2D;
@@ -67,6 +70,8 @@ class Mystic : public engine::Control {
   engine::Timer* send_timer() const { return send_timer_; }
   engine::Panel* power_up_panel() const { return power_up_panel_; }
   engine::Panel* end_panel() const { return end_panel_; }
+  engine::Label* end_note() const { return end_note_; }
+  engine::Button* end_close() const { return end_close_; }
   engine::Label* interval_label() const { return interval_label_; }
   engine::Label* coin_label(std::size_t rarity) const { return coin_labels_[rarity]; }
 
@@ -85,6 +90,8 @@ class Mystic : public engine::Control {
   void set_new_time_for_creep_send();
   void set_coins();
   bool end_reached() const;
+  void show_end();
+  void leave();
 
   Captions captions_;
   std::array<engine::Label*, 4> coin_labels_{};
@@ -98,6 +105,8 @@ class Mystic : public engine::Control {
   engine::Control* choice_list_ = nullptr;
   engine::Panel* end_panel_ = nullptr;
   engine::Label* end_level_ = nullptr;
+  engine::Label* end_note_ = nullptr;
+  engine::Button* end_close_ = nullptr;
   std::vector<std::string> offered_;
   int boss_index_ = 0;
 };

@@ -3,6 +3,7 @@
 // cards under them, the boss's areas and bars, the power-up and end panels, and the timer lengths.
 
 #include <array>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "game/ui/layout.h"
@@ -32,6 +33,10 @@ inline constexpr Box kWave{392, 8, 92, 40};
 inline constexpr Box kInterval{488, 8, 80, 40};
 inline constexpr Box kSendBar{392, 54, 176, 12};
 inline constexpr double kCoinIcon = 32;
+// The coin pictures of the four rarities, in the order of `mystic::kRarities`.
+inline constexpr std::array<std::string_view, 4> kCoinPictures = {
+    "Sprites/Mystic/CoinCommon.png", "Sprites/Mystic/CoinUncommon.png", "Sprites/Mystic/CoinRare.png",
+    "Sprites/Mystic/CoinLegendary.png"};
 
 // The offer cards along the foot of the field, and the parts of one card.
 inline constexpr std::array<Box, 3> kCards = {{{12, 724, 176, 200}, {200, 724, 176, 200}, {388, 724, 176, 200}}};
@@ -60,15 +65,23 @@ inline constexpr Box kChoices{20, 110, 460, 430};
 inline constexpr Box kChoice{0, 0, 460, 130};
 inline constexpr Box kChoiceIcon{12, 25, 80, 80};
 inline constexpr Box kChoiceText{104, 12, 344, 106};
-inline constexpr Box kEndPanel{68, 330, 440, 220};
+inline constexpr Box kEndPanel{68, 300, 440, 330};
 inline constexpr Box kEndTitle{20, 30, 400, 50};
-inline constexpr Box kEndLevel{20, 110, 400, 40};
+inline constexpr Box kEndLevel{20, 100, 400, 40};
+inline constexpr Box kEndNote{20, 150, 400, 80};
+inline constexpr Box kEndClose{130, 250, 180, 56};
 
 // The mystic menu's four buttons.
 inline constexpr Box kMenuTop{138, 220, 300, 90};
 inline constexpr Box kMenuLeft{28, 420, 250, 140};
 inline constexpr Box kMenuRight{298, 420, 250, 140};
 inline constexpr Box kMenuBottom{138, 680, 300, 90};
+// The drops panel the menu's right button shows: a boss kill's coins and a note.
+inline constexpr Box kDropsPanel{48, 250, 480, 440};
+inline constexpr Box kDropsTitle{20, 20, 440, 40};
+inline constexpr std::array<Box, 4> kDropsCoins = {{{40, 80, 190, 40}, {250, 80, 190, 40}, {40, 136, 190, 40}, {250, 136, 190, 40}}};
+inline constexpr Box kDropsNote{30, 196, 420, 150};
+inline constexpr Box kDropsClose{150, 360, 180, 56};
 
 // Timer lengths in seconds.
 inline constexpr double kFirstOffer = 0.3;    // a card's start timer

@@ -103,6 +103,12 @@ std::int64_t spendable_coins(const RarityCoins& coins, const std::vector<MysticC
   return sum;
 }
 
+std::int64_t total_coins(const RarityCoins& coins) {
+  std::int64_t sum = 0;
+  for (const auto& entry : coins) sum += std::max<std::int64_t>(entry.second, 0);
+  return sum;
+}
+
 std::int64_t copies_per_pick(const PowerUps& power_ups, std::string_view rarity) {
   return 1 + effect(power_ups, rarity).whole();
 }

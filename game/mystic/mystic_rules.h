@@ -44,6 +44,8 @@ bool spend_coin(RarityCoins& coins, std::string_view rarity);
 // The coins that can still be spent: those of a rarity of which the player owns a creep. A count
 // below 0 counts as none.
 std::int64_t spendable_coins(const RarityCoins& coins, const std::vector<MysticCreepOffer>& owned);
+// Every coin held, spendable or not; a count below 0 counts as none.
+std::int64_t total_coins(const RarityCoins& coins);
 
 // What a card shows before its first draw.
 MysticCreepOffer placeholder_offer();

@@ -6,20 +6,27 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/texture_rect.h"
 #include "game/mystic/mystic.h"
 #include "game/mystic/mystic_layout.h"
+#include "game/shell/game_scene.h"
+#include "game/shell/screen_factory.h"
+#include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 
 namespace game {
 namespace {
 
 namespace layout = mystic_layout;
 
-// The menu's buttons: name, caption, box. Only the left one starts anything.
+// The menu's buttons: name, caption, box.
 struct MenuButtonRow {
   std::string_view name, caption;
   ui::Box box;
@@ -42,11 +49,43 @@ MysticSelectScreen::MysticSelectScreen() : engine::Control("MysticSelectScreen")
   for (const MenuButtonRow& row : kButtons) {
     engine::Button* button = captions_.bind(row.caption, ui_build::add_button(*this, std::string(row.name), row.box));
     button->font_size = 24;
-    if (row.name == "Left") left_ = button;
   }
+  left_ = get_node<engine::Button>("Left");
+  top_ = get_node<engine::Button>("Top");
+  bottom_ = get_node<engine::Button>("Bottom");
+  right_ = get_node<engine::Button>("Right");
   left_->pressed.connect(this, [this] { start_run(); });
+  top_->pressed.connect(this, [this] { open_blacksmith(); });
+  bottom_->pressed.connect(this, [this] { open_leaderboard(); });
+  build_drops_panel();
+  right_->pressed.connect(this, [this] { drops_->visible = true; });
   player_ = add_child_new<engine::AnimationPlayer>("AnimationPlayer");
   player_->add_animation("start", layout::kCardInit, false);
+}
+
+// What one run pays: the coins of each boss that falls (before any "rarity_coins" power-up).
+void MysticSelectScreen::build_drops_panel() {
+  drops_ = ui_build::add_panel(*this, "Drops", layout::kDropsPanel);
+  drops_->z_index = z_layer::kWindow;
+  drops_->visible = false;
+  auto* title = captions_.bind("MYSTIC_DROP", ui_build::add_label(*drops_, "Title", layout::kDropsTitle));
+  title->horizontal_alignment = engine::HAlign::Center;
+  title->font_size = 28;
+  const mystic::RarityCoins paid = mystic::kill_payout(mystic::start_power_ups());
+  for (std::size_t i = 0; i < mystic::kRarities.size(); ++i) {
+    const ui::Box& box = layout::kDropsCoins[i];
+    ui_build::add<engine::TextureRect>(*drops_, {box.x, box.y, box.height, box.height}, "Coin" + std::to_string(i),
+                                       std::string(layout::kCoinPictures[i]));
+    ui_build::add_label(*drops_, "Count" + std::to_string(i), {box.x + box.height + 4, box.y, box.width - box.height - 4, box.height},
+                        "x" + std::to_string(paid.at(std::string(mystic::kRarities[i]))));
+  }
+  auto* note = captions_.bind("MYSTIC_DROPS_NOTE", ui_build::add_label(*drops_, "Note", layout::kDropsNote));
+  note->autowrap = true;
+  auto* close = captions_.bind("CLOSE", ui_build::add_button(*drops_, "Close", layout::kDropsClose));
+  close->pressed.connect(this, [this] {
+    utils(*tree()).play_effect("Close Window");
+    drops_->visible = false;
+  });
 }
 
 void MysticSelectScreen::ready() {
@@ -60,6 +99,15 @@ Mystic* MysticSelectScreen::run() const {
   for (engine::Node* child : children())
     if (auto* mode = dynamic_cast<Mystic*>(child); mode && !mode->is_queued_for_deletion()) return mode;
   return nullptr;
+}
+
+// The creeps screen, as the bottom menu's creeps button opens it.
+void MysticSelectScreen::open_blacksmith() {
+  if (auto* shell = tree()->first_in_group<Game>("game")) shell->confirmation_accepted(Constants::CREEP_INFO);
+}
+
+void MysticSelectScreen::open_leaderboard() {
+  if (auto board = instance_screen(*tree(), scene_path::kRanking)) add_child(std::move(board));
 }
 
 void MysticSelectScreen::start_run() {

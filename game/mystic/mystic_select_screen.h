@@ -1,6 +1,8 @@
 #pragma once
 // `MysticSelectScreen`: the mystic menu that replaces the mode hub. Its start button opens a run
-// as its child; its other three buttons have nothing behind them yet.
+// as its child; the blacksmith button goes to the creeps screen, where the creeps a run offers are
+// levelled; the leaderboard button opens the leaderboards over the menu; the drops button shows
+// what a run pays.
 
 #include <string_view>
 
@@ -11,6 +13,7 @@
 namespace engine {
 class AnimationPlayer;
 class Button;
+class Panel;
 }  // namespace engine
 
 namespace game {
@@ -24,6 +27,10 @@ class MysticSelectScreen : public engine::Control {
   MysticSelectScreen();
 
   engine::Button* start_button() const { return left_; }
+  engine::Button* blacksmith_button() const { return top_; }
+  engine::Button* leaderboard_button() const { return bottom_; }
+  engine::Button* drops_button() const { return right_; }
+  engine::Panel* drops_panel() const { return drops_; }
   Mystic* run() const;
 
  protected:
@@ -31,9 +38,16 @@ class MysticSelectScreen : public engine::Control {
 
  private:
   void start_run();
+  void open_blacksmith();
+  void open_leaderboard();
+  void build_drops_panel();
 
   Captions captions_;
-  engine::Button* left_;
+  engine::Button* left_ = nullptr;
+  engine::Button* top_ = nullptr;
+  engine::Button* bottom_ = nullptr;
+  engine::Button* right_ = nullptr;
+  engine::Panel* drops_ = nullptr;
   engine::AnimationPlayer* player_;
 };
 

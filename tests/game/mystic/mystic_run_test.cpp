@@ -1,11 +1,13 @@
 // The mystic run in a headless tree: the opening, picks that spend coins and queue creeps, the
-// boss's fall with the power-up choice taken once, the end test, and a whole run to its end.
+// boss's fall with the power-up choice taken once, the end test and the way out of the end panel,
+// the menu's buttons, and a whole run to its end.
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "engine/2d/path2d.h"
+#include "engine/scene/node_ref.h"
 #include "engine/scene/timer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/ui_testing.h"
 #include "game/battle/unit.h"
 #include "game/mystic/mystic_layout.h"
+#include "game/state/constants.h"
 #include "tests/game/mystic/mystic_fixture.h"
 
 namespace game {
@@ -110,6 +113,83 @@ TEST_F(MysticTest, CoinsOnlyOfUnownedRaritiesOfferNothingAndTheRunEnds) {
     EXPECT_TRUE(card->select_button()->disabled);
   }
   EXPECT_TRUE(run.ended());
+  EXPECT_TRUE(run.end_note()->visible) << "the panel says why coins are left";
+  EXPECT_EQ(run.end_note()->text, "Coins are left, but you own no creep of their rarity to send with them.");
+}
+
+// Coins of a rarity the player owns a creep of keep the run going, even with none of the others.
+TEST_F(MysticTest, CoinsThatCanStillBeSpentKeepTheRunGoing) {
+  Mystic& run = open_run();
+  run.rarity_coins = {{"common", 0}, {"uncommon", 14}, {"rare", 8}, {"legendary", 5}};
+  step(static_cast<int>(mystic_layout::kCardRefresh * 60) + 5);
+  EXPECT_FALSE(run.ended());
+  for (CardToBeSelected* card : run.cards()) EXPECT_NE(card->creep.rarity, "common");
+}
+
+// The end panel leads back to the mystic menu, by its Close or by the back request.
+TEST_F(MysticTest, TheEndPanelLeadsBackToTheMenuByItsCloseOrTheBackRequest) {
+  for (bool by_back : {false, true}) {
+    Mystic& run = open_run();
+    run.rarity_coins = {{"common", 0}, {"uncommon", 0}, {"rare", 0}, {"legendary", 0}};
+    step(2);
+    ASSERT_TRUE(run.ended());
+    EXPECT_FALSE(run.end_note()->visible) << "no coin is left to explain";
+    engine::NodeRef<Mystic> left(&run);
+    if (by_back)
+      engine::ui_testing::request_back(tree);
+    else
+      ASSERT_TRUE(engine::ui_testing::press(run.end_close()));
+    step();
+    EXPECT_FALSE(left) << (by_back ? "back request" : "Close");
+    EXPECT_EQ(menu->run(), nullptr);
+    ASSERT_TRUE(engine::ui_testing::press(menu->start_button()));
+    ASSERT_NE(menu->run(), nullptr) << "a new run can start";
+    game->main_menu();
+    step();
+  }
+}
+
+// A back request during a run that goes on leaves the run alone.
+TEST_F(MysticTest, TheBackRequestLeavesARunningRunAlone) {
+  Mystic& run = open_run();
+  engine::ui_testing::request_back(tree);
+  step();
+  EXPECT_EQ(menu->run(), &run);
+}
+
+TEST_F(MysticTest, TheMenusOtherButtonsLeadToTheCreepsTheLeaderboardsAndTheDrops) {
+  open_run();
+  game->main_menu();
+  step();
+  auto* hub = tree.first_in_group<GameModes>(GameModes::kGroup);
+  ASSERT_TRUE(hub);
+  hub->mystic().button->pressed.emit();
+  step();
+  for (engine::Node* node : game->scenes()->children())
+    if (auto* found = dynamic_cast<MysticSelectScreen*>(node); found && !found->is_queued_for_deletion()) menu = found;
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(engine::ui_testing::press(menu->drops_button()));
+  EXPECT_TRUE(menu->drops_panel()->visible);
+  const char* counts[] = {"x5", "x4", "x3", "x2"};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(menu->drops_panel()->get_node<engine::Label>("Count" + std::to_string(i))->text, counts[i]);
+  ASSERT_TRUE(engine::ui_testing::press(menu->drops_panel()->get_node<engine::Button>("Close")));
+  EXPECT_FALSE(menu->drops_panel()->visible);
+
+  ASSERT_TRUE(engine::ui_testing::press(menu->leaderboard_button()));
+  step();
+  EXPECT_NE(menu->get_node<engine::Node>("Raking"), nullptr);
+  menu->get_node<engine::Node>("Raking")->queue_free();
+  step();
+
+  ASSERT_TRUE(engine::ui_testing::press(menu->blacksmith_button()));
+  step();
+  EXPECT_EQ(state->game_state, Constants::BLACKSMITH);
+  EXPECT_EQ(state->last_screen, "CREEPS_BUTTON");
+  bool creeps_screen = false;
+  for (engine::Node* node : game->scenes()->children())
+    creeps_screen |= node->name() == "CreepInfo" && !node->is_queued_for_deletion();
+  EXPECT_TRUE(creeps_screen);
 }
 
 TEST_F(MysticTest, TheBossWaitsForACreepAndAttacksEveryCastTimeAfterwards) {
