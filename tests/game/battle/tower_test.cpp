@@ -7,6 +7,7 @@
 #include "engine/2d/path2d.h"
 #include "game/battle/bullet.h"
 #include "game/battle/collision_layers.h"
+#include "game/state/number_format.h"
 #include "tests/game/battle/battle_fixture.h"
 
 namespace game {
@@ -180,6 +181,26 @@ TEST_F(TowerTest, FiringIntervalsByFight) {
     tower->game_mode = std::string(c.game_mode);
     EXPECT_DOUBLE_EQ(game->scenes()->add_child(std::move(tower))->shot_frequency, c.seconds) << c.fight;
   }
+}
+
+// The own-dungeon screen shows a boss's health as the fight starts it; in the fight each heal adds a
+// quarter of it with no cap, which is how a level-1 wizard of 50.50K reads 63.12K after one cast.
+TEST_F(TowerTest, APvpWizardStartsAtItsDungeonFigureAndAHealTakesItPast) {
+  state->game_state = std::string(Constants::PLAYER_DUNGEON);
+  auto boss = std::make_unique<Tower>();
+  boss->type = "boss";
+  boss->team = "red";
+  boss->game_mode = std::string(Constants::PLAYER_DUNGEON);
+  boss->player_dungeon_params = PvpDungeon{};
+  boss->player_dungeon_params->selected_boss = "wizard";
+  boss->boss_params = PvpBossLevel{"wizard", 1};
+  Tower* wizard = game->scenes()->add_child(std::move(boss));
+  EXPECT_EQ(format_number(wizard->health), "50.50K");
+  EXPECT_EQ(wizard->health, Global::calculate_boss_player_damage(state->bosses_stats.find("wizard")->health, 1));
+  ASSERT_NE(wizard->get_node("Skills/SKILL_HEAL"), nullptr);
+  for (int frame = 0; frame < 60 * 60 && wizard->health == wizard->max_health; ++frame) step();
+  EXPECT_EQ(format_number(wizard->health), "63.12K");
+  EXPECT_EQ(format_number(wizard->max_health), "50.50K");
 }
 
 }  // namespace

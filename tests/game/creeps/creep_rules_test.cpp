@@ -157,6 +157,37 @@ TEST_F(CreepRulesTest, FiguresOfAGoblinAtLevelTen) {
   EXPECT_EQ(figures.attack.total, format_number(Number(480)));
 }
 
+// A worn item gives the creep only its element bonus, which grows with the item's level and
+// reforges: the catalogue figure the equipment window shows is not added.
+TEST_F(CreepRulesTest, ItemElementsReachTheCreepAsTheirLevelBonus) {
+  struct Case {
+    const char* name;
+    std::int64_t id, fire, level, reforged;
+    double coefficient;
+    const char* fire_shown;
+  };
+  const Case cases[] = {
+      {"boots at level 1", 1001, 32, 1, 0, 0.01, "0"},
+      {"shield at level 2", 3001, 325, 2, 0, 0.5, "32"},
+      {"shield at level 40, reforged once", 3001, 325, 40, 1, 0.5, "1.28K"},
+  };
+  for (const Case& c : cases) {
+    engine::TestServices fresh;
+    install_singletons(fresh.tree);
+    Global& player = global(fresh.tree);
+    CreepRecord& goblin = *player.Units.find(1);
+    EquipmentRecord item = *(c.id < 2000 ? player.boots_equipments : player.shield_equipments).find(c.id);
+    item.statuses.fire_def = c.fire;
+    item.statuses.level_coeficient = c.coefficient;
+    item.level = encrypt(c.level);
+    item.reforged = encrypt(c.reforged);
+    player.available_equips.push_back(item);
+    (c.id < 2000 ? goblin.boots : goblin.shield) = c.id;
+    const CreepFigures figures = creep_figures(player, goblin);
+    EXPECT_EQ(figures.elemental[0], c.fire_shown) << c.name;
+  }
+}
+
 TEST_F(CreepRulesTest, CoinChancesAndSpending) {
   struct Case {
     const char* rarity;
