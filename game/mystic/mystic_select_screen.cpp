@@ -11,12 +11,12 @@
 #include "engine/ui/texture_rect.h"
 #include "game/mystic/mystic.h"
 #include "game/mystic/mystic_layout.h"
-#include "game/shell/game_scene.h"
-#include "game/shell/screen_factory.h"
 #include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/screen_factory.h"
+#include "game/ui/screen_host.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
@@ -103,7 +103,7 @@ Mystic* MysticSelectScreen::run() const {
 
 // The creeps screen, as the bottom menu's creeps button opens it.
 void MysticSelectScreen::open_blacksmith() {
-  if (auto* shell = tree()->first_in_group<Game>("game")) shell->confirmation_accepted(Constants::CREEP_INFO);
+  if (ui::ScreenHost* shell = ui::screen_host(*tree())) shell->open_menu_screen(Constants::CREEP_INFO);
 }
 
 void MysticSelectScreen::open_leaderboard() {

@@ -9,11 +9,11 @@
 #include "game/creeps/effects.h"
 #include "game/rewards/quest_row.h"
 #include "game/rewards/rarity_glow.h"
-#include "game/shell/game_scene.h"
 #include "game/state/global.h"
 #include "game/state/quests.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/screen_host.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
@@ -113,7 +113,7 @@ QuestsWindow::QuestsWindow() : engine::Control("Quests") {
 void QuestsWindow::close() {
   if (is_queued_for_deletion()) return;
   utils(*tree()).play_effect("Close Window");
-  if (auto* shell = tree()->first_in_group<Game>("game"))
+  if (ui::ScreenHost* shell = ui::screen_host(*tree()))
     shell->main_menu();
   else
     queue_free();

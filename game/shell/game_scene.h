@@ -62,6 +62,7 @@ class Game : public engine::Node, public ui::ScreenHost, public ShotHost {
   void call_confirmation(std::string_view screen);
   // Yes on the confirmation: does what the menu entry named `screen` does.
   void confirmation_accepted(std::string_view screen);
+  void open_menu_screen(std::string_view screen) override { confirmation_accepted(screen); }
   void flash_button(engine::BaseButton* button);
   // Asks the back end for the messages.
   void check_messages();

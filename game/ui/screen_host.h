@@ -3,6 +3,8 @@
 // and is the first member of the group "game"; before it opens (the welcome screen, a screen
 // under test on its own) there is none.
 
+#include <string_view>
+
 #include "engine/scene/scene_tree.h"
 
 namespace game::ui {
@@ -16,6 +18,9 @@ class ScreenHost {
   virtual void new_map() = 0;
   // Posts the player document unless a screen switch's save count is running.
   virtual void save() = 0;
+  // Switches to the screen of a bottom-menu entry as its button does; the entry is named as the
+  // leave-fight question names it ("creep_info", "shop", ...).
+  virtual void open_menu_screen(std::string_view screen) = 0;
 };
 
 inline ScreenHost* screen_host(const engine::SceneTree& tree) { return tree.first_in_group<ScreenHost>("game"); }

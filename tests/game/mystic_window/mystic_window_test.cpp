@@ -4,6 +4,7 @@
 // Set CREEPLINE_SHOTS_DIR to keep the shots.
 
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "game/modes/game_modes.h"
 #include "game/mystic/card_to_be_selected.h"
@@ -80,6 +81,38 @@ TEST_F(MysticInWindow, FromTheHubIntoARunThroughItsPowerUpChoiceAndBack) {
   tap("PlayerUi/Control/Bottom/" + std::string(menu_entries()[kMainEntry].button));
   EXPECT_TRUE(screen<GameModes>());
   EXPECT_TRUE(tree.nodes_in_group("Mystic").empty());
+}
+
+// A run ended with coins only of rarities the player owns no creep of: the end panel says so, and
+// its Close (then the menu's Start) begins again; the menu's drops panel opens and closes.
+TEST_F(MysticInWindow, TheEndPanelSaysWhyCoinsAreLeftAndLeadsBackToTheMenu) {
+  auto* hub = screen<GameModes>();
+  ASSERT_TRUE(hub);
+  tap(hub->mystic().button);
+  auto* menu = screen<MysticSelectScreen>();
+  ASSERT_TRUE(menu);
+  tap(menu->drops_button());
+  ASSERT_TRUE(menu->drops_panel()->visible);
+  Shot drops;
+  shoot("mystic_drops", drops, 5);
+  EXPECT_GT(drops.varied(menu->drops_panel()->global_rect()), 4000) << "the coins and the note";
+  tap(menu->drops_panel()->get_node<engine::Control>("Close"));
+  EXPECT_FALSE(menu->drops_panel()->visible);
+
+  tap(menu->start_button());
+  Mystic* run = menu->run();
+  ASSERT_TRUE(run);
+  run->rarity_coins = {{"common", 14}, {"uncommon", 8}, {"rare", 5}, {"legendary", 0}};  // no creep of these
+  frames(10);
+  ASSERT_TRUE(run->ended());
+  Shot end;
+  shoot("mystic_end", end, 5);
+  EXPECT_TRUE(run->end_note()->visible);
+  EXPECT_GT(end.varied(run->end_note()->global_rect()), 800) << "the note is written";
+  tap(run->end_close());
+  EXPECT_EQ(menu->run(), nullptr);
+  tap(menu->start_button());
+  EXPECT_NE(menu->run(), nullptr);
 }
 
 }  // namespace

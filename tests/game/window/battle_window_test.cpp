@@ -125,6 +125,25 @@ TEST_F(BattleWindow, ARebirthTakenOnABossStageSendsThePlayerBack) {
   }
 }
 
+// The transition into level 12: the boss of levels 10 to 19, and the strip pieces of levels 11 and 13.
+TEST_F(BattleWindow, TheTransitionShowsTheLevelsEitherSide) {
+  global(tree).currentLevel = 12;
+  Game& shell = open_shell_of_a_known_player();
+  tap(shell.get_node<engine::Button>("PlayerUi/Control/Bottom/" + std::string(menu_entries()[kMainEntry].button)));
+  auto* hub = shell.scenes()->get_node<GameModes>("GameModes");
+  ASSERT_TRUE(hub);
+  tap(hub->dungeon_button());
+  auto* transition = shell.scenes()->get_node<LevelTransition>("LevelTransition");
+  ASSERT_TRUE(transition);
+  Shot shot;
+  shoot("level_transition", shot, 10);
+  for (const char* piece : {"LevelBefore", "LevelAhead"}) {
+    auto* section = transition->get_node<engine::Control>(piece);
+    ASSERT_TRUE(section) << piece;
+    EXPECT_GT(shot.varied(section->global_rect()), 300) << piece << " is drawn";
+  }
+}
+
 TEST_F(BattleWindow, AnAuraCreepAmongTheCreepsAndTheOpenPotionBar) {
   global(tree).deck = {4, 1, 2};
   for (int slot : {PotionBar::health_potion_index, PotionBar::speed_potion_index, PotionBar::attack_potion_index}) {
