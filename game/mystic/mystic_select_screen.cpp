@@ -76,8 +76,11 @@ void MysticSelectScreen::build_drops_panel() {
     const ui::Box& box = layout::kDropsCoins[i];
     ui_build::add<engine::TextureRect>(*drops_, {box.x, box.y, box.height, box.height}, "Coin" + std::to_string(i),
                                        std::string(layout::kCoinPictures[i]));
-    ui_build::add_label(*drops_, "Count" + std::to_string(i), {box.x + box.height + 4, box.y, box.width - box.height - 4, box.height},
-                        "x" + std::to_string(paid.at(std::string(mystic::kRarities[i]))));
+    engine::Label* count = ui_build::add_label(*drops_, "Count" + std::to_string(i),
+                                               {box.x + box.height + 8, box.y, box.width - box.height - 8, box.height},
+                                               "x" + std::to_string(paid.at(std::string(mystic::kRarities[i]))));
+    count->vertical_alignment = engine::VAlign::Center;
+    count->font_size = 24;
   }
   auto* note = captions_.bind("MYSTIC_DROPS_NOTE", ui_build::add_label(*drops_, "Note", layout::kDropsNote));
   note->autowrap = true;
