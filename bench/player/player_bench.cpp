@@ -1,7 +1,8 @@
 // Headless players over a few hours of game time, fourteen physics steps a frame, each run once:
 // - the campaign from a new account with the starting deck: the levels reached per hour, the
 //   retries and those with creeps still walking, and whether every gate of levels 1-20 was passed;
-//   on the way, each boss the hub offers is fought once a level; and a deck with the necromancer,
+//   on the way, each boss the hub offers is fought once a level; the starting Goblin levelled far
+//   above the towers, so that only the gates stand in its way; and a deck with the necromancer,
 //   whose raised bodies join its stages, for an hour from level 5;
 // - the first boss against the starting Goblin never levelled;
 // - PVP through the local back end: matches between players of one strength, and between a deck a
@@ -87,6 +88,22 @@ void BM_CampaignFromANewAccount(benchmark::State& run) {
   }
 }
 BENCHMARK(BM_CampaignFromANewAccount)->ArgName("hours")->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The starting deck, its Goblin levelled far above the towers so that only the gates stand in its
+// way, from level 1 to 21.
+void BM_StartingGoblinPastTheGates(benchmark::State& run) {
+  for (auto _ : run) {
+    Player runner("bench-gates");
+    runner.one.set_deck({1}, 300);
+    const player::CampaignLog log = runner.one.play_campaign(3 * kHour, 21);
+    int retries = 0;
+    for (int retried : log.retries_by_level) retries += retried;
+    run.counters["level_reached"] = double(log.end_level);
+    run.counters["retries_levels_1_20"] = retries;
+    run.counters["game_hours"] = runner.one.game_seconds() / kHour;
+  }
+}
+BENCHMARK(BM_StartingGoblinPastTheGates)->Iterations(1)->Unit(benchmark::kSecond);
 
 // A deck with the necromancer (15) at creep level 10 from dungeon level 5: raised bodies join its
 // stages, and no stage may be retried while they walk.
