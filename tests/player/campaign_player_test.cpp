@@ -24,5 +24,20 @@ TEST(CampaignPlayerTest, ANewPlayerWithTheStartingDeckPlaysStagesAndNoneIsRetrie
   EXPECT_EQ(newcomer.state().deck, (std::vector<std::int64_t>{1})) << "the starting deck all along";
 }
 
+// The necromancer raises bodies that join the stage: a stage ends with them, never under them.
+TEST(CampaignPlayerTest, ANecromancerDeckHasNoStageRetriedWhileItsCreepsWalk) {
+  engine::TestServices services;
+  HeadlessPlayer::make_new_account(services, "player-necromancer", "Raiser");
+  HeadlessPlayer raiser(services);
+  raiser.open_shell();
+  raiser.set_deck({15, 2, 3}, 10);
+  raiser.state().currentLevel = 5;
+  const CampaignLog log = raiser.play_campaign(kHour / 2);
+  SCOPED_TRACE(testing::Message() << log);
+  for (const std::string& problem : raiser.problems()) ADD_FAILURE() << problem;
+  EXPECT_GT(log.stages_won, 20);
+  EXPECT_EQ(log.retries_while_walking, 0);
+}
+
 }  // namespace
 }  // namespace player
