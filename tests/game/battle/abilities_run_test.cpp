@@ -13,7 +13,7 @@ namespace {
 constexpr int kStepsBetweenSends = 20;
 constexpr int kFrameCap = 40000;
 constexpr int kCampaignMaps = 5;
-constexpr std::int64_t kStrongTowers = 13;  // a dungeon level whose towers kill some of the run, not all
+constexpr std::int64_t kStrongTowers = 15;  // a dungeon level whose towers kill some of the run, not all
 // Auras, the skeleton king with a skeleton, the necromancer, the alchemist and the leaf, stone,
 // frenzy, frogs, mummies, the warlock, the assassin and the pirates.
 constexpr std::int64_t kAbilityCreeps[] = {4, 8, 9, 15, 17, 16, 37, 22, 10, 10, 39, 39, 38, 41, 6, 7, 11, 28, 31, 20};

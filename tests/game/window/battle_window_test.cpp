@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "game/battle/campaign_level.h"
 #include "game/battle/deck_sender.h"
+#include "game/battle/gates.h"
 #include "game/battle/level_map_handler.h"
 #include "game/battle/level_transition.h"
 #include "game/battle/potion_bar.h"
@@ -141,6 +142,30 @@ TEST_F(BattleWindow, TheTransitionShowsTheLevelsEitherSide) {
     auto* section = transition->get_node<engine::Control>(piece);
     ASSERT_TRUE(section) << piece;
     EXPECT_GT(shot.varied(section->global_rect()), 300) << piece << " is drawn";
+  }
+}
+
+// At level 70 every gate of every map stands: each is drawn on its map, across the path.
+TEST_F(BattleWindow, EveryMapShowsItsGatesAcrossThePath) {
+  global(tree).currentLevel = 70;
+  Game& shell = open_shell_of_a_known_player();
+  ASSERT_TRUE(walk_into_the_campaign(shell));
+  for (std::int64_t stage = 1; stage <= LevelMapHandler::kStages; ++stage) {
+    SCOPED_TRACE(stage);
+    global(tree).current_sub_level = stage;
+    shell.new_map();
+    services.step(90);  // the stage's black curtain lifts
+    Main* main_level = tree.first_in_group<Main>("main");
+    ASSERT_TRUE(main_level);
+    Shot shot;
+    shoot("gates_" + std::to_string(stage), shot, 1);
+    for (engine::Node* child : main_level->map()->children()) {
+      auto* gate = dynamic_cast<Gates*>(child);
+      if (!gate || gate->is_queued_for_deletion()) continue;
+      const engine::Vector2 at = gate->global_position();
+      EXPECT_GT(shot.differing({at - engine::Vector2{30, 30}, {60, 60}}, engine::Color::rgb8(0x4f, 0x7a, 0x3a)), 1200)
+          << "a gate at " << at.x << "," << at.y;
+    }
   }
 }
 
