@@ -86,9 +86,7 @@ LeftLevelSection::LeftLevelSection() : engine::Control("LeftLevelSection") {
   auto* dots = ui_build::add<engine::Control>(*this, {0, kHeight - 18, kWidth, 14}, "Dots");
   for (std::size_t i = 0; i < 4; ++i)
     ui_build::add<engine::ColorRect>(*dots, {14 + double(i) * 26, 0, kDot, kDot}, kDotNames[i], kDotColour);
-  main_level_ = ui_build::add_label(*this, "MainLevel", {0, 4, kWidth, 26});
-  main_level_->horizontal_alignment = engine::HAlign::Center;
-  main_level_->font_size = kLevelFont;
+  main_level_ = ui_build::add_centred_label(*this, "MainLevel", {0, 4, kWidth, 26}, {.font_size = kLevelFont});
 }
 
 void LeftLevelSection::ready() {

@@ -130,9 +130,8 @@ void Mystic::build_end_panel() {
   end_level_ = ui_build::add_label(*end_panel_, "Level", layout::kEndLevel);
   end_level_->horizontal_alignment = engine::HAlign::Center;
   end_level_->font_size = 22;
-  end_note_ = captions_.bind("MYSTIC_END_COINS_LEFT", ui_build::add_label(*end_panel_, "Note", layout::kEndNote));
-  end_note_->horizontal_alignment = engine::HAlign::Center;
-  end_note_->autowrap = true;
+  end_note_ = captions_.bind("MYSTIC_END_COINS_LEFT",
+                             ui_build::add_centred_label(*end_panel_, "Note", layout::kEndNote, {.wrap = true}));
   end_note_->visible = false;
   end_close_ = captions_.bind("CLOSE", ui_build::add_button(*end_panel_, "Close", layout::kEndClose));
   end_close_->pressed.connect(this, [this] { leave(); });

@@ -68,9 +68,7 @@ void MysticSelectScreen::build_drops_panel() {
   drops_ = ui_build::add_panel(*this, "Drops", layout::kDropsPanel);
   drops_->z_index = z_layer::kWindow;
   drops_->visible = false;
-  auto* title = captions_.bind("MYSTIC_DROP", ui_build::add_label(*drops_, "Title", layout::kDropsTitle));
-  title->horizontal_alignment = engine::HAlign::Center;
-  title->font_size = 28;
+  captions_.bind("MYSTIC_DROP", ui_build::add_centred_label(*drops_, "Title", layout::kDropsTitle, {.font_size = 28}));
   const mystic::RarityCoins paid = mystic::kill_payout(mystic::start_power_ups());
   for (std::size_t i = 0; i < mystic::kRarities.size(); ++i) {
     const ui::Box& box = layout::kDropsCoins[i];

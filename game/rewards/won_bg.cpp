@@ -21,9 +21,7 @@ WonBg::WonBg() : engine::Control("WonBg") {
   mouse_filter = engine::MouseFilter::Ignore;
   rays_ = ui_build::add<engine::ColorRect>(*this, kRays, "Rays", kRaysColour);
   rays_->mouse_filter = engine::MouseFilter::Ignore;
-  title_ = ui_build::add_label(*this, "Title", kTitle);
-  title_->font_size = 40;
-  title_->horizontal_alignment = engine::HAlign::Center;
+  title_ = ui_build::add_centred_label(*this, "Title", kTitle, {.font_size = 40});
   animation_ = add_child_new<engine::AnimationPlayer>("AnimationPlayer");
   // "winprize": the rays light up behind the title, then glow on.
   animation_->add_animation("winprize", {kRaysSeconds, false, {}, [this](double at) {

@@ -18,15 +18,18 @@ class RewardsWindow : public ScreensWindow {
     services.http().on("saveTrackEvent", engine::ScriptedTransport::reply(200, "{}"));
     open_shell_of_a_known_player();
   }
-
+  // The shop's legendary box pack, pressed: its confirmation window opens.
+  void ask_for_a_legendary_box() {
+    global(tree).receive_gems(500, true);
+    tap("PlayerUi/Control/Bottom/ShopButton");
+    tap("Scenes/Shop/ChestButton");
+    tap("Scenes/Shop/Chest/huge");
+  }
 };
 
 TEST_F(RewardsWindow, ABoxBoughtInTheShopOpensIntoSixPrizes) {
   Global& state = global(tree);
-  state.receive_gems(500, true);
-  tap("PlayerUi/Control/Bottom/ShopButton");
-  tap("Scenes/Shop/ChestButton");
-  tap("Scenes/Shop/Chest/huge");
+  ask_for_a_legendary_box();
   EXPECT_GT(varied_in_shot("shop_confirmation", {{48, 260}, {480, 480}}), 5000);
   tap("Scenes/Shop/ConfirmationWindow/Panel/Confirm");
   EXPECT_EQ(state.get_gems(), 70);
@@ -70,10 +73,7 @@ TEST_F(RewardsWindow, TheQuestsXLeadsToTheHubAndTheQuestsButtonOpensItAgain) {
 // The shop's close action: a tap on the dimmed screen beside the dialog closes it, buying nothing.
 TEST_F(RewardsWindow, ATapBesideTheShopsDialogClosesIt) {
   Global& state = global(tree);
-  state.receive_gems(500, true);
-  tap("PlayerUi/Control/Bottom/ShopButton");
-  tap("Scenes/Shop/ChestButton");
-  tap("Scenes/Shop/Chest/huge");
+  ask_for_a_legendary_box();
   ASSERT_NE(tree.root()->get_node_or_null("Game/Scenes/Shop/ConfirmationWindow"), nullptr);
   tap_at({20, 200});
   frames(30);  // the dialog's closing animation
