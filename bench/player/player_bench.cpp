@@ -16,11 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/json.h"
 #include "game/state/global.h"
-#include "game/state/singletons.h"
-#include "tests/e2e/support/game_run.h"
+#include "tests/e2e/support/backend_process.h"
 #include "tests/player/support/headless_player.h"
+#include "tests/player/support/pvp_series.h"
 
 namespace {
 
@@ -134,39 +133,15 @@ void BM_FirstBossAgainstAnUnlevelledGoblin(benchmark::State& run) {
 }
 BENCHMARK(BM_FirstBossAgainstAnUnlevelledGoblin)->Iterations(1)->Unit(benchmark::kSecond);
 
-// A player at the PVP gate with the deck at `level`, whose document the back end stores.
-void store(e2e::GameRun& run, HeadlessPlayer& one, const std::string& id, std::int64_t level) {
-  run.store_returning_player(id, id);
-  one.open_shell();
-  one.state().currentLevel = 20;
-  one.set_deck(kDeck, level);
-  game::Global& g = game::global(run.tree);
-  run.call(g.get_url_update_user(), engine::print_json(g.prepare_data_to_update()));
-}
-
 void BM_PvpMatches(benchmark::State& run) {
-  const std::int64_t challenger_level = run.range(0), defender_level = run.range(1);
-  constexpr int kMatches = 10;
   for (auto _ : run) {
     e2e::BackendProcess backend;
-    e2e::GameRun defender_run(backend), challenger_run(backend);
-    HeadlessPlayer defender(defender_run.services), challenger(challenger_run.services);
-    store(defender_run, defender, "bench-defender", defender_level);
-    store(challenger_run, challenger, "bench-challenger", challenger_level);
-    int wins = 0, losses = 0, draws = 0, unfinished = 0;
-    for (int played = 0; played < kMatches; ++played) {
-      challenger.state().player_dungeon.times_played = 0;
-      const std::optional<player::PvpMatch> match = challenger.play_pvp();
-      if (!match) ++unfinished;
-      else if (match->outcome == game::pvp::Outcome::win) ++wins;
-      else if (match->outcome == game::pvp::Outcome::loss) ++losses;
-      else ++draws;
-    }
-    run.counters["wins"] = wins;
-    run.counters["losses"] = losses;
-    run.counters["draws"] = draws;
-    run.counters["unfinished"] = unfinished;
-    run.counters["score_after"] = double(challenger.state().pvpScore);
+    const player::PvpTally tally = player::play_pvp_series(backend, kDeck, run.range(0), run.range(1), 10);
+    run.counters["wins"] = tally.wins;
+    run.counters["losses"] = tally.losses;
+    run.counters["draws"] = tally.draws;
+    run.counters["unfinished"] = tally.unfinished;
+    run.counters["score_after"] = double(tally.score_after);
   }
 }
 BENCHMARK(BM_PvpMatches)
