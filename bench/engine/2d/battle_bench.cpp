@@ -180,16 +180,12 @@ void BM_BattleStep(benchmark::State& state) {
     check_work(state, run, field->tally);
   }
 }
-BENCHMARK(BM_BattleStep)
-    ->ArgNames({"creeps", "towers", "creeps_watch_nothing"})
-    ->Args({100, 7, 0})
-    ->Args({400, 14, 0})
-    ->Args({1600, 28, 0})
-    ->Args({100, 7, 1})
-    ->Args({400, 14, 1})
-    ->Args({1600, 28, 1})
-    ->Iterations(kTimedSteps)
-    ->Unit(benchmark::kMicrosecond);
+// The three sizes, each both ways (layer scheme or loop), timed over the same steps.
+void battle_cases(benchmark::internal::Benchmark* b) {
+  for (int way : {0, 1}) b->Args({100, 7, way})->Args({400, 14, way})->Args({1600, 28, way});
+  b->Iterations(kTimedSteps)->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_BattleStep)->ArgNames({"creeps", "towers", "creeps_watch_nothing"})->Apply(battle_cases);
 
 void BM_BareBattleStep(benchmark::State& state) {
   const Case run{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
@@ -207,16 +203,7 @@ void BM_BareBattleStep(benchmark::State& state) {
   state.counters["pair_changes"] = benchmark::Counter(static_cast<double>(changes), benchmark::Counter::kAvgIterations);
   if (state.iterations() == kTimedSteps) check_work(state, run, battle.tally());
 }
-BENCHMARK(BM_BareBattleStep)
-    ->ArgNames({"creeps", "towers", "all_pairs"})
-    ->Args({100, 7, 0})
-    ->Args({400, 14, 0})
-    ->Args({1600, 28, 0})
-    ->Args({100, 7, 1})
-    ->Args({400, 14, 1})
-    ->Args({1600, 28, 1})
-    ->Iterations(kTimedSteps)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareBattleStep)->ArgNames({"creeps", "towers", "all_pairs"})->Apply(battle_cases);
 
 }  // namespace
 }  // namespace engine
