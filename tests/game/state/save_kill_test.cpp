@@ -138,9 +138,13 @@ TEST_F(SaveKillTest, RecoveryKilledAtEachStepLeavesThePlayerRecoverable) {
 TEST_F(SaveKillTest, SaveLoopKilledAtRandomMomentsLosesAtMostTheSaveInFlight) {
   write_play_data(services.tree, "player-1", "");
   state->currentLevel = 1;
+  // The kills fall within the time of a few saves, however long a save takes on this build (the
+  // sanitized one is many times slower).
+  const auto started = std::chrono::steady_clock::now();
   ASSERT_TRUE(helpers->save());
+  const auto one_save = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
   std::mt19937 random(20270104);
-  std::uniform_int_distribution<int> delay_us(0, 15000);
+  std::uniform_int_distribution<std::int64_t> delay_us(0, std::max<std::int64_t>(15000, 4 * one_save.count()));
   std::int64_t level = 2;
   int cycles_with_saves = 0;
   for (int cycle = 0; cycle < 200; ++cycle) {
