@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "engine/scene/node_ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_testing.h"
 #include "game/battle/campaign_level.h"
@@ -50,8 +51,10 @@ class CampaignGatesRun : public BattleTest {
     state->last_sub_level = stage - 1;
     state->game_state = std::string(Constants::IDLE);  // as the hub's campaign button leaves it
     game->new_map();
-    Main* main_level = tree.first_in_group<Main>("main");
-    if (!main_level) return play;
+    engine::NodeRef<Main> main_level(tree.first_in_group<Main>("main"));
+    if (!main_level.get()) return play;
+    // A level freed meanwhile had ended: the next map or the retry took its place.
+    const auto ended = [&main_level] { return !main_level.get() || main_level->ended(); };
     // The retry's transition joins the shell while the stage's creeps are still in the tree.
     const auto added = tree.node_added.connect([&](engine::Node* node) {
       auto* transition = dynamic_cast<LevelTransition*>(node);
@@ -72,9 +75,9 @@ class CampaignGatesRun : public BattleTest {
       for (auto& [gate, health] : gates)
         if (gate.get()) health = gate->health;
     });
-    for (int i = 0; i < kFramesPerStage && !main_level->ended(); ++i) services.step(1, frame);
+    for (int i = 0; i < kFramesPerStage && !ended(); ++i) services.step(1, frame);
     tree.physics_step_done.disconnect(stepped);
-    play.won = main_level->ended() && !play.retried;
+    play.won = ended() && !play.retried;
     play.gates_standing = int(gates.size());
     for (const auto& [gate, health] : gates) play.gates_left += health > 0;
     game->main_menu();  // leaves the prize screen or the transition; the map goes with the stage
