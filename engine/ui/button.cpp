@@ -41,6 +41,14 @@ bool BaseButton::gui_input(const InputEvent& event) {
   }
 }
 
+void BaseButton::activate() {
+  if (disabled) return;
+  button_down.emit();
+  button_up.emit();
+  if (toggle_mode) set_pressed(!button_pressed);
+  pressed.emit();
+}
+
 void BaseButton::pointer_cancelled() {
   if (held_) release();
 }

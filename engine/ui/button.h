@@ -17,6 +17,9 @@ class BaseButton : public Control {
   bool toggle_mode = false;
   bool button_pressed = false;
   void set_pressed(bool pressed);  // sets the toggle state; emits `toggled` when it changes
+  // A whole press without the pointer (a key standing for the button): down, up and pressed, as a
+  // tap would give them; nothing while disabled.
+  void activate();
 
   bool is_hovered() const { return hovered_; }
   bool is_pressed_down() const { return held_; }

@@ -81,6 +81,7 @@ ChangeName::ChangeName() : ui::Window("ChangeName", z_layer::kChangeName, {48, 2
     utils(*tree()).play_effect("Close Window");
     close();
   });
+  set_back_button(*close_button);
 
   check_request_ = ui::add_request(*this, "HTTPCheckUserName", [this](const engine::HttpResponse& r) { on_check_reply(r); });
   save_request_ = ui::add_request(*this, "HTTPRequest", [this](const engine::HttpResponse& r) { on_save_reply(r); });

@@ -6,7 +6,6 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
-#include "engine/ui/gui_router.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_container.h"
 #include "game/colour_picker/card_colours.h"
@@ -15,6 +14,7 @@
 #include "game/data/chromas_data.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
+#include "game/ui/back_request.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
 
@@ -51,7 +51,7 @@ CreepInfoHost* ColorChangeWindow::creep_screen() const { return dynamic_cast<Cre
 
 void ColorChangeWindow::ready() {
   Window::ready();
-  engine::GuiRouter::of(*tree()).back_requested.connect(this, [this] { close(); });
+  ui::close_on_back(*this, [this] { close(); });
   if (const CreepChromaStates* creep = states()) shown_at_open_ = shown_color(*creep);
   auto* list = ui_build::add<engine::VBoxContainer>(*scroll_, {0, 0, layout::kList.width, 0}, "List");
   list->separation = layout::kRowGap;

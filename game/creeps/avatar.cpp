@@ -144,6 +144,7 @@ void Avatar::process(double) {
   lock_->visible = !unlocked;
   picture_->modulate.a = unlocked ? 1 : kLockedAlpha;
   level_label_->visible = unlocked;
+  level_label_->text = std::to_string(decrypt(commander->level));
   experience_button_->visible = unlocked;
   select_->visible = unlocked && !selected;
   level_up_->visible = selected;

@@ -178,7 +178,7 @@ void Avatars::ready() {
   experience_rate_->text = format_number(commander_experience_per_tick(global(*tree()).currentLevel)) + " XP / Min";
   build_rows();
   mark_selected("common");
-  close_on_back(*this, [this] { close(); });
+  ui::close_on_back(*this, [this] { close(); });
 }
 
 void Avatars::build_rows() {

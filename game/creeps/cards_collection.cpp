@@ -30,6 +30,7 @@ CardsCollection::CardsCollection() : ui::Window("CardsCollection", z_layer::kWin
   total_->horizontal_alignment = engine::HAlign::Right;
   close_ = ui_build::add_button(*panel(), "Close", kClose, "X");
   close_->pressed.connect(this, [this] { close(); });
+  set_back_button(*close_);
   scroll_ = ui_build::add<engine::ScrollContainer>(*panel(), kList, "Container");
   list_ = scroll_->add_child(make_card_list("List"));
 }

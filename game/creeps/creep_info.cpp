@@ -377,7 +377,7 @@ void CreepInfo::show_figures(const CreepRecord& creep) {
     stats_[i].base->text = rows[i]->base;
     stats_[i].from_level->text = rows[i]->from_level;
     stats_[i].from_level->visible = !rows[i]->from_level.empty();
-    stats_[i].from_item->text = rows[i]->from_item.empty() ? "" : "+" + rows[i]->from_item;
+    stats_[i].from_item->text = rows[i]->from_item;
     stats_[i].from_item->visible = !rows[i]->from_item.empty();
     stats_[i].total->text = rows[i]->total;
   }

@@ -108,7 +108,7 @@ void OverallProgress::ready() {
     shown->perc = figures_.*row.figure;
     shown->update_properties();
   }
-  close_on_back(*this, [this] { close(); });
+  ui::close_on_back(*this, [this] { close(); });
 }
 
 void OverallProgress::close() {

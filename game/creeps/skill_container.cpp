@@ -37,7 +37,7 @@ void SkillContainer::ready() {
   title_->text = texts.tr(title);
   description_->text = texts.tr(description);
   icon_->texture = skill_icon;
-  close_on_back(*this, [this] { close(); });
+  ui::close_on_back(*this, [this] { close(); });
 }
 
 void SkillContainer::close() {

@@ -58,6 +58,7 @@ CollectionWindow::CollectionWindow() : ui::Window("CollectionWindow", z_layer::k
   count_ = ui_build::add_label(panel, "Count", layout::kCount);
   auto* close_button = ui_build::add_button(panel, "Close", layout::kClose, "X");
   close_button->pressed.connect(this, [this] { close(); });
+  set_back_button(*close_button);
   scroll_ = ui_build::add<engine::ScrollContainer>(panel, layout::kList, "ScrollContainer");
 }
 

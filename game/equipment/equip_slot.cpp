@@ -127,8 +127,6 @@ void EquipSlot::ready() {
     picture_->set_rect({kPictureBox.position + kPictureBox.size / 4, kPictureBox.size / 2});
     level_label_->hide();
   }
-  // Only a worn item listed in the equipment window can be taken off from its tile.
-  unequip_->visible = equipped && draggable && !rune_creation && collection;
   process(0);
 }
 
@@ -145,6 +143,8 @@ void EquipSlot::process(double) {
   if (level == 0) level_label_->hide();
   equiped_->visible = equipped;
   red_background_->visible = equipped;
+  // Only a worn item listed in the equipment window can be taken off from its tile, and only while worn.
+  unequip_->visible = equipped && draggable && !rune_creation && collection;
   level_label_->text = "Lv." + std::to_string(level);
   if (hide_level) locked_frames_[rarity_index(rarity)]->show();
   show_rarity_background();

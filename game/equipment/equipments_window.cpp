@@ -9,7 +9,6 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
-#include "engine/ui/gui_router.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_container.h"
@@ -28,6 +27,7 @@
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
 #include "game/state/worn_items.h"
+#include "game/ui/back_request.h"
 #include "game/ui/confirmation_window.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
@@ -114,6 +114,19 @@ Color name_color(std::string_view rarity) {
 engine::Label* add_label(engine::Node& parent, const char* name, ui::Box box, int font_size = 16) {
   engine::Label* label = ui_build::add_label(parent, name, box);
   label->font_size = font_size;
+  return label;
+}
+
+// A gold price: the gold icon, then the figure beside it; the icon is the label's child, so it shows
+// and hides with the price.
+engine::Label* add_gold_price(engine::Node& parent, const char* name, ui::Box box) {
+  constexpr double kIcon = 18, kIndent = 44, kGap = 4;
+  engine::Label* label = add_label(parent, name, {box.x + kIndent, box.y, box.width - kIndent, box.height}, 14);
+  auto* icon = ui_build::add<engine::TextureRect>(*label, {-kIcon - kGap, (box.height - kIcon) / 2, kIcon, kIcon},
+                                                  "GoldIcon");
+  icon->texture = "Sprites/UI/Shop/gold_1.png";
+  icon->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
+  icon->mouse_filter = engine::MouseFilter::Ignore;
   return label;
 }
 
@@ -226,15 +239,13 @@ void EquipmentsWindow::build_actions(engine::Panel& panel) {
     if (level_up_timer_->is_stopped()) level_up_once();
   });
   level_up_->button_up.connect(this, [this] { holding_ = false; });
-  level_up_price_ = add_label(panel, "LevelUpPrice", layout::kLevelUpPrice, 14);
-  level_up_price_->horizontal_alignment = engine::HAlign::Center;
+  level_up_price_ = add_gold_price(panel, "LevelUpPrice", layout::kLevelUpPrice);
   ui_build::add<LevelPerPressed>(panel, layout::kLevelStep);
   reforge_ = captions.bind("EQUIP_REFORGE", ui_build::add_button(panel, "Reforge", layout::kReforge));
   reforge_->pressed.connect(this, [this] {
     if (EquipmentRecord* item = slot_record()) ask_reforge(*item);
   });
-  reforge_price_ = add_label(panel, "ReforgePrice", layout::kReforgePrice, 14);
-  reforge_price_->horizontal_alignment = engine::HAlign::Center;
+  reforge_price_ = add_gold_price(panel, "ReforgePrice", layout::kReforgePrice);
   recycle_ = captions.bind("EQUIP_RECYCLE", ui_build::add_button(panel, "Recycle", layout::kRecycle));
   recycle_->pressed.connect(this, [this] {
     if (slot_record()) pre_destroy_equip(*slot_item_);
@@ -272,7 +283,7 @@ void EquipmentsWindow::ready() {
   captions.bind(kind.title, title_);
   captions.bind(kind.stat, stat_caption_);
   Window::ready();
-  engine::GuiRouter::of(*tree()).back_requested.connect(this, [this] { close(); });
+  ui::close_on_back(*this, [this] { close(); });
   build_list();
   CreepRecord* creep = global_state.Units.find(card_index);
   if (std::optional<std::int64_t>* slot = creep ? creep_slot(*creep, window_type) : nullptr; slot && *slot) {
@@ -367,10 +378,10 @@ void EquipmentsWindow::refresh_panel() {
 
   Number price = level_up_price(*item, global_state.level_per_pressed);
   bool affordable = global_state.do_player_have_enough_gold(price);
-  level_up_price_->show();
+  bool capped = at_level_cap(*item);
+  level_up_price_->visible = !capped;  // no price over "Max"
   level_up_price_->text = figure(price);
   level_up_price_->font_color = affordable ? kPriceColor : kShortColor;
-  bool capped = at_level_cap(*item);
   level_up_->disabled = !affordable || capped;
   level_up_->text = capped ? "Max" : texts.tr("CREEP_LV_UP");
   if (level_up_->disabled) holding_ = false;
@@ -404,6 +415,7 @@ void EquipmentsWindow::show_empty_panel() {
   level_up_price_->hide();
   reforge_price_->hide();
   level_up_->disabled = true;
+  level_up_->text = ScreenText(tree()).tr("CREEP_LV_UP");
   reforge_->disabled = true;
   remove_->disabled = true;
   stats_cover_->show();

@@ -6,7 +6,6 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
 #include "engine/ui/button.h"
-#include "engine/ui/gui_router.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
@@ -22,6 +21,7 @@
 #include "game/state/save.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/back_request.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
@@ -187,10 +187,8 @@ void Runes::ready() {
   tree()->set_time_scale(1);
   play("WindowOpen");
   captions_.apply(tree());
-  engine::GuiRouter::of(*tree()).back_requested.connect(this, [this] {
-    // With the panel open the back key only hides it; the slots keep what they hold.
-    if (forge_panel_->visible) forge_panel_->hide();
-  });
+  // The back request only hides the forge panel; the slots keep what they hold.
+  ui::close_on_back(*forge_panel_, [this] { forge_panel_->hide(); });
   refresh_details();
   refresh_level_labels();
 }

@@ -4,7 +4,6 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
-#include "engine/ui/gui_router.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_container.h"
@@ -14,6 +13,7 @@
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/back_request.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
 
@@ -76,7 +76,7 @@ SelectItemForRune::SelectItemForRune() : ui::Window("SelectItemForRune", z_layer
 
 void SelectItemForRune::ready() {
   Window::ready();
-  engine::GuiRouter::of(*tree()).back_requested.connect(this, [this] { close(); });
+  ui::close_on_back(*this, [this] { close(); });
   auto* rows = ui_build::add<engine::VBoxContainer>(*scroll_, {0, 0, layout::kList.width, 0}, "List");
   rows->separation = layout::kTileGap;
   TileGrid grid(*rows, layout::kTilesPerRow, layout::kTileGap);

@@ -25,6 +25,7 @@ BossListWindow::BossListWindow() : ui::Window("BossList", z_layer::kWindow, layo
     utils(*tree()).play_effect("Close Window");
     visible = false;
   });
+  set_back_button(*close_);
   scroll_ = ui_build::add<engine::ScrollContainer>(panel, layout::kList, "ScrollContainer");
   list_ = scroll_->add_child_new<engine::VBoxContainer>("Bosses");
   list_->separation = layout::kRowSeparation;

@@ -84,6 +84,7 @@ MatchHistory::MatchHistory() : ui::Window("MatchHistory", z_layer::kWindow, layo
     utils(*tree()).play_effect("Close Window");
     queue_free();
   });
+  set_back_button(*close_);
   auto* scroll = ui_build::add<engine::ScrollContainer>(*panel(), layout::kHistoryList, "Scroll");
   list_ = scroll->add_child_new<engine::VBoxContainer>("List");
   list_->separation = 6;

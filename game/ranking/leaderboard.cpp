@@ -74,7 +74,7 @@ RankingBoard::RankingBoard(std::string name, const ranking::BoardKind& kind)
 void RankingBoard::ready() {
   Window::ready();
   loading_animation_->play("default");
-  close_on_back(*this, [this] { close(); });
+  ui::close_on_back(*this, [this] { close(); });
   backend::send(*time_request_, global(*tree()).get_unix_url());
 }
 

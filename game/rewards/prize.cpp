@@ -6,7 +6,6 @@
 #include "engine/scene/timer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
-#include "engine/ui/gui_router.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/creeps/card.h"
@@ -17,6 +16,7 @@
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/back_request.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
@@ -101,7 +101,7 @@ void prize::ready() {
   animation_->play("up_down");
   header_->text = ScreenText(&scene_tree).tr("WON_TITLE");
   box_picture_->texture = std::string(box_picture(box_type));
-  engine::GuiRouter::of(scene_tree).back_requested.connect(this, [this] { close(); });
+  ui::close_on_back(*this, [this] { close(); });
   for (std::size_t i = 0; i < prizes_.size() && i < places_.size(); ++i) fill_place(*places_[i], prizes_[i]);
 }
 

@@ -51,7 +51,7 @@ constexpr std::array<FreeDealLook, 4> kFreeDealLooks = {{
 }};
 
 constexpr std::string_view kMax = "Max";
-constexpr std::int64_t kBoxCap = 5;
+constexpr std::int64_t kBoxCap = PlayerResources::kMaxChests;
 constexpr double kNoVideoSeconds = 3;
 const engine::Color kDaysColour = engine::Color::rgb8(100, 149, 237);  // cornflower blue
 
@@ -108,7 +108,11 @@ Shop::Shop() : engine::Control("Shop") {
 
   processing_ = add_child_new<engine::ColorRect>("Processing", engine::Color{0, 0, 0, 0.6});
   ui_build::fill(*processing_);
+  // The cover only shows the wait: the buy buttons under it are disabled, and an open free deal
+  // stays pressable through it.
+  processing_->mouse_filter = engine::MouseFilter::Ignore;
   processing_label_ = ui_build::add_centred_label(*processing_, "Label", {0, 480, ui::kViewportWidth, 60}, {.font_size = 28, .middle = true});
+  processing_label_->mouse_filter = engine::MouseFilter::Ignore;
   processing_->visible = false;
 
   auto* save_timer = add_child_new<engine::Timer>("SaveTimer", kSavePeriod, false, true);
@@ -253,8 +257,7 @@ void Shop::update_totem_days() {
 }
 
 void Shop::update_badge() {
-  std::int64_t available = 0;
-  for (const FreeDeal& deal : free_deals()) available += global(*tree()).daily_free.find(deal.daily_slot)->available ? 1 : 0;
+  const std::int64_t available = global(*tree()).free_deals_to_claim();
   badge_->visible = available > 0;
   badge_count_->text = std::to_string(available);
 }
@@ -266,8 +269,7 @@ void Shop::update_daily_free_button() {
     const FreeDeal& deal = free_deals()[i];
     const Slot& slot = views_[kDailyTab].slots[i];
     const std::int64_t left = free_deal_time_left(*state.daily_free.find(deal.daily_slot), now);
-    // A box deal cannot pay while the uncommon boxes are full.
-    const bool full = deal.shop_slot == "medium" && state.get_chest("uncommon") >= kBoxCap;
+    const bool full = state.free_deal_full(deal.daily_slot);
     const bool waiting = left > 0 || full;
     slot.button->disabled = waiting;
     slot.price->visible = waiting;

@@ -318,9 +318,7 @@ void Game::update_badges() {
   for (const AsciiNumber& count : state.player_resources.chests.values) boxes += decrypt(count);
   player_ui_->box_badge().show_count(std::max<std::int64_t>(boxes, 0));
   player_ui_->quest_badge().show_count(quests(*tree()).get_total_quests_completed());
-  std::int64_t free_deals = 0;
-  for (const FreeDealSlot& slot : state.daily_free.values) free_deals += slot.available ? 1 : 0;
-  player_ui_->shop_badge().show_count(free_deals);
+  player_ui_->shop_badge().show_count(state.free_deals_to_claim());
 }
 
 void Game::update_balances() {

@@ -103,6 +103,7 @@ GiftWindow::GiftWindow() : ui::Window("GiftWindow", z_layer::kWindow, {88, 300, 
     utils(*tree()).play_effect("Close Window");
     queue_free();
   });
+  set_back_button(*close);
 }
 
 void GiftWindow::ready() {

@@ -94,6 +94,7 @@ IdleReward::IdleReward() : ui::Window("IdleReward", z_layer::kIdleReward, ui::kW
       close();
     });
   }
+  set_back_button(*close_button);
   confirm_->pressed.connect(this, [this] { on_confirm(); });
   double_button_->pressed.connect(this, [this] { on_double(); });
 

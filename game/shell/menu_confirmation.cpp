@@ -22,6 +22,7 @@ MenuConfirmation::MenuConfirmation() : ui::Window("Confirmation", z_layer::kForm
   no_ = captions.bind("DEFAULT_NO", ui_build::add_button(*panel, "No", {220, 140, 140, 56}));
   yes_->pressed.connect(this, [this] { accept(); });
   no_->pressed.connect(this, [this] { decline(); });
+  set_back_button(*no_);
 }
 
 void MenuConfirmation::accept() {

@@ -39,6 +39,7 @@ PromoCode::PromoCode() : ui::Window("PromoCode", z_layer::kPromoCode, {58, 300, 
   captions.bind("VALIDATING", ui_build::add_label(*loading_, "Loading", {0, 0, 420, 30}));
   auto* close_button = ui_build::add_button(*panel, "Close", {150, 330, 160, 52}, "X");
   close_button->pressed.connect(this, [this] { close(); });
+  set_back_button(*close_button);
 
   gift_ = ui_build::add_panel(*this, "Gift", {108, 360, 360, 260});
   gift_->visible = false;

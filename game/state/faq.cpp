@@ -41,6 +41,7 @@ FAQ::FAQ(std::vector<Entry> items) : ui::Window("FAQ", z_layer::kWindow, ui::kWi
     utils(*tree()).play_effect("Close Window");
     hide();
   });
+  set_back_button(*close_);
 }
 
 void FAQ::ready() {

@@ -195,6 +195,17 @@ void Global::update_free_deals(std::int64_t unix_seconds) {
   }
 }
 
+bool Global::free_deal_full(std::string_view daily_slot) const {
+  return daily_slot == "two" && get_chest("uncommon") >= PlayerResources::kMaxChests;
+}
+
+std::int64_t Global::free_deals_to_claim() const {
+  std::int64_t count = 0;
+  for (std::size_t i = 0; i < daily_free.size(); ++i)
+    count += daily_free.values[i].available && !free_deal_full(daily_free.keys[i]) ? 1 : 0;
+  return count;
+}
+
 // ---- Neighbours ----------------------------------------------------------------------------
 
 Quests* Global::quests() const { return find_quests(tree()); }

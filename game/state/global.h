@@ -183,6 +183,11 @@ class Global : public engine::Node {
   Number get_pvp_created() const { return player_dungeon.updated_at; }
   // Marks every free deal whose wait is over as available.
   void update_free_deals(std::int64_t unix_seconds);
+  // Deal "two" pays an uncommon box, so it cannot pay while those boxes are full: the shop shows it
+  // as "Max" and no badge counts it.
+  bool free_deal_full(std::string_view daily_slot) const;
+  // The free deals waiting for the player, as the shop's and the bottom menu's badges count them.
+  std::int64_t free_deals_to_claim() const;
 
   // ---- Wallet --------------------------------------------------------------------------------
   void spend_player_souls(Number amount);

@@ -78,6 +78,7 @@ ConfirmationWindow::ConfirmationWindow() : ui::Window("ConfirmationWindow", z_la
     ui::play_effect(*tree(), "Close Window");
     close();
   });
+  set_back_button(*close_button_);
   animation_ = add_child_new<engine::AnimationPlayer>();
   animation_->add_animation("show", kCloseSeconds, false);
   animation_->add_animation("close", kCloseSeconds, false);

@@ -8,12 +8,13 @@ namespace game::shell_layout {
 
 using ui::Box;
 
-// Top bar: the four balances and the options button.
+// Top bar: the four balances and the options button. The souls show their plain number, so they
+// have the widest place; every figure ends before the options button.
 inline constexpr Box kTopBar{0, 0, ui::kViewportWidth, 64};
-inline constexpr Box kGem{8, 12, 128, 40};
-inline constexpr Box kSoul{144, 12, 128, 40};
-inline constexpr Box kGold{280, 12, 128, 40};
-inline constexpr Box kBlood{416, 12, 100, 40};
+inline constexpr Box kGem{4, 12, 110, 40};
+inline constexpr Box kSoul{116, 12, 164, 40};
+inline constexpr Box kGold{282, 12, 116, 40};
+inline constexpr Box kBlood{400, 12, 118, 40};
 inline constexpr Box kOptionsButton{524, 10, 44, 44};
 inline constexpr Box kCountryFlagNotify{556, 6, 14, 14};
 

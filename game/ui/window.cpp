@@ -1,6 +1,7 @@
 #include "game/ui/window.h"
 
 #include "engine/ui/panel.h"
+#include "game/ui/back_request.h"
 #include "game/ui/backdrops.h"
 #include "game/ui/ui_build.h"
 
@@ -17,6 +18,9 @@ Window::Window(std::string name, int z_layer, Box panel_box, Backdrop backdrop) 
   panel_ = ui_build::add_panel(*this, "Panel", panel_box);
 }
 
-void Window::ready() { captions.apply(tree()); }
+void Window::ready() {
+  captions.apply(tree());
+  if (back_button_) press_on_back(*this, *back_button_);
+}
 
 }  // namespace game::ui

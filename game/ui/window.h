@@ -10,6 +10,7 @@
 #include "game/ui/layout.h"
 
 namespace engine {
+class BaseButton;
 class Panel;
 }
 
@@ -33,13 +34,16 @@ class Window : public engine::Control {
   engine::Panel* panel() const { return panel_; }
 
  protected:
-  // Shows the bound captions.
+  // Shows the bound captions and starts answering the back request.
   void ready() override;
+  // The button the system back request presses while the window is on top: its close, cancel or no.
+  void set_back_button(engine::BaseButton& button) { back_button_ = &button; }
 
   Captions captions;
 
  private:
   engine::Panel* panel_;
+  engine::BaseButton* back_button_ = nullptr;
 };
 
 }  // namespace game::ui

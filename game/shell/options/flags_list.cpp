@@ -50,7 +50,9 @@ FlagsList::FlagsList() : ui::Window("FlagsList", z_layer::kOverOptions, {24, 100
   grid_ = scroll->add_child_new<engine::GridContainer>("Flags");
   grid_->columns = kColumns;
   for (std::string_view code : kCountryCodes) grid_->add_child_new<SetFlag>(std::string(code));
-  ui_build::add_button(*panel, "Close", {214, 760, 100, 48}, "X")->pressed.connect(this, [this] { close(); });
+  auto* close_button = ui_build::add_button(*panel, "Close", {214, 760, 100, 48}, "X");
+  close_button->pressed.connect(this, [this] { close(); });
+  set_back_button(*close_button);
 }
 
 void FlagsList::update() {

@@ -119,10 +119,12 @@ Options::Options() : ui::Window("Options", z_layer::kWindow, {24, 80, 528, 880},
   flag_loading_ = captions.bind("DEFAULT_LOADING", ui_build::add_label(*flag_panel_, "Loading", {380, 16, 96, 24}));
   flag_loading_->hide();
 
-  ui_build::add_button(p, "Close", {214, 800, 100, 56}, "X")->pressed.connect(this, [this] {
+  auto* close_button = ui_build::add_button(p, "Close", {214, 800, 100, 56}, "X");
+  close_button->pressed.connect(this, [this] {
     utils(*tree()).play_effect("Close Window");
     close();
   });
+  set_back_button(*close_button);
 
   build_report_form(*this);
   build_backup_panel(*this);

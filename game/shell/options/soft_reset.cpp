@@ -23,6 +23,7 @@ SoftReset::SoftReset() : ui::Window("SoftReset", z_layer::kOverOptions, {48, 300
   auto* no = captions.bind("NO", ui_build::add_button(*panel, "No", {260, 300, 160, 56}));
   yes->pressed.connect(this, [this] { accept(); });
   no->pressed.connect(this, [this] { decline(); });
+  set_back_button(*no);
 }
 
 void SoftReset::ready() {

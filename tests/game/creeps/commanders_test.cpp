@@ -55,10 +55,10 @@ TEST_F(CommandersTest, TheHubHoldsTheHiddenCommandersScreen) {
   auto* screen = dynamic_cast<Avatars*>(h->get_node_or_null("PlayerSection/Avatars"));
   ASSERT_EQ(screen, h->commanders());
   EXPECT_FALSE(screen->visible);
-  EXPECT_FALSE(is_visible_on_top(*screen));
+  EXPECT_FALSE(ui::is_visible_on_top(*screen));
   open_commanders();
   EXPECT_TRUE(screen->visible);
-  EXPECT_TRUE(is_visible_on_top(*screen));
+  EXPECT_TRUE(ui::is_visible_on_top(*screen));
   EXPECT_EQ(screen->experience_rate()->text, "5 XP / Min");
   EXPECT_EQ(state->game_state, "game_mode_selection");
 }
@@ -129,9 +129,7 @@ TEST_F(CommandersTest, ALevelUpAppliesThenSavesAndReportsTheHighestLevel) {
   ASSERT_TRUE(file);
   EXPECT_EQ(file->data, state->prepare_data_to_update());  // the save carries the new level
   step();
-  EXPECT_EQ(r->level_label()->text, "1");  // the row's figure follows update_level only
-  r->update_level();
-  EXPECT_EQ(r->level_label()->text, "2");
+  EXPECT_EQ(r->level_label()->text, "2");  // the row's figure follows the record, not the level it was given
 }
 
 TEST_F(CommandersTest, TheCoinPanelOpensWithCoinsAndSelectsOnlyRaritiesThatHaveThem) {
@@ -227,7 +225,7 @@ TEST_F(CommandersTest, TheBackRequestClosesOnlyTheWindowOnTop) {
   step();
   auto* overall = dynamic_cast<OverallProgress*>(h->get_node_or_null("OverallProgress"));
   ASSERT_NE(overall, nullptr);
-  EXPECT_FALSE(is_visible_on_top(*screen));
+  EXPECT_FALSE(ui::is_visible_on_top(*screen));
   tap::request_back(tree);
   step();
   EXPECT_EQ(h->get_node_or_null("OverallProgress"), nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "engine/2d/animated_sprite2d.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -242,6 +244,10 @@ TEST_F(CreepInfoTest, ItemSlotsShowTheWornItemsAndOpenTheirWindowForTheCreep) {
   EXPECT_FALSE(shown("EquipmentsShield/Lv"));
   EXPECT_FALSE(glow_shown("EquipmentsBoots"));
   EXPECT_TRUE(shown("Stats/AttackValueFromEquip"));
+  const std::string from_item = text("Stats/AttackValueFromEquip");
+  ASSERT_GE(from_item.size(), 2u);
+  EXPECT_EQ(from_item[0], '+');  // one sign, then the figure
+  EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(from_item[1]))) << from_item;
 
   ASSERT_TRUE(press(info->slot_button("sword")));
   step();

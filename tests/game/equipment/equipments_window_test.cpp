@@ -16,12 +16,14 @@ TEST_F(EquipmentWindowTest, OpensWithTheCreepsItemOrEmptyForAnItemNoLongerOwned)
   open(1);
   EXPECT_EQ(window->slot_item(), 2010);
   EXPECT_EQ(window->get_node<engine::Label>("Panel/Stats/Level")->text, "Lv.12");
+  EXPECT_TRUE(control("Panel/LevelUpPrice/GoldIcon")->visible);  // the price is in gold
   EXPECT_FALSE(button("Panel/LevelUp")->disabled || button("Panel/Remove")->disabled);
   window->queue_free();
   step();
   open(2);
   EXPECT_EQ(window->slot_item(), std::nullopt);
   EXPECT_TRUE(button("Panel/Remove")->disabled);
+  EXPECT_EQ(button("Panel/LevelUp")->text, "Level up");  // captioned while disabled on an empty slot
   EXPECT_TRUE(control("Panel/Stats/StatsCover")->visible);
   EXPECT_EQ(state->Units.find(2)->sword, 2141);  // kept until another item is equipped here
 }
@@ -110,6 +112,7 @@ TEST_F(EquipmentWindowTest, BootsAtTheCapReadMax) {
   step();
   EXPECT_EQ(button("Panel/LevelUp")->text, "Max");
   EXPECT_TRUE(button("Panel/LevelUp")->disabled);
+  EXPECT_FALSE(control("Panel/LevelUpPrice")->visible);  // no price under "Max"
 }
 
 TEST_F(EquipmentWindowTest, RecyclingTheSlotsItemEmptiesItAndLeavesOtherCreepsAlone) {
@@ -185,6 +188,7 @@ TEST_F(EquipmentWindowTest, UnequipThroughATileKeepsTheOtherWearer) {
   EXPECT_FALSE(owned(2001)->equipped);
   step();
   EXPECT_FALSE(tile_of(2001)->equipped);
+  EXPECT_FALSE(tile_of(2001)->get_node<engine::Control>("Unequip")->visible);  // nothing left to take off
 }
 
 TEST_F(EquipmentWindowTest, FilterKeepsOneRarityAndTakingOffAnotherStillClearsTheSlot) {

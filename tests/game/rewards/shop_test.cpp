@@ -116,6 +116,9 @@ TEST_F(ShopTest, WhileAnEventIsInFlightPacksWaitButAnOpenDealStaysPressable) {
   EXPECT_TRUE(shop->processing_overlay()->visible);
   EXPECT_TRUE(slot("Gold", "small").button->disabled);
   EXPECT_FALSE(slot("Daily", "small").button->disabled);
+  shop->select_tab("Daily");
+  step();
+  EXPECT_TRUE(engine::ui_testing::press(slot("Daily", "small").button));  // the cover lets the tap through
   state->track_event_state = false;
   step();
   EXPECT_FALSE(shop->processing_overlay()->visible);
@@ -158,6 +161,7 @@ TEST_F(ShopTest, TheBoxDealShowsMaxWhileFiveUncommonBoxesAreHeld) {
   EXPECT_TRUE(slot("Daily", "medium").button->disabled);
   EXPECT_EQ(slot("Daily", "medium").price->text, "Max");
   EXPECT_FALSE(slot("Daily", "big").button->disabled);
+  EXPECT_EQ(shop->badge_count()->text, "3");  // the deal shown as "Max" is not waiting for the player
 }
 
 TEST_F(ShopTest, AWatchedDealPaysOnceEvenPressedTwiceAndRestartsItsHour) {

@@ -291,6 +291,8 @@ TEST_F(ShellTest, BadgesCountBoxesQuestsAndFreeDeals) {
       {"nothing", {0, 0, 0, 0}, false, 0, 0, 0, 0},
       {"negative total", {-3, 1, 0, 0}, false, 0, 0, 0, 0},
       {"boxes, a quest, two deals", {1, 2, 0, 1}, true, 2, 4, 1, 2},
+      // Deal "two" pays an uncommon box: with five held the shop shows it as "Max", and it is not counted.
+      {"uncommon boxes full, two deals", {0, 5, 0, 0}, false, 2, 5, 0, 1},
   };
   for (const Case& c : cases) {
     for (std::size_t i = 0; i < 4; ++i) state->player_resources.chests.values[i] = encrypt(c.boxes[i]);

@@ -7,6 +7,7 @@
 #include "game/rewards/prize.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
+#include "game/ui/services_access.h"
 #include "tests/game/window/window_fixture.h"
 
 namespace game {
@@ -80,6 +81,21 @@ TEST_F(RewardsWindow, ATapBesideTheShopsDialogClosesIt) {
   EXPECT_EQ(tree.root()->get_node_or_null("Game/Scenes/Shop/ConfirmationWindow"), nullptr);
   EXPECT_EQ(state.get_gems(), 500);
   EXPECT_EQ(state.get_chest("legendary"), 0);
+}
+
+TEST_F(RewardsWindow, AnOpenFreeDealTakesATapThroughTheProcessingCover) {
+  Global& state = global(tree);
+  const auto now = static_cast<std::int64_t>(clock_of(tree).unix_time());
+  for (FreeDealSlot& slot : state.daily_free.values) slot.startedAt = now - 3600;
+  tap("PlayerUi/Control/Bottom/ShopButton");
+  tap("Scenes/Shop/DailyButton");
+  state.track_event_state = true;  // a purchase is still being reported
+  Shot covered;
+  shoot("shop_processing", covered, 5);
+  tap("Scenes/Shop/Daily/small");
+  frames(5);  // the video plays and reports its reward
+  EXPECT_EQ(state.get_gold(), 380);  // the small deal's gold at level 1
+  EXPECT_FALSE(state.daily_free.find("one")->available);
 }
 
 }  // namespace

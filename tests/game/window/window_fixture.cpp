@@ -136,17 +136,24 @@ Game& ScreensWindow::open_shell_of_a_known_player() {
   return *shell;
 }
 
-void ScreensWindow::pointer(const std::string& actions) {
+void ScreensWindow::x_action(const std::string& actions, Uint32 first, Uint32 last) {
   static const bool has_xdotool = std::system("command -v xdotool >/dev/null 2>&1") == 0;
   ASSERT_TRUE(has_xdotool) << "xdotool is not installed (tools/deps installs it)";
   SDL_PumpEvents();
   ASSERT_EQ(std::system(("xdotool " + actions).c_str()), 0) << actions;
   for (int i = 0; i < 1000; ++i) {  // the server may take a few seconds on a busy machine
     SDL_PumpEvents();
-    if (SDL_HasEvents(SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP)) break;
+    if (SDL_HasEvents(first, last)) break;
     SDL_Delay(5);
   }
   frames(2);
+}
+
+void ScreensWindow::pointer(const std::string& actions) { x_action(actions, SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP); }
+
+void ScreensWindow::press_escape() {
+  move_to({2, 2});  // the keyboard follows the pointer onto the window
+  x_action("key Escape", SDL_KEYDOWN, SDL_KEYUP);
 }
 
 // The point in the window's letterbox, in pixels of the window as the X server places it (so a place

@@ -86,6 +86,8 @@ class ScreensWindow : public ::testing::Test {
   void tap_at(engine::Vector2 at);
   void tap(const engine::Control* control);
   void tap(const std::string& path_under_shell);
+  // The system back request as a player gives it: Escape pressed and let go, over the window.
+  void press_escape();
   // Presses on `from`, holds still `hold_frames`, moves to `to` in `steps` and lets go there.
   void drag(engine::Vector2 from, engine::Vector2 to, int steps = 5, int hold_frames = 0);
   static engine::Vector2 centre(const engine::Control* control);
@@ -95,6 +97,8 @@ class ScreensWindow : public ::testing::Test {
   Game* shell = nullptr;
 
  private:
+  // Runs xdotool and waits until the window has events of the types from `first` to `last`.
+  void x_action(const std::string& xdotool_actions, Uint32 first, Uint32 last);
   void pointer(const std::string& xdotool_actions);
 
   std::unique_ptr<engine::SdlWindow> window_;

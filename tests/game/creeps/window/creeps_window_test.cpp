@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
+#include "game/creeps/avatar.h"
 #include "game/creeps/avatars.h"
 #include "game/creeps/card.h"
 #include "game/creeps/cards_collection.h"
@@ -41,7 +42,7 @@ class CreepsWindow : public ScreensWindow {
   void expect_distinct_balances(const Shot& shot) {
     const Rgb bar = shot.at({300, 58});
     std::array<Rgb, 4> icons;
-    const std::array<double, 4> xs = {8, 144, 280, 416};
+    const std::array<double, 4> xs = {4, 116, 282, 400};
     for (std::size_t i = 0; i < xs.size(); ++i) icons[i] = shot.mean_apart_from({{xs[i], 12}, {32, 32}}, bar);
     expect_all_apart(icons, "balance icons");
   }
@@ -204,6 +205,24 @@ TEST_F(CreepsWindow, CommandersScreenOpensFromTheHubAndCloses) {
   tap(hub->commanders()->get_node<engine::Control>("Close"));
   EXPECT_FALSE(hub->commanders()->visible);
   EXPECT_EQ(state->game_state, "game_mode_selection");
+}
+
+TEST_F(CreepsWindow, TheCommanderRowShowsItsNewLevelRightAfterALevelUp) {
+  CommanderRecord& selected = *state->Avatars.find(state->avatar);
+  selected.experience = selected.next_level;  // a full bar
+  tap_menu("MainButton");
+  auto* hub = dynamic_cast<GameModes*>(shell->scenes()->get_node_or_null("GameModes"));
+  ASSERT_NE(hub, nullptr);
+  tap(hub->commanders_button());
+  auto* row = dynamic_cast<Avatar*>(hub->commanders()->list()->get_node_or_null(std::to_string(state->avatar)));
+  ASSERT_NE(row, nullptr);
+  frames(3);
+  EXPECT_EQ(row->level_label()->text, "1");
+  tap(row->level_up_button());
+  EXPECT_EQ(decrypt(selected.level), 2);
+  EXPECT_EQ(row->level_label()->text, "2");
+  Shot shot;
+  shoot("creeps_commander_levelled", shot, 5);
 }
 
 }  // namespace
