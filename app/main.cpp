@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   }
 
   engine::RenderAssets assets(settings.settings.get_string(engine::setting::kAssetsDir));
+  assets.placeholder_names = settings.settings.get_bool(engine::setting::kPlaceholderNames);
   bool headless = settings.settings.get_bool(engine::setting::kHeadless);
   auto frontend = app::open_frontend(headless, *options, assets, tree);
   if (!frontend) return 1;

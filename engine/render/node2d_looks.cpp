@@ -1,5 +1,5 @@
 // How 2D nodes look: sprites and animated sprites as pictures placed by their transform, particles
-// as small fading dots, a sprite's trail as fainter copies of it where it was.
+// as small fading dots, a sprite's trail as fainter copies of it where it was, beneath it.
 
 #include <cmath>
 #include <string>
@@ -113,7 +113,7 @@ constexpr double kTrailOpacity = 0.5;  // of the newest copy; older ones fade to
 // Copies of the sprite above the trail, moved to where it was.
 void add_trail(const SpriteTrail2D& trail, const DrawContext& context, DrawSink& sink) {
   const Node* sprite = trail.parent();
-  if (!sprite || !trail.active) return;
+  if (!sprite || !trail.active || !trail.visible) return;
   const double count = static_cast<double>(trail.ghosts().size());
   for (std::size_t i = 0; i < trail.ghosts().size(); ++i) {
     DrawContext ghost = context;
@@ -126,12 +126,11 @@ void add_trail(const SpriteTrail2D& trail, const DrawContext& context, DrawSink&
 }  // namespace
 
 void draw_node2d(const Node& node, const DrawContext& context, DrawSink& sink) {
+  // A sprite's trail goes beneath it, so that the sprite itself stays readable however fast it moves.
+  for (std::size_t i = 0; i < node.child_count(); ++i)
+    if (const auto* trail = dynamic_cast<const SpriteTrail2D*>(node.get_child(i))) add_trail(*trail, context, sink);
   if (add_any_sprite(node, context, sink)) return;
-  if (const auto* particles = dynamic_cast<const Particles2D*>(&node)) {
-    add_particles(*particles, context, sink);
-  } else if (const auto* trail = dynamic_cast<const SpriteTrail2D*>(&node)) {
-    add_trail(*trail, context, sink);
-  }
+  if (const auto* particles = dynamic_cast<const Particles2D*>(&node)) add_particles(*particles, context, sink);
 }
 
 }  // namespace engine

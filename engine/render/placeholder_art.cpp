@@ -101,13 +101,21 @@ void paint_creature(Image& img, std::span<const Rgba8> palette, std::uint32_t se
   paint_palette_body(img, palette, box);
 }
 
-// A bigger body under a three-pointed crown.
-void paint_crowned(Image& img, std::span<const Rgba8> palette) {
+// A bigger body under a three-pointed crown; the seed picks the body, what it wears beside the
+// crown and the crown's metal, so that two bosses differ at a glance.
+void paint_crowned(Image& img, std::span<const Rgba8> palette, std::uint32_t seed) {
   double w = img.width(), h = img.height();
-  std::array<Vector2, 7> crown{{{w * 0.2, h * 0.32}, {w * 0.2, h * 0.04}, {w * 0.35, h * 0.2}, {w * 0.5, h * 0.02},
-                                {w * 0.65, h * 0.2}, {w * 0.8, h * 0.04}, {w * 0.8, h * 0.32}}};
-  img.fill_polygon(crown, {240, 190, 40, 255});
-  paint_palette_body(img, palette, {w * 0.02, h * 0.24, w * 0.96, h * 0.74});
+  constexpr std::array<Rgba8, 3> kMetals{{{240, 190, 40, 255}, {200, 210, 225, 255}, {205, 120, 60, 255}}};
+  constexpr std::array<BodyBox, kBodies> bodies{{{0.02, 0.24, 0.96, 0.74}, {0.16, 0.2, 0.68, 0.8}, {0.0, 0.38, 1.0, 0.6}}};
+  const BodyBox unit = bodies[seed % kBodies];
+  const BodyBox box{unit.x * w, unit.y * h, unit.w * w, unit.h * h};
+  const double top = box.y + box.h * 0.1;
+  std::array<Vector2, 7> crown{{{w * 0.24, top}, {w * 0.24, top - h * 0.24}, {w * 0.37, top - h * 0.1},
+                                {w * 0.5, top - h * 0.26}, {w * 0.63, top - h * 0.1}, {w * 0.76, top - h * 0.24},
+                                {w * 0.76, top}}};
+  paint_feature(img, static_cast<int>(seed / kBodies % kFeatures), box, palette.front());
+  img.fill_polygon(crown, kMetals[seed / (kBodies * kFeatures) % kMetals.size()]);
+  paint_palette_body(img, palette, box);
 }
 
 }  // namespace
@@ -132,10 +140,18 @@ Image paint_placeholder(const PlaceholderLook& look, const PlaceholderTable& tab
       paint_creature(img, placeholder_palette(table.creep_palette(), swap, look.seed), look.seed);
       break;
     case PlaceholderShape::Crowned:
-      paint_crowned(img, placeholder_palette(table.creep_palette(), swap));
+      paint_crowned(img, placeholder_palette(table.creep_palette(), swap, look.seed), look.seed);
       break;
     default:
-      paint_plain_shape(img, look.shape, look.color);
+      if (look.varied) {
+        // A member of a family: its hue turned in twelve steps, then one of the marks, so that
+        // neighbouring numbers differ in colour and every twelfth in its mark.
+        paint_plain_shape(img, look.shape, turn_hue(look.color, look.member % kHues * (360.0 / kHues)), look.member);
+        if (look.shape != PlaceholderShape::Flag && look.shape != PlaceholderShape::Prop)
+          paint_member_mark(img, look.member / kHues % kMemberMarks);
+      } else {
+        paint_plain_shape(img, look.shape, look.color, look.member);
+      }
       break;
   }
   swap.apply(img);

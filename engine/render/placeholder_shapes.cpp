@@ -1,6 +1,7 @@
 #include "engine/render/placeholder_shapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -212,6 +213,105 @@ void paint_chest(Pen& pen, Rgba8 c) {
   pen.outlined_rect(0.44, 0.38, 0.12, 0.16, {230, 190, 60, 255});
 }
 
+
+// Bands of a flag, picked by the member from colours that read apart.
+constexpr std::array<Rgba8, 9> kFlagColours{{{206, 32, 41, 255},  {0, 82, 180, 255},  {250, 250, 250, 255},
+                                             {0, 146, 70, 255},   {252, 209, 22, 255}, {20, 20, 20, 255},
+                                             {255, 130, 0, 255},  {120, 190, 240, 255}, {120, 30, 90, 255}}};
+
+void paint_flag(Pen& pen, std::uint32_t member) {
+  pen.outlined_rect(0.08, 0.06, 0.06, 0.9, {150, 110, 70, 255});
+  const std::size_t n = kFlagColours.size();
+  const Rgba8 a = kFlagColours[member % n], b = kFlagColours[(member / n + 1 + member % n) % n],
+              c = kFlagColours[(member / (n * n) + 2 + member % n) % n];
+  const bool upright = (member / 7) % 2 == 1;
+  pen.outlined_rect(0.16, 0.12, 0.78, 0.54, a);
+  if (upright) {
+    pen.rect(0.42, 0.12, 0.26, 0.54, b);
+    pen.rect(0.68, 0.12, 0.26, 0.54, c);
+  } else {
+    pen.rect(0.16, 0.3, 0.78, 0.18, b);
+    pen.rect(0.16, 0.48, 0.78, 0.18, c);
+  }
+}
+
+void paint_flask(Pen& pen, Rgba8 c) {
+  pen.outlined_ellipse(0.14, 0.34, 0.72, 0.62, {200, 215, 230, 255});
+  pen.ellipse(0.2, 0.5, 0.6, 0.42, c);
+  pen.outlined_rect(0.38, 0.08, 0.24, 0.3, {200, 215, 230, 255});
+  pen.outlined_rect(0.34, 0.02, 0.32, 0.1, {140, 90, 50, 255});
+  pen.ellipse(0.3, 0.56, 0.12, 0.12, shade(c, 1.5));
+}
+
+void paint_hourglass(Pen& pen, Rgba8 c) {
+  pen.outlined_rect(0.14, 0.04, 0.72, 0.1, {150, 110, 70, 255});
+  pen.outlined_rect(0.14, 0.86, 0.72, 0.1, {150, 110, 70, 255});
+  pen.outlined({{0.22, 0.14}, {0.78, 0.14}, {0.52, 0.5}, {0.78, 0.86}, {0.22, 0.86}, {0.48, 0.5}}, {210, 225, 240, 255});
+  pen.polygon({{0.3, 0.2}, {0.7, 0.2}, {0.5, 0.46}}, c);
+  pen.polygon({{0.5, 0.6}, {0.74, 0.84}, {0.26, 0.84}}, c);
+}
+
+void paint_totem(Pen& pen, Rgba8 c) {
+  for (int i = 0; i < 3; ++i) {
+    const double top = 0.04 + i * 0.31;
+    pen.outlined_rect(0.24, top, 0.52, 0.28, shade(c, 1.0 - i * 0.2));
+    pen.rect(0.34, top + 0.08, 0.1, 0.06, kPlaceholderOutline);
+    pen.rect(0.56, top + 0.08, 0.1, 0.06, kPlaceholderOutline);
+    pen.rect(0.4, top + 0.18, 0.2, 0.04, kPlaceholderOutline);
+  }
+  pen.outlined({{0.06, 0.4}, {0.24, 0.32}, {0.24, 0.48}}, shade(c, 1.3));
+  pen.outlined({{0.94, 0.4}, {0.76, 0.32}, {0.76, 0.48}}, shade(c, 1.3));
+}
+
+// Five things on the ground, in their own colours: the member picks one.
+void paint_prop(Pen& pen, std::uint32_t member) {
+  switch (member % 5) {
+    case 0:  // tree
+      pen.outlined_rect(0.42, 0.56, 0.16, 0.4, {120, 80, 45, 255});
+      pen.outlined_ellipse(0.14, 0.06, 0.72, 0.6, {46, 120, 52, 255});
+      break;
+    case 1:  // rock
+      pen.outlined({{0.08, 0.92}, {0.2, 0.5}, {0.46, 0.3}, {0.78, 0.42}, {0.92, 0.92}}, {128, 128, 136, 255});
+      pen.polygon({{0.26, 0.52}, {0.46, 0.38}, {0.6, 0.46}, {0.36, 0.6}}, {170, 170, 178, 255});
+      break;
+    case 2:  // bush
+      for (double x : {0.06, 0.34, 0.56}) pen.outlined_ellipse(x, 0.46, 0.38, 0.46, {80, 150, 60, 255});
+      break;
+    case 3:  // flower
+      pen.line({0.5, 0.5}, {0.5, 0.96}, 0.08, {60, 130, 50, 255});
+      for (Vector2 at : {Vector2{0.3, 0.24}, Vector2{0.5, 0.1}, Vector2{0.7, 0.24}, Vector2{0.38, 0.42}, Vector2{0.62, 0.42}})
+        pen.outlined_ellipse(at.x - 0.12, at.y - 0.1, 0.24, 0.22, {235, 110, 170, 255});
+      pen.ellipse(0.42, 0.24, 0.16, 0.16, {250, 220, 60, 255});
+      break;
+    default:  // stump
+      pen.outlined_rect(0.22, 0.5, 0.56, 0.44, {130, 88, 50, 255});
+      pen.outlined_ellipse(0.22, 0.4, 0.56, 0.2, {196, 150, 96, 255});
+      break;
+  }
+}
+
+// A ring drawn faint, so what it surrounds stays readable.
+void paint_halo(Pen& pen, Rgba8 c) {
+  const Rgba8 faint{c.r, c.g, c.b, 110}, fainter{c.r, c.g, c.b, 55};
+  pen.ellipse(0.0, 0.0, 1.0, 1.0, fainter);
+  pen.ellipse(0.1, 0.1, 0.8, 0.8, kClear);
+  pen.ellipse(0.04, 0.04, 0.92, 0.92, faint);
+  pen.ellipse(0.14, 0.14, 0.72, 0.72, kClear);
+}
+
+void paint_scroll(Pen& pen, Rgba8 c) {
+  pen.outlined_rect(0.18, 0.14, 0.64, 0.72, c);
+  pen.outlined_ellipse(0.1, 0.06, 0.8, 0.14, shade(c, 0.8));
+  pen.outlined_ellipse(0.1, 0.8, 0.8, 0.14, shade(c, 0.8));
+  for (int i = 0; i < 4; ++i) pen.rect(0.28, 0.3 + i * 0.12, 0.44, 0.04, shade(c, 0.45));
+}
+
+void paint_cards(Pen& pen, Rgba8 c) {
+  pen.outlined({{0.08, 0.3}, {0.42, 0.14}, {0.6, 0.8}, {0.26, 0.96}}, shade(c, 0.7));
+  pen.outlined({{0.56, 0.12}, {0.9, 0.28}, {0.72, 0.94}, {0.38, 0.8}}, shade(c, 0.85));
+  pen.outlined_rect(0.3, 0.08, 0.4, 0.8, c);
+  pen.outlined_ellipse(0.42, 0.36, 0.16, 0.16, shade(c, 1.4));
+}
 }  // namespace
 
 Rgba8 shade(Rgba8 c, double factor) {
@@ -219,7 +319,7 @@ Rgba8 shade(Rgba8 c, double factor) {
   return {f(c.r), f(c.g), f(c.b), c.a};
 }
 
-void paint_plain_shape(Image& img, PlaceholderShape shape, Rgba8 color) {
+void paint_plain_shape(Image& img, PlaceholderShape shape, Rgba8 color, std::uint32_t member) {
   Pen pen(img);
   using S = PlaceholderShape;
   switch (shape) {
@@ -247,6 +347,37 @@ void paint_plain_shape(Image& img, PlaceholderShape shape, Rgba8 color) {
     case S::Bolt: return paint_bolt(pen, color);
     case S::Bust: return paint_bust(pen, color);
     case S::Chest: return paint_chest(pen, color);
+    case S::Flag: return paint_flag(pen, member);
+    case S::Flask: return paint_flask(pen, color);
+    case S::Hourglass: return paint_hourglass(pen, color);
+    case S::Totem: return paint_totem(pen, color);
+    case S::Prop: return paint_prop(pen, member);
+    case S::Halo: return paint_halo(pen, color);
+    case S::Scroll: return paint_scroll(pen, color);
+    case S::Cards: return paint_cards(pen, color);
+  }
+}
+
+void paint_member_mark(Image& img, std::uint32_t mark) {
+  Pen pen(img);
+  constexpr Rgba8 kMark{250, 250, 250, 255};
+  switch (mark % kMemberMarks) {
+    case 0: return pen.outlined_ellipse(0.4, 0.4, 0.2, 0.2, kMark);  // dot
+    case 1:  // ring
+      pen.outlined_ellipse(0.34, 0.34, 0.32, 0.32, kMark);
+      return pen.ellipse(0.42, 0.42, 0.16, 0.16, kPlaceholderOutline);
+    case 2: return pen.outlined_rect(0.28, 0.44, 0.44, 0.12, kMark);  // bar
+    case 3:  // plus
+      pen.outlined_rect(0.44, 0.28, 0.12, 0.44, kMark);
+      return pen.outlined_rect(0.28, 0.44, 0.44, 0.12, kMark);
+    case 4: return pen.outlined({{0.5, 0.3}, {0.7, 0.66}, {0.3, 0.66}}, kMark);  // triangle
+    case 5:  // two dots
+      pen.outlined_ellipse(0.28, 0.42, 0.16, 0.16, kMark);
+      return pen.outlined_ellipse(0.56, 0.42, 0.16, 0.16, kMark);
+    case 6:  // three dots
+      for (double x : {0.22, 0.42, 0.62}) pen.outlined_ellipse(x, 0.43, 0.14, 0.14, kMark);
+      return;
+    default: return pen.outlined({{0.5, 0.28}, {0.7, 0.5}, {0.5, 0.72}, {0.3, 0.5}}, kMark);  // diamond
   }
 }
 

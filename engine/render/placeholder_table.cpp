@@ -16,9 +16,10 @@ namespace {
 constexpr std::array<std::string_view, kPlaceholderKindCount> kKindNames{"creep", "tower", "boss",
                                                                          "item",  "icon",  "other"};
 
-constexpr std::array<std::string_view, 23> kShapeNames{
-    "creature", "crowned", "keep", "gem",    "badge", "box",  "sword",   "shield", "boot", "ring", "amulet", "rune",
-    "coin",     "ghost",   "drop", "flame",  "sun",   "moon", "hexagon", "frame",  "bolt", "bust", "chest"};
+constexpr std::array<std::string_view, 31> kShapeNames{
+    "creature", "crowned", "keep",  "gem",       "badge", "box",  "sword",   "shield", "boot",  "ring",  "amulet",
+    "rune",     "coin",    "ghost", "drop",      "flame", "sun",  "moon",    "hexagon", "frame", "bolt", "bust",
+    "chest",    "flag",    "flask", "hourglass", "totem", "prop", "halo",    "scroll", "cards"};
 
 // A kind's own shape when no look gives one.
 constexpr std::array<PlaceholderShape, kPlaceholderKindCount> kKindShapes{
@@ -38,6 +39,24 @@ std::uint32_t file_seed(std::string_view path) {
   if (words.empty()) return 0;
   std::uint32_t hash = 2166136261u;
   for (unsigned char c : words.front()) hash = (hash ^ c) * 16777619u;
+  return hash;
+}
+
+// The member of a family by its file name: the last number in it, else FNV-1a of the whole name.
+std::uint32_t file_member(std::string_view path) {
+  std::size_t slash = path.find_last_of("/\\");
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  name = name.substr(0, name.find('.'));
+  std::optional<std::uint32_t> number;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) continue;
+    std::uint32_t value = 0;
+    for (; i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])); ++i) value = value * 10 + (name[i] - '0');
+    number = value;
+  }
+  if (number) return *number;
+  std::uint32_t hash = 2166136261u;
+  for (unsigned char c : name) hash = (hash ^ static_cast<unsigned char>(std::tolower(c))) * 16777619u;
   return hash;
 }
 
@@ -150,6 +169,14 @@ bool PlaceholderTable::parse(std::string_view json_text, std::string* error) {
       if (!color->is_string() || !parse_hex_color(color->as_string(), c)) return fail("a look has a bad colour");
       look.color = c;
     }
+    if (const Variant* member = fields->find("member")) {
+      if (!member->is_number() || member->get_real(-1) < 0) return fail("a look's \"member\" is not a number");
+      look.member = static_cast<std::uint32_t>(member->get_real(0));
+    }
+    if (const Variant* vary = fields->find("vary")) {
+      if (!vary->is_bool()) return fail("a look's \"vary\" is not true or false");
+      look.vary = vary->as_bool();
+    }
     looks.push_back(std::move(look));
   }
 
@@ -205,17 +232,23 @@ PlaceholderLook PlaceholderTable::look_for(const std::string& path) const {
   PlaceholderKind kind = kind_for(path);
   std::optional<PlaceholderShape> shape;
   std::optional<Rgba8> color;
+  bool varied = false;
+  std::uint32_t member = file_member(path);
   const std::vector<std::string> words = path_words(path);
   for (const Look& look : looks_) {
     bool matches = std::all_of(look.words.begin(), look.words.end(), [&](const std::string& word) {
       return std::find(words.begin(), words.end(), word) != words.end();
     });
     if (!matches) continue;
-    if (!shape) shape = look.shape;
+    if (!shape && look.shape) {
+      shape = look.shape;
+      varied = look.vary;
+      member = look.member.value_or(member);
+    }
     if (!color) color = look.color;
   }
   PlaceholderLook result{shape.value_or(kKindShapes[static_cast<std::size_t>(kind)]),
-                         color.value_or(style(kind).color), file_seed(path)};
+                         color.value_or(style(kind).color), file_seed(path), member, varied};
   return path_looks_[path] = result;
 }
 

@@ -23,7 +23,15 @@ inline constexpr std::size_t kPlaceholderKindCount = 6;
 // colour swap recolours them) and a creature's body varies with the look's seed.
 enum class PlaceholderShape {
   Creature, Crowned, Keep, Gem, Badge, Box, Sword, Shield, Boot, Ring, Amulet, Rune, Coin, Ghost,
-  Drop, Flame, Sun, Moon, Hexagon, Frame, Bolt, Bust, Chest
+  Drop, Flame, Sun, Moon, Hexagon, Frame, Bolt, Bust, Chest,
+  Flag,       // a cloth on a pole in three bands whose colours follow the member
+  Flask,      // a round bottle of liquid
+  Hourglass,
+  Totem,      // a pole of stacked faces
+  Prop,       // a thing on the ground: tree, rock, bush, flower or stump by the member
+  Halo,       // a soft ring that leaves its middle clear
+  Scroll,
+  Cards,      // a fanned hand of cards
 };
 
 struct PlaceholderStyle {
@@ -37,6 +45,11 @@ struct PlaceholderLook {
   Rgba8 color{150, 150, 160, 255};
   // From the first word of the file name, so that "goblin_0.png" and "bat_0.png" differ; 0 for none.
   std::uint32_t seed = 0;
+  // The member of a family: the number in the file name ("sword_50.png", "7016.png"), else a hash of
+  // the whole file name ("br.png").
+  std::uint32_t member = 0;
+  // A look of a family whose members must differ: the member turns the colour and adds a mark.
+  bool varied = false;
 };
 
 class PlaceholderTable {
@@ -50,7 +63,8 @@ class PlaceholderTable {
   PlaceholderKind kind_for(const std::string& path) const;
   const PlaceholderStyle& style(PlaceholderKind kind) const { return styles_[static_cast<std::size_t>(kind)]; }
   // The kind's shape and colour, unless a look whose words all stand in the path gives its own (the
-  // first such look with a shape gives the shape, the first with a colour the colour).
+  // first such look with a shape gives the shape, the first with a colour the colour); the look that
+  // gives the shape says whether the members vary.
   PlaceholderLook look_for(const std::string& path) const;
   // The size a missing picture at `path` is drawn at when its node gives none.
   Vector2 size_for(const std::string& path) const { return style(kind_for(path)).size; }
@@ -66,6 +80,8 @@ class PlaceholderTable {
     std::vector<std::string> words;  // all of them must stand in the path
     std::optional<PlaceholderShape> shape;
     std::optional<Rgba8> color;
+    bool vary = false;
+    std::optional<std::uint32_t> member;  // a fixed member in place of the file name's
   };
   std::vector<Rule> rules_;
   std::vector<Look> looks_;

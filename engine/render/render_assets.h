@@ -14,6 +14,9 @@ struct RenderAssets {
 
   AssetFolder folder;
   PlaceholderTable placeholders;
+  // Each stand-in for a missing picture carries its file name, for authors placing art; players see
+  // the stand-ins alone.
+  bool placeholder_names = false;
 };
 
 }  // namespace engine

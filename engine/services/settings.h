@@ -36,6 +36,7 @@ inline constexpr const char* kAdsLive = "ads_live";              // real ads ins
 inline constexpr const char* kAdsNoFill = "ads_no_fill";        // the desktop stand-in never has a video to give
 inline constexpr const char* kAdsBannerTop = "ads_banner_top";   // banner at the top, else at the bottom
 inline constexpr const char* kHeadless = "headless";             // run without a window
+inline constexpr const char* kPlaceholderNames = "placeholder_names";  // stand-ins for missing art carry their file names
 inline constexpr const char* kAssetsDir = "assets_dir";          // translations.csv, maps, art; "" the defaults file's folder
 }  // namespace setting
 

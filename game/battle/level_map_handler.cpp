@@ -32,7 +32,9 @@ namespace game {
 namespace {
 
 constexpr double kRoadWidth = 34;
-constexpr engine::Color kRoad = engine::Color::rgb8(150, 120, 80);
+constexpr double kRoadEdge = 4;  // the dark rim on each side, which keeps the road readable on sand
+constexpr engine::Color kRoad = engine::Color::rgb8(200, 178, 130);
+constexpr engine::Color kRoadRim = engine::Color::rgb8(58, 42, 28);
 constexpr engine::Color kGround = engine::Color::rgb8(70, 96, 60);
 constexpr int kCounterTop = 5;
 
@@ -115,22 +117,25 @@ void LevelMapHandler::build(const MapLayout& layout) {
   counter_player_ = counter_holder->add_child(battle_player("AnimationPlayer", BattlePlayer::Counter));
 }
 
-// The road under the path: a strip per straight piece, a row of squares along a slanted one; the
-// road ends at the play area, so it never runs over the shell's top bar or the deck bar.
+// The road under the path: a strip per straight piece, a row of squares along a slanted one, over
+// a dark rim a little wider; the road ends at the play area, so it never runs over the shell's top
+// bar or the deck bar.
 void LevelMapHandler::draw_path(const std::vector<engine::Vector2>& points) {
   auto* road = add_child_new<engine::Node2D>("Road");
-  const engine::Vector2 half{kRoadWidth / 2, kRoadWidth / 2};
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    const engine::Vector2 a = points[i - 1], b = points[i];
-    if (a.x == b.x || a.y == b.y) {
-      const engine::Vector2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
-      const engine::Vector2 high{std::max(a.x, b.x), std::max(a.y, b.y)};
-      add_rect(*road, clipped({low - half, high - low + half * 2}, kPlayArea), kRoad);
-      continue;
+  for (const auto& [width, colour] : {std::pair{kRoadWidth + 2 * kRoadEdge, kRoadRim}, std::pair{kRoadWidth, kRoad}}) {
+    const engine::Vector2 half{width / 2, width / 2};
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      const engine::Vector2 a = points[i - 1], b = points[i];
+      if (a.x == b.x || a.y == b.y) {
+        const engine::Vector2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
+        const engine::Vector2 high{std::max(a.x, b.x), std::max(a.y, b.y)};
+        add_rect(*road, clipped({low - half, high - low + half * 2}, kPlayArea), colour);
+        continue;
+      }
+      const double length = (b - a).length();
+      for (double along = 0; along <= length; along += kRoadWidth / 3)
+        add_rect(*road, clipped({a + (b - a) * (along / length) - half, half * 2}, kPlayArea), colour);
     }
-    const double length = (b - a).length();
-    for (double along = 0; along <= length; along += kRoadWidth / 3)
-      add_rect(*road, clipped({a + (b - a) * (along / length) - half, half * 2}, kPlayArea), kRoad);
   }
 }
 

@@ -31,6 +31,7 @@
 namespace game {
 namespace {
 
+constexpr int kTrailCopies = 3;
 constexpr double kUnitRadius = 20;
 constexpr std::int64_t kInvisible = 36;
 constexpr std::int64_t kPixie = 45;
@@ -78,6 +79,8 @@ void Unit::build_scene() {
   sprite_->physics_steps = true;  // the ends of skill animations act at the same step at every time scale
   sprite_->animation_finished.connect(this, [this] { sprite_animation_finished(); });
   trail_ = sprite_->add_child_new<engine::SpriteTrail2D>();
+  // A short trail (drawn beneath the creep), so that at rebirth speed the creep stays readable.
+  trail_->length = kTrailCopies;
   auto* bar_bg = unit_area_->add_child_new<engine::ColorRect>("healthBarBg", engine::Color::rgb8(20, 20, 20, 200));
   bar_bg->set_rect({{-kBarWidth / 2 - 1, kBarBgY}, {kBarWidth + 2, kBarHeight + 2}});
   health_bar_bg_ = bar_bg;

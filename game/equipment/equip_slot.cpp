@@ -32,6 +32,12 @@ constexpr std::array<const char*, 4> kBackgroundNames = {"Background", "Backgrou
                                                          "BackgroundLegendary"};
 constexpr std::array<const char*, 4> kLockedFrameNames = {"Common", "Uncommon", "Rare", "Legendary"};
 
+// The tile's ground by rarity: far apart in hue as well as in lightness, so that a rare and a
+// legendary item never read alike, worn or not.
+constexpr std::array<Color, 4> kRarityGrounds = {Color{0.3, 0.3, 0.33, 1}, Color{0.06, 0.3, 0.5, 1},
+                                                 Color{0.45, 0.38, 0.02, 1}, Color{0.5, 0.14, 0.3, 1}};
+// Over a worn item's ground: a light red veil that leaves the rarity showing through.
+constexpr Color kWornVeil{0.6, 0.05, 0.05, 0.18};
 constexpr Color kOwnerMarkColor{1, 0.55, 0, 1};       // orange
 constexpr Color kWornMarkColor{0.65, 0.71, 1, 1};     // light blue
 constexpr Color kDarkLook{0.15, 0.15, 0.2, 1};
@@ -41,8 +47,6 @@ std::size_t rarity_index(std::string_view rarity) {
   auto found = std::find(kRarities.begin(), kRarities.end(), rarity);
   return found == kRarities.end() ? 0 : static_cast<std::size_t>(found - kRarities.begin());
 }
-
-Color dimmed(Color c, double by) { return {c.r * by, c.g * by, c.b * by, 1}; }
 
 template <class T, class... A>
 T* add_at(engine::Node& parent, Rect2 rect, A&&... args) {
@@ -59,12 +63,11 @@ EquipSlot::EquipSlot() : engine::Control("EquipSlot") {
   drag_hold_time = kHoldToDrag;
   const Rect2 whole{{0, 0}, {kWidth, kHeight}};
   for (std::size_t i = 0; i < kRarities.size(); ++i) {
-    backgrounds_[i] = add_at<engine::ColorRect>(*this, whole, kBackgroundNames[i],
-                                                dimmed(Utils::Colors.values[i], 0.35));
+    backgrounds_[i] = add_at<engine::ColorRect>(*this, whole, kBackgroundNames[i], kRarityGrounds[i]);
     backgrounds_[i]->mouse_filter = engine::MouseFilter::Ignore;
     backgrounds_[i]->hide();
   }
-  red_background_ = add_at<engine::ColorRect>(*this, whole, "RedBackground", Color{0.55, 0.08, 0.08, 0.55});
+  red_background_ = add_at<engine::ColorRect>(*this, whole, "RedBackground", kWornVeil);
   owner_background_ = add_at<engine::ColorRect>(*this, whole, "OwnerBackGround", Color{1, 0.7, 0.2, 0.35});
   for (std::size_t i = 0; i < kRarities.size(); ++i) {
     locked_frames_[i] = add_at<engine::TextureRect>(*this, whole, kLockedFrameNames[i],

@@ -15,6 +15,7 @@ struct MenuEntry {
   std::string_view state;                // the game state the screen runs in
   std::string_view scene;                // the scene path of the screen
   std::string_view confirmation_screen;  // what the leave-mode confirmation names it
+  std::string_view icon;                 // the symbol drawn on the button
   bool on_press_down = false;            // acts when pressed down instead of on release
 };
 

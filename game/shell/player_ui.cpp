@@ -38,6 +38,16 @@ engine::Label* add_balance(engine::Control& top, std::string icon_name, std::str
   return label;
 }
 
+// The entry's symbol in the middle of its button; the taps go to the button.
+void add_menu_symbol(engine::Button& button, std::string_view icon) {
+  const double size = layout::kMenuSymbolSize;
+  auto* symbol = ui_build::add<engine::TextureRect>(
+      button, {(layout::kMenuButtonWidth - 4 - size) / 2, (layout::kMenuButtonHeight - size) / 2, size, size}, "Symbol",
+      std::string(icon));
+  symbol->stretch = engine::TextureRect::Stretch::KeepAspectCentered;
+  symbol->mouse_filter = engine::MouseFilter::Ignore;
+}
+
 }  // namespace
 
 void Badge::show_count(std::int64_t value) const {
@@ -110,6 +120,7 @@ void PlayerUi::build_menu(engine::Control& root) {
     place(*menu_buttons_[i]);
     confirmation_buttons_[i] = bottom_confirmation_->add_child_new<engine::Button>(std::string(entries[i].confirmation_button));
     place(*confirmation_buttons_[i]);
+    for (engine::Button* button : {menu_buttons_[i], confirmation_buttons_[i]}) add_menu_symbol(*button, entries[i].icon);
     auto* caption = captions_.bind(entries[i].caption_key, descriptions_->add_child_new<engine::Label>(std::string(entries[i].caption)));
     ui_build::place_from_bottom(*caption, x, layout::kCaptionRise, layout::kMenuButtonWidth, layout::kCaptionHeight);
     caption->mouse_filter = engine::MouseFilter::Ignore;

@@ -102,7 +102,7 @@ void Painter::outline(const Rect2& r, const Color& color) {
 void Painter::picture(const DrawItem& item) {
   const TextureCache::Picture& pic = textures_.get(item.path, item.swap, item.rect.size);
   quad(pic.region, item.rect, item.color, item.rotation, item.flip_h, item.flip_v);
-  if (pic.placeholder) placeholder_caption(item);
+  if (pic.placeholder && placeholder_names_) placeholder_caption(item);
 }
 
 void Painter::placeholder_caption(const DrawItem& item) {

@@ -17,8 +17,10 @@ namespace engine {
 
 class Painter {
  public:
-  Painter(SDL_Renderer* renderer, TextureAtlas& atlas, TextureCache& textures, TextCache& texts)
-      : renderer_(renderer), atlas_(atlas), textures_(textures), texts_(texts) {}
+  // With `placeholder_names`, each stand-in for a missing picture carries its file name.
+  Painter(SDL_Renderer* renderer, TextureAtlas& atlas, TextureCache& textures, TextCache& texts,
+          bool placeholder_names = false)
+      : renderer_(renderer), atlas_(atlas), textures_(textures), texts_(texts), placeholder_names_(placeholder_names) {}
 
   void paint(const DrawList& list);
 
@@ -38,6 +40,7 @@ class Painter {
   TextureAtlas& atlas_;
   TextureCache& textures_;
   TextCache& texts_;
+  bool placeholder_names_;
   std::optional<Rect2> clip_;
   SDL_Texture* batch_texture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;

@@ -11,7 +11,7 @@ SdlRenderer::SdlRenderer(SdlWindow& window, const RenderAssets& assets, const st
       atlas_(window.renderer()),
       textures_(atlas_, assets.folder, assets.placeholders),
       texts_(atlas_, font_file),
-      painter_(window.renderer(), atlas_, textures_, texts_) {}
+      painter_(window.renderer(), atlas_, textures_, texts_, assets.placeholder_names) {}
 
 namespace {
 SDL_Color sdl_color(const Color& c) {

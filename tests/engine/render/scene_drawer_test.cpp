@@ -244,7 +244,7 @@ TEST_F(SceneDrawerTest, ParticlesDrawWhileEmitting) {
   EXPECT_TRUE(draw().empty());
 }
 
-TEST_F(SceneDrawerTest, ActiveTrailDrawsFainterCopiesOfItsSpriteWhereItWas) {
+TEST_F(SceneDrawerTest, ActiveTrailDrawsFainterCopiesOfItsSpriteWhereItWasBeneathIt) {
   auto* sprite = root().add_child_new<Sprite2D>("Creep", "Sprites/Units/goblin.png");
   sprite->size = {10, 10};
   auto* trail = sprite->add_child_new<SpriteTrail2D>();
@@ -257,12 +257,12 @@ TEST_F(SceneDrawerTest, ActiveTrailDrawsFainterCopiesOfItsSpriteWhereItWas) {
   sprite->position.x = 40;
   std::vector<DrawItem> pictures = items(DrawItem::Kind::Picture);
   ASSERT_EQ(pictures.size(), 4u);
-  EXPECT_DOUBLE_EQ(pictures[0].rect.position.x, 35) << "the sprite itself first, opaque";
-  EXPECT_DOUBLE_EQ(pictures[0].color.a, 1);
-  for (std::size_t i = 1; i < 4; ++i) {
-    EXPECT_DOUBLE_EQ(pictures[i].rect.position.x, 10.0 * i - 5) << "newest copy first";
-    EXPECT_LT(pictures[i].color.a, pictures[i - 1].color.a);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(pictures[i].rect.position.x, 10.0 * (i + 1) - 5) << "newest copy first";
+    EXPECT_LT(pictures[i].color.a, i == 0 ? 1.0 : pictures[i - 1].color.a);
   }
+  EXPECT_DOUBLE_EQ(pictures[3].rect.position.x, 35) << "the sprite itself last, over its copies, opaque";
+  EXPECT_DOUBLE_EQ(pictures[3].color.a, 1);
   trail->active = false;
   EXPECT_EQ(items(DrawItem::Kind::Picture).size(), 1u);
 }

@@ -194,6 +194,23 @@ TEST_F(WindowTest, ScreenshotShowsControlsTextAndPictures) {
   EXPECT_EQ(shot.count_in(around_missing, swapped), 0);
 }
 
+TEST_F(WindowTest, APlaceholderCarriesItsFileNameOnlyWhenTheSettingAsksForIt) {
+  frames(2);
+  Pixels plain = screenshot();
+  assets_->placeholder_names = true;
+  renderer_ = std::make_unique<SdlRenderer>(*window_, *assets_);
+  frames(2);
+  Pixels named = screenshot();
+  ASSERT_TRUE(plain.surface && named.surface);
+  // The name is written along the stand-in's bottom edge.
+  const Rect2 bottom{kMissingSprite + Vector2{-32, 18}, {64, 14}};
+  int changed = 0;
+  for (int y = int(bottom.position.y); y < int(bottom.end().y); ++y)
+    for (int x = int(bottom.position.x); x < int(bottom.end().x); ++x)
+      changed += !near(plain.at({double(x), double(y)}), named.at({double(x), double(y)}), 30);
+  EXPECT_GT(changed, 30);
+}
+
 TEST_F(WindowTest, PictureTooLargeForTheAtlasDrawsFromItsOwnTexture) {
   static_assert(TextureAtlas::kMaxEntry < 560);
   write_solid_png(assets_dir_ / "art" / "wide.png", 560, 24, {20, 200, 40, 255});
