@@ -7,7 +7,6 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
 #include "engine/ui/button.h"
-#include "engine/ui/gui_router.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -22,6 +21,7 @@
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/back_request.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/z_layers.h"
@@ -144,9 +144,7 @@ void Mystic::ready() {
   owned_creeps = mystic::owned_offers(g.Units);
   captions_.apply(tree());
   update_rarity_coins();
-  engine::GuiRouter::of(*tree()).back_requested.connect(this, [this] {
-    if (ended()) leave();
-  });
+  ui::press_on_back(*end_panel_, *end_close_);  // the run-over panel's way out, while it shows on top
 }
 
 void Mystic::exit_tree() {
