@@ -42,8 +42,11 @@ TEST_F(ShopAgainstBackend, AConfirmedPurchaseSendsOneEventAndUnlocksTheShop) {
   EXPECT_EQ(state.get_gold(), 6666);
   EXPECT_TRUE(state.track_event_state);
   services.step();
-  EXPECT_TRUE(shop->processing_overlay()->visible);
-  EXPECT_TRUE(shop->slot("Gold", "medium").button->disabled);
+  // The real back end may answer within that first frame already; while it has not, the shop is locked.
+  if (state.track_event_state) {
+    EXPECT_TRUE(shop->processing_overlay()->visible);
+    EXPECT_TRUE(shop->slot("Gold", "medium").button->disabled);
+  }
 
   ASSERT_TRUE(run.run_until([&] { return !state.track_event_state; }));
   services.step();
