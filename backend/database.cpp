@@ -9,6 +9,9 @@ namespace {
   throw DatabaseError(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
 }
 
+// Far more than the statements the back end's code holds; only a mistake would reach it.
+constexpr std::size_t kMaxKeptStatements = 256;
+
 }  // namespace
 
 Database::Database(const std::string& path) {
@@ -33,7 +36,10 @@ Database::Database(const std::string& path) {
       this);
 }
 
-Database::~Database() { sqlite3_close(handle_); }
+Database::~Database() {
+  for (const auto& [sql, stmt] : kept_) sqlite3_finalize(stmt);
+  sqlite3_close(handle_);
+}
 
 void Database::exec(const char* sql) {
   char* error = nullptr;
@@ -44,7 +50,30 @@ void Database::exec(const char* sql) {
   }
 }
 
-Statement Database::prepare(std::string_view sql) { return Statement(*this, sql); }
+Statement Database::prepare(std::string_view sql) {
+  if (const auto kept = kept_.find(sql); kept != kept_.end()) {
+    sqlite3_stmt* stmt = kept->second;
+    kept_.erase(kept);
+    return Statement(*this, stmt);
+  }
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v3(handle_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                         nullptr) != SQLITE_OK) {
+    fail(handle_, "cannot prepare " + std::string(sql));
+  }
+  return Statement(*this, stmt);
+}
+
+// A statement left stepping would hold its connection's snapshot open: it goes back reset.
+void Database::keep(sqlite3_stmt* stmt) {
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  if (kept_.size() >= kMaxKeptStatements) {
+    sqlite3_finalize(stmt);
+    return;
+  }
+  kept_.emplace(sqlite3_sql(stmt), stmt);
+}
 
 int Database::changes() const { return sqlite3_changes(handle_); }
 
@@ -57,41 +86,37 @@ std::int64_t Database::pages_fetched() const {
   return std::int64_t{hits} + misses;
 }
 
-Statement::Statement(Database& db, std::string_view sql) : db_(db.handle_) {
-  if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
-    fail(db_, "cannot prepare " + std::string(sql));
-  }
+Statement::~Statement() {
+  if (stmt_) db_->keep(stmt_);
 }
-
-Statement::~Statement() { sqlite3_finalize(stmt_); }
 
 Statement::Statement(Statement&& other) noexcept : db_(other.db_), stmt_(other.stmt_) { other.stmt_ = nullptr; }
 
 Statement& Statement::bind(int index, std::string_view text) {
   if (sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
-    fail(db_, "cannot bind text");
+    fail(db_->handle_, "cannot bind text");
   }
   return *this;
 }
 
 Statement& Statement::bind(int index, std::int64_t value) {
-  if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) fail(db_, "cannot bind integer");
+  if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) fail(db_->handle_, "cannot bind integer");
   return *this;
 }
 
 Statement& Statement::bind(int index, double value) {
-  if (sqlite3_bind_double(stmt_, index, value) != SQLITE_OK) fail(db_, "cannot bind real");
+  if (sqlite3_bind_double(stmt_, index, value) != SQLITE_OK) fail(db_->handle_, "cannot bind real");
   return *this;
 }
 
 Statement& Statement::bind_null(int index) {
-  if (sqlite3_bind_null(stmt_, index) != SQLITE_OK) fail(db_, "cannot bind null");
+  if (sqlite3_bind_null(stmt_, index) != SQLITE_OK) fail(db_->handle_, "cannot bind null");
   return *this;
 }
 
 Statement& Statement::bind_blob(int index, std::string_view bytes) {
   if (sqlite3_bind_blob(stmt_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
-    fail(db_, "cannot bind blob");
+    fail(db_->handle_, "cannot bind blob");
   }
   return *this;
 }
@@ -100,7 +125,7 @@ bool Statement::step() {
   const int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  fail(db_, "statement failed");
+  fail(db_->handle_, "statement failed");
 }
 
 void Statement::run() {
@@ -132,8 +157,10 @@ double Statement::real(int column) const { return sqlite3_column_double(stmt_, c
 
 bool Statement::is_null(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
+bool Statement::is_blob(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_BLOB; }
+
 Transaction::Transaction(Database& db, Kind kind) : db_(db) {
-  db_.exec(kind == Kind::write ? "BEGIN IMMEDIATE" : "BEGIN");
+  db_.prepare(kind == Kind::write ? "BEGIN IMMEDIATE" : "BEGIN").run();
 }
 
 Transaction::~Transaction() {
@@ -147,7 +174,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-  db_.exec("COMMIT");
+  db_.prepare("COMMIT").run();
   done_ = true;
 }
 

@@ -2,6 +2,7 @@
 // A thin RAII layer over SQLite: one connection, prepared statements with bound values only.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,8 @@ class Database {
 
   // Runs fixed SQL text without values (schema, pragmas, transaction control). Never pass outside input.
   void exec(const char* sql);
+  // The statement of `sql`, compiled at its first use on this connection and kept for the next: a statement
+  // goes back, reset and with its values cleared, when its handle goes.
   Statement prepare(std::string_view sql);
   int changes() const;
   // Pages in the write-ahead log after this connection's last commit: what a checkpoint has to copy.
@@ -38,13 +41,16 @@ class Database {
 
  private:
   friend class Statement;
+  void keep(sqlite3_stmt* stmt);
+
   sqlite3* handle_ = nullptr;
   int log_pages_ = 0;
+  // Compiled statements not in use, by their SQL text. One SQL text in use twice at once compiles twice.
+  std::multimap<std::string, sqlite3_stmt*, std::less<>> kept_;
 };
 
 class Statement {
  public:
-  Statement(Database& db, std::string_view sql);
   ~Statement();
   Statement(Statement&& other) noexcept;
   Statement(const Statement&) = delete;
@@ -69,9 +75,13 @@ class Statement {
   std::int64_t integer(int column) const;
   double real(int column) const;
   bool is_null(int column) const;
+  bool is_blob(int column) const;
 
  private:
-  sqlite3* db_;
+  friend class Database;
+  Statement(Database& db, sqlite3_stmt* stmt) : db_(&db), stmt_(stmt) {}
+
+  Database* db_;
   sqlite3_stmt* stmt_ = nullptr;
 };
 

@@ -123,15 +123,16 @@ void Store::commit_batch(std::vector<Pending>& batch) {
   std::vector<std::exception_ptr> errors(batch.size());
   try {
     Transaction transaction(writer_db_);
+    const auto run = [this](const char* sql) { writer_db_.prepare(sql).run(); };
     for (std::size_t i = 0; i < batch.size(); ++i) {
-      writer_db_.exec("SAVEPOINT job");
+      run("SAVEPOINT job");
       try {
         batch[i].job(writer_db_);
-        writer_db_.exec("RELEASE job");
+        run("RELEASE job");
       } catch (...) {
         errors[i] = std::current_exception();
-        writer_db_.exec("ROLLBACK TO job");
-        writer_db_.exec("RELEASE job");
+        run("ROLLBACK TO job");
+        run("RELEASE job");
       }
     }
     transaction.commit();
