@@ -41,15 +41,34 @@ bool server_blocked(Database& db, const std::string& id) {
   return s.step();
 }
 
-void write_board_row(Database& db, const std::string& id, const std::string& row) {
+// A row is kept deflated: it carries most of its document, and every save writes it. Rows kept before were
+// plain text, and are read as they stand.
+void write_board_row(Database& db, const std::string& id, const std::string& deflated_row) {
   db.prepare("INSERT INTO board_rows (id, row) VALUES (?1, ?2) ON CONFLICT (id) DO UPDATE SET row = ?2")
       .bind(1, id)
-      .bind(2, row)
+      .bind_blob(2, deflated_row)
       .run();
 }
 
-void write_document(Database& db, const std::string& id, const std::string& deflated, const DocumentSummary& summary,
-                    std::int64_t updated_at) {
+std::string board_row_text(const Statement& s, int column) {
+  if (!s.is_blob(column)) return s.text(column);
+  auto row = inflate_text(s.blob(column), kMaxBoardRowBytes);
+  if (!row) throw DatabaseError("a stored board row is damaged");
+  return std::move(*row);
+}
+
+// A document as the writer stores it, its deflating done beforehand by the caller's thread.
+struct DeflatedDocument {
+  std::string body;
+  std::string board_row;
+};
+
+DeflatedDocument deflated(const std::string& text, const DocumentSummary& summary) {
+  return {deflate_text(text), deflate_text(summary.board_row)};
+}
+
+void write_document(Database& db, const std::string& id, const DeflatedDocument& document,
+                    const DocumentSummary& summary, std::int64_t updated_at) {
   db.prepare(R"sql(
       INSERT INTO documents (id, body, updated_at, level, sublevel, reborn, pvp_score, dragon_score, is_blocked,
         server_blocked)
@@ -57,7 +76,7 @@ void write_document(Database& db, const std::string& id, const std::string& defl
       ON CONFLICT (id) DO UPDATE SET body = ?2, updated_at = ?3, level = ?4, sublevel = ?5, reborn = ?6,
         pvp_score = ?7, dragon_score = ?8, is_blocked = ?9, server_blocked = ?10)sql")
       .bind(1, id)
-      .bind_blob(2, deflated)
+      .bind_blob(2, document.body)
       .bind(3, updated_at)
       .bind(4, summary.level)
       .bind(5, summary.sublevel)
@@ -67,7 +86,7 @@ void write_document(Database& db, const std::string& id, const std::string& defl
       .bind(9, std::int64_t{summary.is_blocked})
       .bind(10, std::int64_t{server_blocked(db, id)})
       .run();
-  write_board_row(db, id, summary.board_row);
+  write_board_row(db, id, document.board_row);
   if (summary.player_name.empty()) {
     db.prepare("DELETE FROM names WHERE id = ?1").bind(1, id).run();
     return;
@@ -81,12 +100,12 @@ void write_document(Database& db, const std::string& id, const std::string& defl
       .run();
 }
 
-// The board row of a document stored before rows were kept, read from its body.
+// The board row (deflated) of a document stored before rows were kept, read from its body.
 std::string board_row_of(const std::string& deflated) {
   const auto text = inflate_text(deflated, kMaxDocumentBytes);
   std::string error;
   const auto summary = text ? read_document_summary(*text, error) : std::nullopt;
-  return summary ? summary->board_row : "{}";
+  return deflate_text(summary ? summary->board_row : "{}");
 }
 
 }  // namespace
@@ -109,14 +128,14 @@ std::optional<StoredDocument> Documents::find(const std::string& id) {
 
 void Documents::put(const std::string& id, const std::string& text, const DocumentSummary& summary) {
   const std::int64_t updated_at = now_ms();
-  const std::string deflated = deflate_text(text);
-  store_.write([&](Database& db) { write_document(db, id, deflated, summary, updated_at); });
+  const DeflatedDocument document = deflated(text, summary);
+  store_.write([&](Database& db) { write_document(db, id, document, summary, updated_at); });
 }
 
 bool Documents::create(const std::string& id, const std::string& text, const DocumentSummary& summary,
                        StoredDocument& existing) {
   bool created = false;
-  const std::string deflated = deflate_text(text);
+  const DeflatedDocument document = deflated(text, summary);
   store_.write([&](Database& db) {
     auto s = db.prepare(std::string("SELECT ") + kColumns + " FROM documents WHERE id = ?1");
     s.bind(1, id);
@@ -124,7 +143,7 @@ bool Documents::create(const std::string& id, const std::string& text, const Doc
       existing = row(s);
       return;
     }
-    write_document(db, id, deflated, summary, now_ms());
+    write_document(db, id, document, summary, now_ms());
     created = true;
   });
   return created;
@@ -178,7 +197,7 @@ std::vector<BoardEntry> Documents::ranking(Board board, int limit) {
     auto s = db.prepare(sql);
     s.bind(1, std::int64_t{limit});
     std::vector<BoardEntry> rows;
-    while (s.step()) rows.push_back({s.integer(0), s.integer(1), s.integer(2), s.text(3)});
+    while (s.step()) rows.push_back({s.integer(0), s.integer(1), s.integer(2), board_row_text(s, 3)});
     return rows;
   });
 }

@@ -44,7 +44,7 @@ void create_schema(Database& db) {
     -- The body as a leaderboard row carries it, kept at each save so a board reads no document.
     CREATE TABLE IF NOT EXISTS board_rows (
       id TEXT PRIMARY KEY REFERENCES documents (id) ON DELETE CASCADE,
-      row TEXT NOT NULL
+      row TEXT NOT NULL  -- JSON text, deflated (a blob); rows kept before that are plain text
     );
     -- The players match-making may pick, by score: a window is counted and entered here without a document.
     CREATE INDEX IF NOT EXISTS documents_for_matching ON documents (pvp_score)
