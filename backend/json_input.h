@@ -16,6 +16,9 @@ constexpr int kMaxJsonDepth = 64;
 // Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
 bool valid_utf8(std::string_view text);
 
+// The length of the well-formed UTF-8 sequence that starts `text` (not empty); 0 when there is none.
+std::size_t utf8_sequence_length(std::string_view text);
+
 // Whether the nesting of brackets in `text` (outside strings) stays within kMaxJsonDepth.
 bool nesting_within_limit(std::string_view text);
 

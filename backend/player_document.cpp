@@ -34,18 +34,10 @@ OrderedJson only(OrderedJson& object, const std::array<std::string_view, N>& key
   return out;
 }
 
-// The first `bytes` of `text` or fewer, never splitting a UTF-8 sequence.
-std::string trimmed(const std::string& text, std::size_t bytes) {
-  if (text.size() <= bytes) return text;
-  std::size_t end = bytes;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return text.substr(0, end);
-}
-
 // Every text of `value` trimmed to what another player's screen shows.
 void trim_texts(OrderedJson& value) {
   if (value.is_string()) {
-    value = trimmed(value.get<std::string>(), kMaxShownTextBytes);
+    value = std::string(trimmed(value.get<std::string>(), kMaxShownTextBytes));
   } else if (value.is_structured()) {
     for (auto& item : value) trim_texts(item);
   }
@@ -55,10 +47,17 @@ void trim_texts(OrderedJson& value) {
 void trim_shown(OrderedJson& body) {
   trim_texts(body);
   const auto name = body.find("player_name");
-  if (name != body.end() && name->is_string()) *name = trimmed(name->get<std::string>(), kMaxShownNameBytes);
+  if (name != body.end() && name->is_string()) *name = std::string(trimmed(name->get<std::string>(), kMaxShownNameBytes));
 }
 
 }  // namespace
+
+std::string_view trimmed(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  std::size_t end = bytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
 
 OrderedJson opponent_body(const std::string& stored_document) {
   auto document = parse_json<OrderedJson>(stored_document);
@@ -73,11 +72,9 @@ OrderedJson opponent_body(const std::string& stored_document) {
 
 bool is_ranked_key(std::string_view key) { return listed(key, kRankedKeys); }
 
-std::string board_row(OrderedJson ranked, const DocumentSummary& summary) {
-  trim_shown(ranked);
-  std::string row = ranked.dump();
+std::string bounded_board_row(std::string row, const DocumentSummary& summary) {
   if (row.size() <= kMaxBoardRowBytes) return row;
-  return OrderedJson{{"player_name", trimmed(summary.player_name, kMaxShownNameBytes)},
+  return OrderedJson{{"player_name", std::string(trimmed(summary.player_name, kMaxShownNameBytes))},
                      {"reborn", {{"quantity", summary.reborn}}},
                      {"pvpScore", summary.pvp_score},
                      {"dragon_raid", {{"high_score", summary.dragon_score}}}}

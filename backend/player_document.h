@@ -38,8 +38,11 @@ OrderedJson opponent_body(const std::string& stored_document);
 // Whether a leaderboard row and the player details read `key` of a body.
 bool is_ranked_key(std::string_view key);
 
-// The board row (JSON text) of a body's `ranked` keys: its texts trimmed; cut to what the row itself shows
-// (name, rebirths, scores) when it would weigh over kMaxBoardRowBytes.
-std::string board_row(OrderedJson ranked, const DocumentSummary& summary);
+// The first `bytes` of `text` or fewer, never splitting a UTF-8 sequence.
+std::string_view trimmed(std::string_view text, std::size_t bytes);
+
+// `row` (JSON text of a body's ranked keys, texts trimmed) as a board keeps it: cut to what the row itself
+// shows (name, rebirths, scores) when it would weigh over kMaxBoardRowBytes.
+std::string bounded_board_row(std::string row, const DocumentSummary& summary);
 
 }  // namespace backend
