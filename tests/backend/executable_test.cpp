@@ -10,11 +10,15 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "backend/content.h"
 #include "backend/json_input.h"
@@ -61,6 +65,55 @@ TEST(Executable, CertificateIsCheckedAgainstTheLocalAuthority) {
   client.set_ca_cert_path("/dev/null");
   client.enable_server_certificate_verification(true);
   EXPECT_FALSE(client.Get("/getUnixTime"));
+}
+
+std::unique_ptr<httplib::SSLClient> client_of(const e2e::BackendProcess& backend) {
+  auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", backend.port());
+  client->set_ca_cert_path(backend.ca_file().c_str());
+  client->enable_server_certificate_verification(true);
+  client->set_keep_alive(true);
+  client->set_tcp_nodelay(true);  // else each request waits on a delayed acknowledgement
+  return client;
+}
+
+// A save the server answered is on disk: killing it outright in the middle of a stream of saves, just after
+// an answer, loses none of them, neither a new player's first document nor a later save over an older one.
+TEST(Executable, EveryAcknowledgedSaveOutlivesAKill) {
+  std::signal(SIGPIPE, SIG_IGN);  // the savers' connections end under them
+  e2e::BackendProcess backend;
+  constexpr int kSavers = 8;
+  constexpr std::size_t kAnswersBeforeTheKill = 200;
+  std::mutex mutex;
+  std::map<std::string, int> acknowledged;  // player id -> the highest score the server acknowledged for it
+  std::vector<std::thread> savers;
+  for (int t = 0; t < kSavers; ++t) {
+    savers.emplace_back([&, t] {
+      auto client = client_of(backend);
+      // Even savers keep to one player each, odd ones make a new player with every save.
+      for (int n = 0;; ++n) {
+        const std::string id = "saver-" + std::to_string(t) + (t % 2 == 0 ? "" : "-" + std::to_string(n));
+        const Json body{{"data", {{"player_name", id}, {"pvpScore", n}, {"notes", std::string(20000, 'n')}}}};
+        const auto reply = client->Post(("/updateUserInfo?userId=" + id).c_str(), body.dump(), "application/json");
+        if (!reply || reply->status != 200) return;  // the server is gone
+        std::lock_guard lock(mutex);
+        acknowledged[id] = n;
+        // At once, while the other savers' requests are on their way.
+        if (acknowledged.size() == kAnswersBeforeTheKill) kill(backend.pid(), SIGKILL);
+      }
+    });
+  }
+  for (auto& saver : savers) saver.join();
+  ASSERT_GE(acknowledged.size(), kAnswersBeforeTheKill);  // the kill came in the middle of the saves
+  backend.crash_and_restart();
+
+  auto client = client_of(backend);
+  for (const auto& [id, score] : acknowledged) {
+    const auto reply = client->Post(("/getUserInfo?userId=" + id).c_str(), R"({"data":{}})", "application/json");
+    ASSERT_TRUE(reply) << id;
+    const Json info = Json::parse(reply->body);
+    EXPECT_FALSE(info["data"]["first_login"].get<bool>()) << id << " was lost";
+    EXPECT_GE(info["data"]["data"]["data"].value("pvpScore", -1), score) << id;
+  }
 }
 
 // A data folder whose write-ahead log holds `log_bytes` not yet folded into the file, as a server stopped by a
