@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "backend/database.h"
 #include "backend_fixture.h"
 
 namespace backend::test {
@@ -69,6 +70,19 @@ TEST_F(OtherPlayers, BoardsListBestFirstWithoutPrivateKeys) {
   EXPECT_FALSE(pvp.body["data"][0].contains("level"));
   EXPECT_TRUE(pvp.body["data"][0].contains("updatedAt"));
   EXPECT_EQ(names(get("/getDragonRank").body["data"]), (std::vector<std::string>{"B", "C", "A"}));
+}
+
+// Rows kept before boards stored them deflated are plain text in the file; they are shown as they were.
+TEST_F(OtherPlayers, BoardRowsKeptAsPlainTextStillShow) {
+  save("old", player("Old", 50, 2, 1, 700, 80));
+  save("new", player("New", 40, 2, 0, 600, 60));
+  {
+    Database db(data_ + "/backend.db");
+    db.prepare("UPDATE board_rows SET row = ?1 WHERE id = 'old'").bind(1, std::string_view(R"({"player_name":"Old"})")).run();
+  }
+  restart();
+  EXPECT_EQ(names(get("/getRank").body["data"]), (std::vector<std::string>{"Old", "New"}));
+  EXPECT_EQ(get("/getPVPRank").body["data"][0]["data"], Json({{"player_name", "Old"}}));
 }
 
 // Documents that travelled as JSON carry whole numbers as reals, and a few keys may be null.
