@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bench/engine/2d/swept_circles.h"
 #include "engine/scene/time_epsilon.h"
 
 namespace engine::battle_script {
@@ -13,23 +14,6 @@ constexpr double kCreepReach = kCreepRadius + kBulletRadius;
 constexpr double kTowerReach = kRange + kCreepRadius;
 // Farthest a creep's centre can be from a bullet's path and still have met it during the step.
 constexpr double kHitMargin = kCreepReach + kCreepSpeed * kStep + 1;
-
-// Whether two circles, where the step left them after moving by `ma` and `mb`, overlapped at any
-// moment of it: the engine's test, to the last bit.
-bool met(Vector2 pa, Vector2 ma, double ra, Vector2 pb, Vector2 mb, double rb) {
-  const Vector2 d = pa - pb;
-  const double reach = ra + rb;
-  if (d.x * d.x + d.y * d.y < reach * reach) return true;
-  const Vector2 rel = ma - mb;
-  if (rel == Vector2{}) return false;
-  const double apart = reach + std::sqrt(rel.x * rel.x + rel.y * rel.y);
-  if (d.x * d.x + d.y * d.y >= apart * apart) return false;
-  const Vector2 from = d - rel;
-  const double dd = rel.x * rel.x + rel.y * rel.y;
-  const double t = std::clamp(-(from.x * rel.x + from.y * rel.y) / dd, 0.0, 1.0);
-  const Vector2 nearest = from + rel * t;
-  return nearest.x * nearest.x + nearest.y * nearest.y < reach * reach;
-}
 
 }  // namespace
 
@@ -184,7 +168,7 @@ void BareBattle::hit() {
       for (std::uint32_t k = grid_.start[r * grid_.cols + c0]; k < grid_.start[r * grid_.cols + c1 + 1]; ++k) {
         Creep& c = creeps_[grid_.items[k]];
         if (c.gone || (target && target->rank < c.rank)) continue;
-        if (met(b.pos, b.moved, kBulletRadius, c.pos, c.moved, kCreepRadius)) target = &c;
+        if (circles_met(b.pos, b.moved, kBulletRadius, c.pos, c.moved, kCreepRadius)) target = &c;
       }
     if (!target) continue;
     ++tally_.hits;
@@ -198,72 +182,21 @@ void BareBattle::hit() {
 }
 
 void BareBattle::find_pairs() {
-  // Bodies in order of creation, each with the later ones it overlaps, give the pairs sorted; so the
-  // pairs that began or ended are what one list has and the other has not.
-  std::vector<PairBody>& bodies = pair_bodies_;
-  bodies.clear();
-  double reach = 0;  // of the small bodies: radius plus the way moved, at most
-  auto add = [&](Vector2 pos, Vector2 moved, double radius, std::uint32_t rank) {
-    bodies.push_back({pos, moved, radius, rank});
-    if (radius < kRange) reach = std::max(reach, radius + std::max(std::abs(moved.x), std::abs(moved.y)));
-  };
-  std::size_t c = 0, b = 0, t = 0;
-  while (c < creeps_.size() || b < bullets_.size() || t < towers_.size()) {
-    const std::uint32_t rc = c < creeps_.size() ? creeps_[c].rank : UINT32_MAX;
-    const std::uint32_t rb = b < bullets_.size() ? bullets_[b].rank : UINT32_MAX;
-    const std::uint32_t rt = t < towers_.size() ? towers_[t].rank : UINT32_MAX;
-    if (rc < rb && rc < rt) add(creeps_[c].pos, creeps_[c].moved, kCreepRadius, rc), ++c;
-    else if (rb < rt) add(bullets_[b].pos, bullets_[b].moved, kBulletRadius, rb), ++b;
-    else add(towers_[t].pos, {}, kRange, rt), ++t;
+  // Towers and bullets are few and large or fast; creeps are many and small.
+  pair_small_.clear();
+  pair_large_.clear();
+  for (const Creep& c : creeps_) pair_small_.push_back({c.pos, c.moved, kCreepRadius, c.rank});
+  std::size_t b = 0, t = 0;
+  while (b < bullets_.size() || t < towers_.size()) {
+    if (t == towers_.size() || (b < bullets_.size() && bullets_[b].rank < towers_[t].rank)) {
+      pair_large_.push_back({bullets_[b].pos, bullets_[b].moved, kBulletRadius, bullets_[b].rank});
+      ++b;
+    } else {
+      pair_large_.push_back({towers_[t].pos, {}, kRange, towers_[t].rank});
+      ++t;
+    }
   }
-
-  // The small bodies by the cell that holds their centre; towers are few and tried one by one.
-  const std::size_t cells = static_cast<std::size_t>(grid_.cols * grid_.rows);
-  std::vector<std::uint32_t>& start = pair_start_;
-  std::vector<std::uint32_t>& items = pair_items_;
-  std::vector<std::uint32_t>& towers = pair_towers_;
-  towers.clear();
-  start.assign(cells + 1, 0);
-  auto cell_of = [this](Vector2 p) { return static_cast<std::size_t>(grid_.row(p.y) * grid_.cols + grid_.col(p.x)); };
-  for (std::uint32_t i = 0; i < bodies.size(); ++i)
-    if (bodies[i].radius < kRange) ++start[cell_of(bodies[i].pos) + 1];
-    else towers.push_back(i);
-  for (std::size_t k = 1; k <= cells; ++k) start[k] += start[k - 1];
-  items.resize(start[cells]);
-  fill_.assign(start.begin(), start.end() - 1);
-  for (std::uint32_t i = 0; i < bodies.size(); ++i)
-    if (bodies[i].radius < kRange) items[fill_[cell_of(bodies[i].pos)]++] = i;
-
-  pairs_.swap(last_pairs_);
-  pairs_.clear();
-  std::vector<std::uint32_t>& partners = pair_partners_;
-  for (std::uint32_t i = 0; i < bodies.size(); ++i) {
-    const PairBody& a = bodies[i];
-    partners.clear();
-    auto consider = [&](std::uint32_t j) {
-      const PairBody& o = bodies[j];
-      if (j > i && met(a.pos, a.moved, a.radius, o.pos, o.moved, o.radius)) partners.push_back(j);
-    };
-    for (auto j = std::upper_bound(towers.begin(), towers.end(), i); j != towers.end(); ++j) consider(*j);
-    const double around = a.radius + std::max(std::abs(a.moved.x), std::abs(a.moved.y)) + reach;
-    const int r0 = grid_.row(a.pos.y - around), r1 = grid_.row(a.pos.y + around);
-    const int c0 = grid_.col(a.pos.x - around), c1 = grid_.col(a.pos.x + around);
-    for (int r = r0; r <= r1; ++r)
-      for (std::uint32_t k = start[r * grid_.cols + c0]; k < start[r * grid_.cols + c1 + 1]; ++k) consider(items[k]);
-    // Most bodies have a partner or two, which insertion puts in order at once.
-    if (partners.size() > 16) std::sort(partners.begin(), partners.end());
-    for (std::size_t k = 1; k < partners.size() && partners.size() <= 16; ++k)
-      for (std::size_t m = k; m > 0 && partners[m - 1] > partners[m]; --m) std::swap(partners[m - 1], partners[m]);
-    for (std::uint32_t j : partners) pairs_.push_back(std::uint64_t{a.rank} << 32 | bodies[j].rank);
-  }
-
-  std::size_t kept = 0;
-  for (std::size_t i = 0, j = 0; i < pairs_.size() && j < last_pairs_.size();) {
-    if (pairs_[i] == last_pairs_[j]) ++kept, ++i, ++j;
-    else if (pairs_[i] < last_pairs_[j]) ++i;
-    else ++j;
-  }
-  pair_changes_ = pairs_.size() + last_pairs_.size() - 2 * kept;
+  pairs_.find(pair_small_, pair_large_);
 }
 
 }  // namespace engine::battle_script

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/engine/2d/bare_pairs.h"
 #include "bench/engine/2d/battle_script.h"
 
 namespace engine::battle_script {
@@ -17,8 +18,8 @@ class BareBattle {
   void step();
   const Tally& tally() const { return tally_; }
   // Overlapping pairs at the last step, and how many began or ended in it (all-pairs only).
-  std::size_t pairs() const { return pairs_.size(); }
-  std::size_t pair_changes() const { return pair_changes_; }
+  std::size_t pairs() const { return pairs_.pairs(); }
+  std::size_t pair_changes() const { return pairs_.changes(); }
 
  private:
   struct Creep {
@@ -70,16 +71,8 @@ class BareBattle {
   Grid grid_;
   Tally tally_;
   std::vector<std::uint32_t> fill_;  // next free place per cell while a grid is filled
-  std::vector<std::uint64_t> pairs_, last_pairs_;  // (lower rank, higher rank), sorted
-  // A body as the all-pairs search sees it.
-  struct PairBody {
-    Vector2 pos, moved;
-    double radius;
-    std::uint32_t rank;
-  };
-  std::vector<PairBody> pair_bodies_;  // in order of creation
-  std::vector<std::uint32_t> pair_start_, pair_items_, pair_towers_, pair_partners_;
-  std::size_t pair_changes_ = 0;
+  BarePairs pairs_;
+  std::vector<BarePairs::Body> pair_small_, pair_large_;
 };
 
 }  // namespace engine::battle_script
