@@ -26,16 +26,6 @@ Rect2 merged(const Rect2& a, const Rect2& b) {
 double low(const Rect2& r, int axis) { return axis == 0 ? r.position.x : r.position.y; }
 double high(const Rect2& r, int axis) { return axis == 0 ? r.end().x : r.end().y; }
 
-// Two single circles now farther apart than their reach plus the way they moved against each other
-// were apart all along the way.
-bool too_far_to_have_met(const WorldShape& s, const WorldShape& t, Vector2 rel, std::uint32_t shape_pairs) {
-  if (shape_pairs != 1 || s.kind != CollisionShape2D::Kind::Circle || t.kind != CollisionShape2D::Kind::Circle)
-    return false;
-  const Vector2 d = s.center - t.center;
-  const double apart = s.radius + t.radius + std::sqrt(rel.x * rel.x + rel.y * rel.y);
-  return d.x * d.x + d.y * d.y >= apart * apart;
-}
-
 }  // namespace
 
 AreaWorld::AreaWorld(SceneTree& tree) {
@@ -231,7 +221,10 @@ void AreaWorld::sort_sweep_order() {
     const std::uint32_t mask = has_shapes && area.monitoring ? area.collision_mask : 0;
     if (layer == 0 && mask == 0) continue;
     const Rect2& b = bounds_[i];
-    spans_.push_back({low(b, axis_), high(b, axis_), low(b, 1 - axis_), high(b, 1 - axis_), i, layer, mask});
+    const WorldShape& first = shapes_[first_shape_[i]];
+    const bool circle = shape_count_[i] == 1 && first.kind == CollisionShape2D::Kind::Circle;
+    spans_.push_back({low(b, axis_), high(b, axis_), low(b, 1 - axis_), high(b, 1 - axis_), i, layer, mask,
+                      first.center, circle ? first.radius : -1, moved_[i]});
   }
 }
 
@@ -245,9 +238,11 @@ void AreaWorld::sweep() {
   // area meets its partners in the same order from one step to the next while their order holds.
   auto try_open = [this](std::vector<Open>& open, const Span& s, bool s_first) {
     std::size_t kept = 0;
-    for (const Open& o : open) {
+    for (std::size_t k = 0; k < open.size(); ++k) {
+      const Open& o = open[k];
       if (o.hi < s.lo) continue;
-      open[kept++] = o;
+      if (kept != k) open[kept] = o;  // most steps close few spans: no copy until one has
+      ++kept;
       const bool interest = s_first ? (s.mask & o.layer) != 0 : ((o.mask & s.layer) | (s.mask & o.layer)) != 0;
       if (interest && o.cross_lo <= s.cross_hi && s.cross_lo <= o.cross_hi) {
         if (s_first)
@@ -268,26 +263,43 @@ void AreaWorld::sweep() {
 
 void AreaWorld::test_pair(const Span& a, const Span& b) {
   const std::uint32_t i = a.body, j = b.body;
-  const WorldShape* sa = &shapes_[first_shape_[i]];
-  const WorldShape* sb = &shapes_[first_shape_[j]];
-  const std::uint32_t na = shape_count_[i], nb = shape_count_[j];
-  bool at_end = sa[0].overlaps(sb[0]);  // most areas have one shape
-  for (std::uint32_t s = 0; s < na && !at_end && na * nb > 1; ++s)
-    for (std::uint32_t t = 0; t < nb && !at_end; ++t) at_end = sa[s].overlaps(sb[t]);
-  // A pair that did not overlap where the step left it may have met on the way: a fast area then
-  // overlaps for this one step.
-  if (!at_end) {
-    const Vector2 rel = moved_[i] - moved_[j];
-    if (rel == Vector2{} || too_far_to_have_met(sa[0], sb[0], rel, na * nb)) return;
-    bool on_the_way = false;
-    for (std::uint32_t s = 0; s < na && !on_the_way; ++s)
-      for (std::uint32_t t = 0; t < nb && !on_the_way; ++t) on_the_way = shapes_met(sa[s], moved_[i], sb[t], moved_[j]);
-    if (!on_the_way) return;
+  bool at_end;
+  if (a.radius >= 0 && b.radius >= 0) {
+    const Vector2 d = a.center - b.center;
+    const double reach = a.radius + b.radius;
+    at_end = d.x * d.x + d.y * d.y < reach * reach;
+    // A pair that did not overlap where the step left it may have met on the way: a fast area then
+    // overlaps for this one step. Circles now farther apart than their reach plus the way they moved
+    // against each other were apart all along it.
+    if (!at_end) {
+      const Vector2 rel = a.moved - b.moved;
+      if (rel == Vector2{}) return;
+      const double apart = reach + std::sqrt(rel.x * rel.x + rel.y * rel.y);
+      if (d.x * d.x + d.y * d.y >= apart * apart) return;
+      if (!shapes_met(shapes_[first_shape_[i]], a.moved, shapes_[first_shape_[j]], b.moved)) return;
+    }
+  } else if (!shapes_meet(i, j, at_end)) {
+    return;
   }
   Area2D* area_a = bodies_[i].area;
   Area2D* area_b = bodies_[j].area;
   if ((a.mask & b.layer) && (at_end || !area_a->overlaps_area(area_b))) meets_[i].push_back(j);
   if ((b.mask & a.layer) && (at_end || !area_b->overlaps_area(area_a))) meets_[j].push_back(i);
+}
+
+bool AreaWorld::shapes_meet(std::uint32_t i, std::uint32_t j, bool& at_end) const {
+  const WorldShape* sa = &shapes_[first_shape_[i]];
+  const WorldShape* sb = &shapes_[first_shape_[j]];
+  const std::uint32_t na = shape_count_[i], nb = shape_count_[j];
+  at_end = false;
+  for (std::uint32_t s = 0; s < na && !at_end; ++s)
+    for (std::uint32_t t = 0; t < nb && !at_end; ++t) at_end = sa[s].overlaps(sb[t]);
+  if (at_end) return true;
+  if (moved_[i] == moved_[j]) return false;
+  for (std::uint32_t s = 0; s < na; ++s)
+    for (std::uint32_t t = 0; t < nb; ++t)
+      if (shapes_met(sa[s], moved_[i], sb[t], moved_[j])) return true;
+  return false;
 }
 
 void AreaWorld::collect_changes() {

@@ -47,6 +47,10 @@ class AreaWorld {
     std::uint32_t body;
     std::uint32_t layer;  // 0 when nothing may see it
     std::uint32_t mask;   // 0 when it sees nothing
+    // The body's circle when it is one circle, as most are, and how far it moved.
+    Vector2 center;
+    double radius;  // below 0 when it is not one circle
+    Vector2 moved;
   };
   // A span still open during the sweep, with what the sweep reads of it.
   struct Open {
@@ -73,6 +77,8 @@ class AreaWorld {
   void sort_sweep_order();
   void sweep();
   void test_pair(const Span& a, const Span& b);
+  // Whether bodies of several shapes, or of shapes other than circles, met in this step.
+  bool shapes_meet(std::uint32_t i, std::uint32_t j, bool& at_end) const;
   void collect_changes();
   void announce();
 
