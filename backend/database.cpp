@@ -2,11 +2,26 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 namespace backend {
 namespace {
 
 [[noreturn]] void fail(sqlite3* db, const std::string& what) {
   throw DatabaseError(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+}
+
+// A connection that finds the file locked (the log being started again, the admin command writing) tries
+// again every fraction of a millisecond, so it goes on as soon as the lock is free, and gives up after
+// about five seconds.
+constexpr auto kBusyPoll = std::chrono::microseconds(200);
+constexpr int kBusyPolls = 25'000;
+
+int wait_while_busy(void*, int polls) {
+  if (polls >= kBusyPolls) return 0;
+  std::this_thread::sleep_for(kBusyPoll);
+  return 1;
 }
 
 // Far more than the statements the back end's code holds; only a mistake would reach it.
@@ -21,19 +36,13 @@ Database::Database(const std::string& path) {
     sqlite3_close(handle_);
     throw DatabaseError(message);
   }
-  sqlite3_busy_timeout(handle_, 5000);
+  sqlite3_busy_handler(handle_, wait_while_busy, nullptr);
   exec("PRAGMA journal_mode=WAL");
   // FULL: a commit is on disk before the reply that acknowledges it leaves.
   exec("PRAGMA synchronous=FULL");
   exec("PRAGMA foreign_keys=ON");
   // Checkpoints are the store's to run (it never leaves them to the commit that happens to cross a size).
-  sqlite3_wal_hook(
-      handle_,
-      [](void* self, sqlite3*, const char*, int pages) {
-        static_cast<Database*>(self)->log_pages_ = pages;
-        return SQLITE_OK;
-      },
-      this);
+  sqlite3_wal_autocheckpoint(handle_, 0);
 }
 
 Database::~Database() {

@@ -25,6 +25,13 @@ int page_size(Database& db) {
   return static_cast<int>(s.integer(0));
 }
 
+// Runs a checkpoint pragma; the pages in the log after it.
+std::int64_t checkpoint(Database& db, const char* pragma) {
+  auto s = db.prepare(pragma);
+  s.step();
+  return s.integer(1);
+}
+
 }  // namespace
 
 Store::Store(const std::string& folder, std::size_t log_limit_bytes)
@@ -53,7 +60,7 @@ void Store::close() {
     stopping_ = true;
   }
   queue_ready_.notify_all();
-  stopping_ready_.notify_all();
+  checkpoint_ready_.notify_all();
   writer_.join();
   checkpointer_.join();
   try {
@@ -90,16 +97,26 @@ void Store::writer_loop() {
       }
     }
     commit_batch(batch);
+    {
+      std::lock_guard lock(queue_mutex_);
+      log_grew_ = true;
+    }
+    checkpoint_ready_.notify_one();
   }
 }
 
+// Copies run back to back while commits come (and every interval for writes of other processes, such as
+// the admin command), so each copy is short.
 void Store::checkpoint_loop() {
   Database db(path_);
   std::unique_lock lock(queue_mutex_);
-  while (!stopping_ready_.wait_for(lock, kCheckpointInterval, [this] { return stopping_; })) {
+  for (;;) {
+    checkpoint_ready_.wait_for(lock, kCheckpointInterval, [this] { return stopping_ || log_grew_; });
+    if (stopping_) return;
+    log_grew_ = false;
     lock.unlock();
     try {
-      db.exec("PRAGMA wal_checkpoint(PASSIVE)");
+      bound_log(db, checkpoint(db, "PRAGMA wal_checkpoint(PASSIVE)"));
     } catch (const DatabaseError&) {
       // Busy or interrupted: the next round copies what this one could not.
     }
@@ -107,16 +124,11 @@ void Store::checkpoint_loop() {
   }
 }
 
-// Under writes without a pause the background checkpoints never catch up, and the log would grow without
-// end: past its limit the writer copies it all and starts it again from the beginning, holding up writes
-// (never reads) for that copy.
-void Store::bound_log() {
-  if (writer_db_.log_pages() <= log_limit_pages_) return;
-  try {
-    writer_db_.exec("PRAGMA wal_checkpoint(RESTART)");
-  } catch (const DatabaseError&) {
-    // Busy: the next commit tries again.
-  }
+// Under writes without a pause the copies never catch up with the end of the log, and it would grow without
+// end: past its limit, right after a copy (so little is left to copy), the log is started again from the
+// beginning, holding up writes (never reads) for the rest of the copy.
+void Store::bound_log(Database& db, std::int64_t log_pages) {
+  if (log_pages > log_limit_pages_) checkpoint(db, "PRAGMA wal_checkpoint(RESTART)");
 }
 
 void Store::commit_batch(std::vector<Pending>& batch) {
@@ -136,7 +148,6 @@ void Store::commit_batch(std::vector<Pending>& batch) {
       }
     }
     transaction.commit();
-    bound_log();
   } catch (...) {
     // The whole batch is lost: every waiting caller hears of it, none is told it succeeded.
     const auto error = std::current_exception();

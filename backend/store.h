@@ -21,7 +21,7 @@ class Store {
   static constexpr std::size_t kDefaultLogLimit = 64 * 1024 * 1024;
 
   // Opens or creates "backend.db" in `folder` and its tables. The write-ahead log is copied into the file and
-  // cut back whenever a commit leaves it over `log_limit_bytes`.
+  // cut back whenever commits leave it over `log_limit_bytes`.
   explicit Store(const std::string& folder, std::size_t log_limit_bytes = kDefaultLogLimit);
   // Closes, telling standard error when the log could not be folded in.
   ~Store();
@@ -61,15 +61,16 @@ class Store {
   void writer_loop();
   void checkpoint_loop();
   void commit_batch(std::vector<Pending>& batch);
-  void bound_log();
+  void bound_log(Database& db, std::int64_t log_pages);
 
   std::string path_;
   Database writer_db_;
   int log_limit_pages_;
   std::mutex queue_mutex_;
-  std::condition_variable queue_ready_;     // the writer's wake-up
-  std::condition_variable stopping_ready_;  // the checkpointer's
+  std::condition_variable queue_ready_;       // the writer's wake-up
+  std::condition_variable checkpoint_ready_;  // the checkpointer's
   std::deque<Pending> queue_;
+  bool log_grew_ = false;  // a commit since the checkpointer's last copy
   bool stopping_ = false;
   bool closed_ = false;
 
@@ -78,7 +79,7 @@ class Store {
 
   std::thread writer_;
   // Copies committed pages from the write-ahead log into the database file beside the writer, so commits
-  // never wait for that copy.
+  // wait for that copy only while the log is started again.
   std::thread checkpointer_;
 };
 
