@@ -1,5 +1,6 @@
 #include "backend/http_server.h"
 
+#include <malloc.h>
 #include <openssl/ssl.h>
 #include <sys/resource.h>
 
@@ -13,6 +14,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -64,6 +66,18 @@ std::size_t descriptor_cap(std::size_t wanted) {
 
 // How long a client refused for want of room is asked to wait.
 constexpr int kRetryAfterSeconds = 5;
+
+// Bodies and replies of tens of KiB to a MiB come and go on every thread. By default the allocator hands such
+// freed memory back to the system and faults it in again for the next request, and each hand-back makes
+// every other processor running the server drop its address translations. Freed memory is kept for the next
+// buffers instead (the connection budget bounds how much the bodies take).
+void keep_freed_buffers() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+  });
+}
 
 }  // namespace
 
@@ -326,7 +340,9 @@ void HttpServer::Loop::accept() {
 
 HttpServer::HttpServer(const std::string& cert_file, const std::string& key_file, HttpLimits limits,
                        Handlers handlers)
-    : loop_(std::make_unique<Loop>(cert_file, key_file, limits, std::move(handlers))) {}
+    : loop_(std::make_unique<Loop>(cert_file, key_file, limits, std::move(handlers))) {
+  keep_freed_buffers();
+}
 
 HttpServer::~HttpServer() { stop(); }
 
