@@ -13,6 +13,8 @@ namespace {
 
 // Marks an area whose overlaps are to be compared in full on the next step.
 constexpr std::uint64_t kOutOfSync = UINT64_MAX;
+// Marks a partner met only on the way: the two did not overlap where the step left them.
+constexpr std::uint32_t kOnTheWay = 1u << 31;
 
 // More new bodies than this are sorted outright; fewer are sifted into the order kept from last step.
 constexpr std::size_t kSiftLimit = 32;
@@ -45,11 +47,15 @@ void AreaWorld::link(Area2D* area, Area2D* other) {
   other->seen_by_.push_back(area);
 }
 
-void AreaWorld::unlink(Area2D* area, Area2D* other) {
+void AreaWorld::unlink(Area2D* area, Area2D* other, std::size_t hint) {
   ++area->overlap_changes_;
-  // Found by the other's slot: a short number, not a pointer, to compare along a long list.
+  // Found at the place the caller expects it, else by the other's slot: a short number, not a
+  // pointer, to compare along a long list.
   auto& slots = area->overlap_slots_;
-  if (auto it = std::find(slots.begin(), slots.end(), static_cast<std::uint32_t>(other->world_slot_)); it != slots.end()) {
+  const auto slot = static_cast<std::uint32_t>(other->world_slot_);
+  auto it = hint < slots.size() && slots[hint] == slot ? slots.begin() + static_cast<std::ptrdiff_t>(hint)
+                                                       : std::find(slots.begin(), slots.end(), slot);
+  if (it != slots.end()) {
     area->overlapping_.erase(area->overlapping_.begin() + (it - slots.begin()));
     slots.erase(it);
   }
@@ -281,10 +287,10 @@ void AreaWorld::test_pair(const Span& a, const Span& b) {
   } else if (!shapes_meet(i, j, at_end)) {
     return;
   }
-  Area2D* area_a = bodies_[i].area;
-  Area2D* area_b = bodies_[j].area;
-  if ((a.mask & b.layer) && (at_end || !area_a->overlaps_area(area_b))) meets_[i].push_back(j);
-  if ((b.mask & a.layer) && (at_end || !area_b->overlaps_area(area_a))) meets_[j].push_back(i);
+  // Whether a pair that met only on the way overlaps is left to the comparison with the overlaps held.
+  const std::uint32_t way = at_end ? 0 : kOnTheWay;
+  if (a.mask & b.layer) meets_[i].push_back(j | way);
+  if (b.mask & a.layer) meets_[j].push_back(i | way);
 }
 
 bool AreaWorld::shapes_meet(std::uint32_t i, std::uint32_t j, bool& at_end) const {
@@ -318,16 +324,23 @@ void AreaWorld::collect_changes() {
     }
     const std::size_t events_before = events_.size();
     ++mark_;
-    for (std::uint32_t j : now) now_mark_[j] = mark_;
     const std::vector<std::uint32_t>& before = area->overlap_slots_;
-    for (std::size_t k = 0; k < before.size(); ++k) {
-      old_mark_[before[k]] = mark_;
-      if (now_mark_[before[k]] != mark_)
-        events_.push_back({area, area->overlapping_[k], bodies_[i].joined, bodies_[before[k]].joined, k, false});
+    for (std::uint32_t j : before) old_mark_[j] = mark_;
+    // A pair that met only on the way while it already overlapped has parted: this step ends it. One
+    // that did not overlap yet overlaps for this one step.
+    std::size_t held = 0;
+    for (std::uint32_t met : now) {
+      const std::uint32_t j = met & ~kOnTheWay;
+      const bool was = old_mark_[j] == mark_;
+      if ((met & kOnTheWay) && was) continue;
+      now_mark_[j] = mark_;
+      if (was) ++held;
+      else events_.push_back({area, bodies_[j].area, bodies_[i].joined, bodies_[j].joined, bodies_[j].joined, true});
     }
-    for (std::uint32_t j : now)
-      if (old_mark_[j] != mark_)
-        events_.push_back({area, bodies_[j].area, bodies_[i].joined, bodies_[j].joined, bodies_[j].joined, true});
+    if (held != before.size())  // some overlap ended
+      for (std::size_t k = 0; k < before.size(); ++k)
+        if (now_mark_[before[k]] != mark_)
+          events_.push_back({area, area->overlapping_[k], bodies_[i].joined, bodies_[before[k]].joined, k, false});
     last.swap(now);
     now.clear();
     in_sync_[i] = events_.size() == events_before ? area->overlap_changes_ : kOutOfSync;
@@ -344,6 +357,10 @@ void AreaWorld::announce() {
   // The overlap lists change as the signals go out, so an area that leaves during the check reports
   // exactly the entries already announced. A handler may free, move or remove areas; an area queued
   // for freeing takes part in no new overlap.
+  // An area's exits go out in the order of its list, so each is found where the last one was, less
+  // the ones already gone.
+  const Area2D* exits_of = nullptr;
+  std::size_t gone = 0;
   for (const Event& e : events_) {
     Area2D* area = e.area.get();
     Area2D* other = e.other.get();
@@ -358,7 +375,9 @@ void AreaWorld::announce() {
       area->area_entered.emit(other);
     } else {
       if (!still_joined(area, e.area_joined) || !still_joined(other, e.other_joined)) continue;
-      unlink(area, other);
+      gone = exits_of == area ? gone + 1 : 0;
+      exits_of = area;
+      unlink(area, other, e.rank >= gone ? e.rank - gone : 0);
       area->area_exited.emit(other);
     }
   }

@@ -68,7 +68,8 @@ class AreaWorld {
 
   // `area` starts or stops holding `other` among its overlaps.
   static void link(Area2D* area, Area2D* other);
-  static void unlink(Area2D* area, Area2D* other);
+  // `hint` is where `other` likely stands in the area's list.
+  static void unlink(Area2D* area, Area2D* other, std::size_t hint = 0);
   // Whether the area is in this world still with the join it had.
   bool still_joined(const Area2D* area, std::uint64_t joined) const;
 
@@ -94,7 +95,7 @@ class AreaWorld {
   std::vector<std::uint32_t> first_shape_, shape_count_;
   std::vector<Vector2> moved_;
   std::vector<Rect2> bounds_;  // over the whole way the body moved
-  std::vector<std::vector<std::uint32_t>> meets_;  // the slots each one sees that it met this step
+  std::vector<std::vector<std::uint32_t>> meets_;  // the slots each one sees that it met this step; the top bit marks those met only on the way
   std::vector<std::vector<std::uint32_t>> met_last_;  // and on the last step it was compared in full
   std::vector<std::uint64_t> in_sync_;  // its overlap_changes_ when met_last_ matched its overlaps
   std::vector<std::uint64_t> now_mark_, old_mark_;

@@ -112,6 +112,31 @@ TEST(AreaSweep, ShapesThatCrossInOneStepMeetOnTheWay) {
   }
 }
 
+// Two overlapping areas, one of which jumps clear within a single physics step, passing the other or
+// not: their overlap ends in that step, although their paths crossed during it.
+TEST(AreaSweep, OverlappingShapesThatJumpApartPartInThatStep) {
+  struct Case {
+    const char* name;
+    Vector2 to;
+  };
+  const Case cases[] = {{"away", {300, 0}}, {"through to the far side", {-300, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneTree tree;
+    Area2D* mover = test_shape(tree, true, {5, 0});
+    Area2D* standing = test_shape(tree, true, {0, 0});
+    int exited = 0;
+    standing->area_exited.connect([&](Area2D*) { ++exited; });
+    tree.step(kFrame);
+    ASSERT_TRUE(standing->overlaps_area(mover));
+    mover->position = c.to;
+    tree.step(kFrame);
+    EXPECT_EQ(exited, 1);
+    EXPECT_FALSE(standing->overlaps_area(mover));
+    EXPECT_FALSE(mover->overlaps_area(standing));
+  }
+}
+
 TEST_F(AreaFixture, EntersAndExitsFollowMovementInJoiningOrder) {
   Area2D* tower = circle("Tower", {0, 0}, 50);
   Area2D* first = circle("First", {200, 0}, 5);
