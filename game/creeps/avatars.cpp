@@ -40,7 +40,13 @@ constexpr double kListTop = 224, kListHeightLess = 420;
 constexpr ui::Box kCoinPanel{38, 250, 500, 520};
 constexpr double kColumnX = 16, kColumnStep = 120, kColumnY = 76;
 constexpr ui::Box kColumn{0, 0, 108, 120};
-constexpr ui::Box kOutcome{16, 366, 468, 96};
+// Below the columns, the chance dial (the glow with the chance over it) on the left and the roll
+// button beside it, each clear of the other; the last roll's outcome under both.
+constexpr engine::Vector2 kDialCentre{132, 292};
+constexpr ui::Box kChance{kDialCentre.x - 100, kDialCentre.y - 24, 200, 48};
+constexpr ui::Box kTry{292, kDialCentre.y - 28, 176, 56};
+constexpr ui::Box kOutcome{16, 380, 468, 80};
+constexpr ui::Box kClosePanel{180, 468, 140, 44};
 constexpr double kOutcomeSeconds = 0.5;
 constexpr engine::Color kSpentColour = engine::Color::rgb8(230, 50, 50);
 
@@ -117,9 +123,9 @@ void Avatars::build_coin_panel() {
     column.button->pressed.connect(this, [this, rarity] { select_coin(rarity); });
   }
   chance_glow_ = panel->add_child_new<Effects>();
-  chance_glow_->position = {kCoinPanel.width / 2, 256};
-  chance_ = add_caption(*panel, "Chance", {150, 232, 200, 48}, 28, engine::HAlign::Center);
-  try_ = captions_.bind("TRY", ui_build::add_button(*panel, "Try", {170, 296, 160, 56}));
+  chance_glow_->position = kDialCentre;
+  chance_ = add_caption(*panel, "Chance", kChance, 28, engine::HAlign::Center);
+  try_ = captions_.bind("TRY", ui_build::add_button(*panel, "Try", kTry));
   try_->pressed.connect(this, [this] { try_roll(); });
 
   auto* success = ui_build::add<engine::Control>(*panel, kOutcome, "Success");
@@ -127,9 +133,9 @@ void Avatars::build_coin_panel() {
   success_->visible = false;
   success_background_ = ui_build::add<engine::ColorRect>(*success, {0, 0, kOutcome.width, kOutcome.height}, "Background");
   success_background_->mouse_filter = engine::MouseFilter::Ignore;
-  success_picture_ = ui_build::add<engine::TextureRect>(*success, {10, 8, 80, 80}, "Commander");
+  success_picture_ = ui_build::add<engine::TextureRect>(*success, {10, 4, 72, 72}, "Commander");
   success_picture_->mouse_filter = engine::MouseFilter::Ignore;
-  bonus_level_ = add_caption(*success, "BonusLevel", {110, 24, 200, 48}, 26);
+  bonus_level_ = add_caption(*success, "BonusLevel", {110, 16, 200, 48}, 26);
   bonus_level_->text = "+5 Lv.";
   success_animation_ = add_pop(*success, "success");
   auto* fail = ui_build::add<engine::Control>(*panel, kOutcome, "Fail");
@@ -139,7 +145,7 @@ void Avatars::build_coin_panel() {
   cross->text = "X";
   cross->font_color = kSpentColour;
   fail_animation_ = add_pop(*fail, "fail");
-  auto* close_panel = ui_build::add_button(*panel, "Close", {180, 468, 140, 44}, "X");
+  auto* close_panel = ui_build::add_button(*panel, "Close", kClosePanel, "X");
   close_panel->pressed.connect(this, [this] {
     play("Close Window");
     coin_panel_->visible = false;

@@ -190,14 +190,16 @@ void CreepInfo::build_stats() {
   for (std::size_t i = 0; i < kStatRows.size(); ++i) {
     const double y = layout::kStatTop + layout::kStatRowHeight * static_cast<double>(i);
     const std::string name = kStatRows[i].name;
-    captions_.bind(kStatRows[i].caption, add_caption(*panel, name + "Desc", {8, y, layout::kStatCaptionWidth, 30}, 14));
-    stats_[i].base = add_caption(*panel, name + "Value", {layout::kBaseX, y, 64, 30}, 15);
-    stats_[i].from_level = add_caption(*panel, name + "ValueFromLv", {layout::kFromLevelX, y, 60, 30}, 13);
+    captions_.bind(kStatRows[i].caption, add_caption(*panel, name + "Desc", ui::moved_by(layout::kStatCaption, 0, y), 14));
+    stats_[i].base = add_caption(*panel, name + "Value", ui::moved_by(layout::kStatBase, 0, y), layout::kStatFontSize);
+    stats_[i].from_level =
+        add_caption(*panel, name + "ValueFromLv", ui::moved_by(layout::kStatFromLevel, 0, y), layout::kStatPartFontSize);
     stats_[i].from_level->font_color = engine::Color::rgb8(120, 220, 120);
-    stats_[i].from_item = add_caption(*panel, name + "ValueFromEquip", {layout::kFromItemX, y, 56, 30}, 13);
+    stats_[i].from_item =
+        add_caption(*panel, name + "ValueFromEquip", ui::moved_by(layout::kStatFromItem, 0, y), layout::kStatPartFontSize);
     stats_[i].from_item->font_color = engine::Color::rgb8(110, 170, 255);
-    stats_[i].total = add_caption(*values_sum_, name, {0, y - layout::kValuesSum.y, layout::kValuesSum.width, 30}, 15,
-                               engine::HAlign::Right);
+    stats_[i].total = add_caption(*values_sum_, name, {0, y - layout::kValuesSum.y, layout::kValuesSum.width, 30},
+                                  layout::kStatFontSize, engine::HAlign::Right);
   }
   totems_ = ui_build::add<engine::Control>(*panel, layout::kTotems, "Totems");
   totems_->mouse_filter = engine::MouseFilter::Ignore;
@@ -214,8 +216,10 @@ void CreepInfo::build_stats() {
   elemental->mouse_filter = engine::MouseFilter::Ignore;
   for (std::size_t i = 0; i < elemental_.size(); ++i) {
     const double x = layout::kElementalStep * static_cast<double>(i);
-    add_picture(*elemental, std::string(kElementalTags[i]) + "Tag", {x, 4, 24, 24}, element_tag_picture(kElementalTags[i]));
-    elemental_[i] = add_caption(*elemental, kElementalNames[i], {x + 28, 0, layout::kElementalStep - 30, 32}, 14);
+    add_picture(*elemental, std::string(kElementalTags[i]) + "Tag", ui::moved_by(layout::kElementalTag, x, 0),
+                element_tag_picture(kElementalTags[i]));
+    elemental_[i] = add_caption(*elemental, kElementalNames[i], ui::moved_by(layout::kElementalFigure, x, 0),
+                                layout::kElementalFontSize);
   }
 
   auto* progress = ui_build::add<engine::Control>(*panel, layout::kProgressRow, "Progress");

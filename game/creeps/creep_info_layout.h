@@ -33,13 +33,24 @@ inline constexpr Box kWaveDesc{158, 0, 60, 44};
 
 // The figures panel: a row per figure, the totals' column, the totems, the elemental defence.
 inline constexpr Box kStatsPanel{236, 112, 332, 290};
-inline constexpr double kStatTop = 8, kStatRowHeight = 34, kStatCaptionWidth = 78;
-inline constexpr double kBaseX = 88, kFromLevelX = 152, kFromItemX = 212;
-inline constexpr Box kValuesSum{262, 8, 62, 136};
+// A row, measured from its top: the caption, the base, the parts from levels and from the item one
+// above the other, and the total at the right end; each keeps room for the longest figure
+// ("+888.88M").
+inline constexpr double kStatTop = 8, kStatRowHeight = 34;
+inline constexpr Box kStatCaption{8, 0, 78, 30};
+inline constexpr Box kStatBase{86, 0, 78, 30};
+inline constexpr Box kStatFromLevel{168, 0, 84, 15};
+inline constexpr Box kStatFromItem{168, 15, 84, 15};
+inline constexpr int kStatFontSize = 15, kStatPartFontSize = 12;
+inline constexpr Box kValuesSum{254, 8, 70, 136};
 inline constexpr Box kTotems{8, 150, 90, 26};
 inline constexpr Box kToggleValueSum{262, 148, 62, 30};
 inline constexpr Box kElemental{8, 188, 316, 32};
+// A column per element: its tag, then its figure with room for the longest ("888.88M").
 inline constexpr double kElementalStep = 79;
+inline constexpr Box kElementalTag{0, 6, 20, 20};
+inline constexpr Box kElementalFigure{22, 0, kElementalStep - 22, 32};
+inline constexpr int kElementalFontSize = 12;
 inline constexpr Box kProgressRow{8, 236, 316, 30};
 
 // The four item slots.

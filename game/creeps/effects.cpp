@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 constexpr const char* kPartNames[3] = {"BallGlow", "Effect1", "Effect2"};
-constexpr double kPartSize[3] = {96, 150, 130};
+constexpr double kPartSize[3] = {96, Effects::kLargestPart, 130};
 constexpr double kPartAlpha[3] = {0.55, 0.28, 0.22};
 constexpr double kPulseSeconds = 2;
 constexpr const char* kRarities[4] = {"common", "uncommon", "rare", "legendary"};
@@ -32,8 +32,8 @@ Effects::Effects() : engine::Node2D("Effects") {
   pulse.on_update = [this](double at) {
     double phase = at / kPulseSeconds * 2 * std::numbers::pi;
     animated_scale_[0] = 1 + 0.06 * std::sin(phase);
-    animated_scale_[1] = 1 + 0.1 * std::sin(phase + 2);
-    animated_scale_[2] = 1 + 0.1 * std::sin(phase + 4);
+    animated_scale_[1] = 1 + kPulseGrowth * std::sin(phase + 2);
+    animated_scale_[2] = 1 + kPulseGrowth * std::sin(phase + 4);
     parts_[1]->rotation = phase / 4;
     parts_[2]->rotation = -phase / 4;
   };

@@ -16,6 +16,10 @@ namespace game {
 class Effects : public engine::Node2D {
  public:
   static constexpr std::string_view kScenePath = "Scenes/Effects";
+  static constexpr double kLargestPart = 150;  // the size of the largest of the three parts
+  static constexpr double kPulseGrowth = 0.1;   // how much the outer parts grow at the top of their pulse
+  // How far the glow reaches from its centre at its largest, at size_scale 1.
+  static constexpr double kReach = kLargestPart * (1 + kPulseGrowth) / 2;
 
   Effects();
 
@@ -24,6 +28,8 @@ class Effects : public engine::Node2D {
   double size_scale = 1;  // multiplies the animated size of the parts (0.5: a glow of half size)
 
   engine::Sprite2D* ball_glow() const { return parts_[0]; }
+  // The reach at this glow's size, so that a layout keeps it clear of what must read.
+  double reach() const { return kReach * size_scale; }
 
  protected:
   void ready() override;

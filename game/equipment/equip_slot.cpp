@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
 #include "game/equipment/equip_slot_hosts.h"
 #include "game/equipment/forge_offers.h"
@@ -32,12 +33,15 @@ constexpr std::array<const char*, 4> kBackgroundNames = {"Background", "Backgrou
                                                          "BackgroundLegendary"};
 constexpr std::array<const char*, 4> kLockedFrameNames = {"Common", "Uncommon", "Rare", "Legendary"};
 
-// The tile's ground by rarity: far apart in hue as well as in lightness, so that a rare and a
-// legendary item never read alike, worn or not.
+// The tile's ground by rarity, in the hues the rarities wear everywhere (grey, blue, gold, orange)
+// and far enough apart that a rare and a legendary item never read alike.
 constexpr std::array<Color, 4> kRarityGrounds = {Color{0.3, 0.3, 0.33, 1}, Color{0.06, 0.3, 0.5, 1},
-                                                 Color{0.45, 0.38, 0.02, 1}, Color{0.5, 0.14, 0.3, 1}};
-// Over a worn item's ground: a light red veil that leaves the rarity showing through.
-constexpr Color kWornVeil{0.6, 0.05, 0.05, 0.18};
+                                                 Color{0.45, 0.38, 0.02, 1}, Color{0.55, 0.2, 0.04, 1}};
+// A worn item's frame, red, and the frame of the item this window's creep wears, orange: frames
+// around the ground, so that a worn tile keeps its rarity's colour.
+constexpr Color kWornFrame{0.9, 0.12, 0.12, 1};
+constexpr Color kOwnerFrame{1, 0.6, 0.1, 1};
+constexpr double kFrameWidth = 3;
 constexpr Color kOwnerMarkColor{1, 0.55, 0, 1};       // orange
 constexpr Color kWornMarkColor{0.65, 0.71, 1, 1};     // light blue
 constexpr Color kDarkLook{0.15, 0.15, 0.2, 1};
@@ -55,6 +59,15 @@ T* add_at(engine::Node& parent, Rect2 rect, A&&... args) {
   return control;
 }
 
+engine::Panel* add_frame(engine::Node& parent, Rect2 rect, std::string name, Color colour) {
+  auto* frame = add_at<engine::Panel>(parent, rect, std::move(name));
+  frame->background = Color{0, 0, 0, 0};
+  frame->border_color = colour;
+  frame->border_width = kFrameWidth;
+  frame->mouse_filter = engine::MouseFilter::Ignore;
+  return frame;
+}
+
 }  // namespace
 
 EquipSlot::EquipSlot() : engine::Control("EquipSlot") {
@@ -67,8 +80,8 @@ EquipSlot::EquipSlot() : engine::Control("EquipSlot") {
     backgrounds_[i]->mouse_filter = engine::MouseFilter::Ignore;
     backgrounds_[i]->hide();
   }
-  red_background_ = add_at<engine::ColorRect>(*this, whole, "RedBackground", kWornVeil);
-  owner_background_ = add_at<engine::ColorRect>(*this, whole, "OwnerBackGround", Color{1, 0.7, 0.2, 0.35});
+  red_background_ = add_frame(*this, whole, "RedBackground", kWornFrame);
+  owner_background_ = add_frame(*this, whole, "OwnerBackGround", kOwnerFrame);
   for (std::size_t i = 0; i < kRarities.size(); ++i) {
     locked_frames_[i] = add_at<engine::TextureRect>(*this, whole, kLockedFrameNames[i],
                                                     "Sprites/UI/BlackSmith/slot_" + std::string(kRarities[i]) + ".png");

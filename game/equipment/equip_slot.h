@@ -14,6 +14,7 @@ class AnimationPlayer;
 class Button;
 class ColorRect;
 class Label;
+class Panel;
 class Particles2D;
 class TextureButton;
 class TextureRect;
@@ -70,8 +71,8 @@ class EquipSlot : public engine::Control {
 
   engine::ColorRect* backgrounds_[4];
   engine::TextureRect* locked_frames_[4];
-  engine::ColorRect* red_background_;
-  engine::ColorRect* owner_background_;
+  engine::Panel* red_background_;
+  engine::Panel* owner_background_;
   engine::TextureRect* picture_;
   engine::Label* level_label_;
   engine::Label* base_stats_;

@@ -20,9 +20,15 @@ namespace {
 
 namespace layout {
 constexpr ui::Box kEnlargedPicture{160, 24, 160, 160};
-constexpr ui::Box kPictureBesideCreep{272, 48, 128, 128};
-constexpr engine::Vector2 kCreepAt{160, 112};
+// The take-off question: its title across the top, then the creep on a stage of its own beside the
+// item, each clear of the others.
+constexpr ui::Box kUnequipTitle{32, 20, 384, 56};
+constexpr ui::Box kCreepStage{24, 88, 232, 256};
+constexpr ui::Box kPictureBesideCreep{288, 152, 128, 128};
 constexpr double kCreepScale = 6, kMinotaurScale = 3;  // the minotaur's frames are twice as large
+// The stage draws the creep at its own scale, fitted to the stage's room; the stage clips what
+// larger frames would bring past its edges.
+constexpr double kStageFit = 0.5;
 }  // namespace layout
 
 EquipmentsWindow* equipment_owner(ConfirmationWindow& dialog) { return dynamic_cast<EquipmentsWindow*>(dialog.owner()); }
@@ -62,13 +68,19 @@ void confirm_reforge(ConfirmationWindow& dialog) {
 
 // The creep that wears the item, by its animation, beside the item's picture.
 void open_unequip(ConfirmationWindow& dialog) {
+  ui_build::place(dialog.description(), layout::kUnequipTitle);
   dialog.description().text = ScreenText(dialog.tree()).tr("EQUIP_UNEQUIP_TITLE");
   ui_build::place(dialog.picture(), layout::kPictureBesideCreep);
   dialog.picture().texture = dialog.props.item_texture;
   const std::string key = Utils::trim_and_lower(dialog.props.unequip_unit_name);
   if (key.empty()) return;
-  auto* creep = dialog.view().add_child_new<engine::AnimatedSprite2D>("Unit", creep_sprite_frames());
-  creep->position = layout::kCreepAt;
+  auto* stage = ui_build::add<engine::Control>(dialog.view(), layout::kCreepStage, "CreepStage");
+  stage->mouse_filter = engine::MouseFilter::Ignore;
+  stage->clip_contents = true;
+  auto* fit = stage->add_child_new<engine::Node2D>("Fit");
+  fit->position = {layout::kCreepStage.width / 2, layout::kCreepStage.height / 2};
+  fit->scale = {layout::kStageFit, layout::kStageFit};
+  auto* creep = fit->add_child_new<engine::AnimatedSprite2D>("Unit", creep_sprite_frames());
   const double scale = key == "minotaur" ? layout::kMinotaurScale : layout::kCreepScale;
   creep->scale = {scale, scale};
   creep->play(key);

@@ -35,6 +35,8 @@ engine::Color medal_colour(std::string_view name) {
   return {1, 1, 1, 1};
 }
 
+// Dark, so that the place reads on the light gold, silver and bronze of the medals.
+constexpr engine::Color kMedalPlaceColour{0.16, 0.11, 0.02, 1};
 constexpr engine::Color kRowColour{0.16, 0.17, 0.25, 1};
 constexpr engine::Color kSelfColour{0.22, 0.36, 0.3, 1};
 constexpr engine::Color kOnlineColour{0.35, 0.9, 0.45, 1};
@@ -57,6 +59,10 @@ RankRow::RankRow(ranking::RankRowData data) : engine::Control("RankRow"), data_(
   self_mark_->mouse_filter = engine::MouseFilter::Ignore;
   medal_ = ui_build::add<engine::TextureRect>(*this, layout::kMedal, "Medal");
   medal_->mouse_filter = engine::MouseFilter::Ignore;
+  medal_place_ = add_text(*medal_, "Place", {0, 0, layout::kMedal.width, layout::kMedal.height}, 22);
+  medal_place_->horizontal_alignment = engine::HAlign::Center;
+  medal_place_->vertical_alignment = engine::VAlign::Center;
+  medal_place_->font_color = kMedalPlaceColour;
   position_ = add_text(*this, "Position", layout::kPosition, 22);
   position_->horizontal_alignment = engine::HAlign::Center;
   name_ = add_text(*this, "Name", layout::kName, 20);
@@ -79,6 +85,7 @@ void RankRow::ready() {
   position_->visible = !medal;
   if (medal) {
     medal_->texture = std::string(medal->picture);
+    medal_place_->text = std::to_string(data_.player_pos);
     name_->font_color = value_->font_color = medal_colour(medal->colour);
   } else {
     position_->text = std::to_string(data_.player_pos);

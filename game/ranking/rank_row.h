@@ -1,7 +1,7 @@
 #pragma once
-// `RankRow`: one player on a leaderboard: the medal or the place, the name, the board's value, the
-// rebirth count, the online or offline mark and the own-row mark; its details button opens that
-// player's details over the board.
+// `RankRow`: one player on a leaderboard: the medal with the place on it, or the place alone, the
+// name, the board's value, the rebirth count, the online or offline mark and the own-row mark; its
+// details button opens that player's details over the board.
 
 #include <string_view>
 
@@ -26,6 +26,8 @@ class RankRow : public engine::Control {
 
   const ranking::RankRowData& row() const { return data_; }
   engine::TextureRect* medal() const { return medal_; }
+  // The place written on the medal.
+  engine::Label* medal_place() const { return medal_place_; }
   engine::Label* position_label() const { return position_; }
   engine::Label* name_label() const { return name_; }
   engine::Label* value_label() const { return value_; }
@@ -45,6 +47,7 @@ class RankRow : public engine::Control {
   Captions captions_;
   engine::ColorRect* self_mark_;
   engine::TextureRect* medal_;
+  engine::Label* medal_place_;
   engine::Label* position_;
   engine::Label* name_;
   engine::Label* value_;

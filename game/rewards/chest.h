@@ -37,6 +37,8 @@ class Chest : public engine::TextureButton {
   void _update_textures();
   // Opens the box as a press does.
   void open();
+  // The rarity glow behind the picture; its screen sizes it to the room the box has.
+  Effects& glow() const { return *glow_; }
 
  protected:
   void ready() override;

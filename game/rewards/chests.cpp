@@ -5,6 +5,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
+#include "game/creeps/effects.h"
 #include "game/rewards/chest.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
@@ -30,8 +31,12 @@ namespace layout {
 constexpr double kFirstRowTop = 90;    // below the top bar
 constexpr double kBottomSpace = 110;   // above the bottom menu
 constexpr double kTitleHeight = 30;
-constexpr double kPlaceGap = 8;
-constexpr double kRowLeft = 24;
+// The five places spread evenly across the screen so that the outer boxes' glows end at its edges;
+// neighbouring glows blend between the boxes.
+constexpr double kGlowScale = 0.85;
+constexpr double kGlowReach = Effects::kReach * kGlowScale;
+constexpr double kPlaceStep = (ui::kViewportWidth - 2 * kGlowReach) / (Chests::kPlaces - 1);
+constexpr double kRowLeft = kGlowReach - Chest::kSize / 2;  // the titles start with the first box
 }  // namespace layout
 
 }  // namespace
@@ -78,8 +83,9 @@ void Chests::populate_boxes() {
       auto box = std::make_unique<Chest>();
       box->type = std::string(kRows[i].rarity);
       box->set_name(std::string(kRows[i].rarity) + std::to_string(place + 1));
-      const double x = layout::kRowLeft + static_cast<double>(place) * (Chest::kSize + layout::kPlaceGap + 8);
+      const double x = layout::kRowLeft + layout::kPlaceStep * static_cast<double>(place);
       ui_build::place(*box, {x, 0, Chest::kSize, Chest::kSize});
+      box->glow().size_scale = layout::kGlowScale;
       box->add_to_group("lucky_boxes");
       rows_[i]->add_child(std::move(box));
     }

@@ -8,6 +8,9 @@ struct Box {
   double x = 0, y = 0, width = 0, height = 0;
 };
 
+// A box measured from the corner of a row or column, placed where that row or column starts.
+constexpr Box moved_by(Box box, double dx, double dy) { return {box.x + dx, box.y + dy, box.width, box.height}; }
+
 inline constexpr double kViewportWidth = 576;
 inline constexpr double kViewportHeight = 1024;
 

@@ -18,6 +18,7 @@
 #include "game/state/save.h"
 #include "game/state/singletons.h"
 #include "tests/game/creeps/creeps_fixture.h"
+#include "tests/game/drawn_layout.h"
 
 namespace game {
 namespace {
@@ -156,6 +157,28 @@ TEST_F(CommandersTest, TheCoinPanelOpensWithCoinsAndSelectsOnlyRaritiesThatHaveT
   EXPECT_FALSE(screen->coin_button("common")->get_node<engine::Control>("Selected")->visible);
   step();
   EXPECT_FALSE(screen->try_button()->disabled);
+}
+
+// The chance dial, its glow at its largest, stays clear of everything else the coin panel holds, the
+// roll button first, and inside the panel.
+TEST_F(CommandersTest, TheChanceDialStaysClearOfTheRollButtonAndThePanelsOtherParts) {
+  Avatars* screen = open_commanders();
+  set_coins(1, 1, 1, 1);
+  step();
+  ASSERT_TRUE(press(screen->open_button()));
+  screen->success_panel()->visible = true;  // after a roll
+  engine::update_layout(*tree.root());
+  const Effects& glow = *screen->chance_glow();
+  const engine::Vector2 centre = glow.global_position();
+  const engine::Rect2 dial{centre - engine::Vector2{glow.reach(), glow.reach()}, {2 * glow.reach(), 2 * glow.reach()}};
+  EXPECT_TRUE(drawn::inside(dial, screen->coin_panel()->global_rect()));
+  EXPECT_TRUE(drawn::inside(drawn::text_room(*screen->chance_label()), dial));
+  std::vector<const engine::Control*> others = {screen->try_button(), screen->success_panel(), screen->fail_panel(),
+                                                screen->coin_panel()->get_node<engine::Control>("Close"),
+                                                screen->coin_panel()->get_node<engine::Control>("Desc")};
+  for (const char* rarity : {"common", "uncommon", "rare", "legendary"}) others.push_back(screen->coin_button(rarity));
+  for (const engine::Control* other : others)
+    EXPECT_FALSE(drawn::meet(dial, other->global_rect())) << other->name() << " lies under the dial";
 }
 
 TEST_F(CommandersTest, ARollSpendsTheCoinsUpToACertainWinOnce) {

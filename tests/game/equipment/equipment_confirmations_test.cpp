@@ -5,10 +5,12 @@
 
 #include "engine/2d/animated_sprite2d.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
 #include "game/state/utils.h"
 #include "game/state/worn_items.h"
 #include "game/ui/confirmation_window.h"
+#include "tests/game/drawn_layout.h"
 #include "tests/game/equipment/equipments_window_fixture.h"
 
 namespace game {
@@ -152,6 +154,50 @@ TEST_F(EquipmentConfirmationTest, UnequipFromATileTakesItOffThisWindowsCreep) {
   EXPECT_EQ(state->Units.find(1)->sword, 2001);
   EXPECT_TRUE(owned(2001)->equipped);
   EXPECT_EQ(window->slot_item(), std::nullopt);
+}
+
+// The take-off question shows its title, the item and the creep that wears it, each whole and clear
+// of the others, the creep at its own scale: 6, and 3 for the minotaur, whose frames are twice as large.
+TEST_F(EquipmentConfirmationTest, TheTakeOffQuestionShowsTitleItemAndCreepApart) {
+  struct Case {
+    std::int64_t creep;
+    double scale;
+  };
+  constexpr std::int64_t kMinotaur = 18;
+  for (const Case& c : {Case{1, 6}, Case{kMinotaur, 3}}) {
+    const std::string key = Utils::trim_and_lower(state->Units.find(c.creep)->name);
+    SCOPED_TRACE(key);
+    own(2001);
+    state->Units.find(c.creep)->sword = 2001;
+    mark_worn_items(state->Units, state->available_equips);
+    open(c.creep);
+    ASSERT_TRUE(ui::press(tile_of(2001)->get_node<engine::Control>("Unequip")));
+    ASSERT_NE(dialog(), nullptr);
+    auto* creep = static_cast<engine::AnimatedSprite2D*>(dialog()->find_child("Unit"));
+    ASSERT_NE(creep, nullptr);
+    EXPECT_EQ(creep->scale, (engine::Vector2{c.scale, c.scale}));
+    const std::vector<engine::DrawItem> frames = drawn::pictures(drawn::frame(tree), "Sprites/Units/" + key + "/");
+    ASSERT_EQ(frames.size(), 1u);
+    const engine::Rect2 drawn_creep = frames[0].rect;
+    const engine::Rect2 stage = dialog()->get_node<engine::Control>("Panel/View/CreepStage")->global_rect();
+    const engine::Rect2 title = drawn::text_room(dialog()->description());
+    const engine::Rect2 item = dialog()->picture().global_rect();
+    EXPECT_TRUE(drawn::whole(frames[0])) << "the whole creep shows";
+    EXPECT_GE(std::min(drawn_creep.size.x, drawn_creep.size.y), 80) << "large enough to tell the creep";
+    EXPECT_FALSE(drawn::meet(drawn_creep, title));
+    EXPECT_FALSE(drawn::meet(drawn_creep, item));
+    EXPECT_FALSE(drawn::meet(title, item));
+    for (const engine::Rect2& part : {title, item, stage})
+      EXPECT_TRUE(drawn::inside(part, dialog()->panel()->global_rect()));
+    for (const char* answer : {"Confirm", "Cancel", "Close"})
+      for (const engine::Rect2& part : {title, item, stage})
+        EXPECT_FALSE(drawn::meet(part, dialog()->get_node<engine::Control>(std::string("Panel/") + answer)->global_rect()))
+            << answer;
+    window->queue_free();
+    step();
+    state->available_equips.clear();
+    state->Units.find(c.creep)->sword.reset();
+  }
 }
 
 TEST_F(EquipmentConfirmationTest, UnequipOfAnItemNoCreepWearsOpensAllTheSame) {

@@ -5,7 +5,9 @@
 #include "engine/services/scripted_transport.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/texture_rect.h"
 #include "game/creeps/card.h"
 #include "game/modes/game_modes.h"
 #include "game/ranking/leaderboard.h"
@@ -55,6 +57,15 @@ TEST_F(RankingWindow, FromTheHubsRankButtonToAPlayersDetailsAndBack) {
   const engine::Rect2 first_row = static_cast<engine::Control*>(board->list()->get_child(0))->global_rect();
   EXPECT_GT(leaderboard.varied(first_row), 1500) << "medal, name, value and details button of the first row";
   EXPECT_GT(leaderboard.varied({{16, 60}, {544, 120}}), 1500) << "title and heading";
+  // The first three places stand on their medals: what goes when the numbers are hidden.
+  for (std::size_t i = 0; i < 3; ++i) static_cast<RankRow*>(board->list()->get_child(i))->medal_place()->visible = false;
+  Shot bare_medals;
+  shoot("leaderboard_bare_medals", bare_medals, 2);
+  for (std::size_t i = 0; i < 3; ++i) {
+    auto* row = static_cast<RankRow*>(board->list()->get_child(i));
+    EXPECT_GT(leaderboard.changed_from(bare_medals, row->medal()->global_rect()), 30) << "place " << i + 1;
+    row->medal_place()->visible = true;
+  }
 
   auto* ann = static_cast<RankRow*>(board->list()->get_child(0));
   tap(ann->details_button());
@@ -64,6 +75,8 @@ TEST_F(RankingWindow, FromTheHubsRankButtonToAPlayersDetailsAndBack) {
   Shot shown;
   shoot("player_details", shown);
   EXPECT_GT(shown.varied(details->card(0)->global_rect()), 2000) << "the first deck card";
+  const engine::Rect2 flag = details->get_node<engine::Control>("Panel/Flag")->global_rect();
+  EXPECT_GT(shown.varied(flag), int(flag.size.x * flag.size.y / 4)) << "the player's flag";
   EXPECT_GT(shown.changed_from(leaderboard, details->panel()->global_rect()), 40000) << "the details cover the board";
 
   engine::NodeRef<PlayerDetails> open(details);

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/creeps/card.h"
+#include "game/creeps/effects.h"
 #include "game/rewards/chest.h"
 #include "game/rewards/chests.h"
 #include "game/rewards/prize.h"
@@ -18,6 +19,7 @@
 #include "game/rewards/won_prize.h"
 #include "game/state/constants.h"
 #include "game/state/resource_popups.h"
+#include "tests/game/drawn_layout.h"
 #include "tests/game/rewards/rewards_fixture.h"
 
 namespace game {
@@ -73,6 +75,31 @@ TEST_F(PrizeScreensTest, RowsShowTheStockAndABoxPressedTwiceInOneFrameOpensOnce)
   step();
   EXPECT_EQ(boxes().size(), 2u);
   EXPECT_EQ(screen->row(3)->child_count(), 0u);
+}
+
+// A full stock fills every place of every row; each box, its glow at its largest too, stays on the
+// screen, clear of the box beside it, and the row stands in the middle of the screen.
+TEST_F(PrizeScreensTest, AFullRowKeepsEveryBoxAndItsGlowOnTheScreen) {
+  for (const char* rarity : {"common", "uncommon", "rare", "legendary"})
+    for (int i = 0; i < Chests::kPlaces; ++i) state->add_new_chest(rarity);
+  Chests* screen = open_boxes_screen();
+  engine::update_layout(*tree.root());
+  const engine::Rect2 viewport{{0, 0}, tree.viewport_size()};
+  for (std::size_t row = 0; row < 4; ++row) {
+    ASSERT_EQ(screen->row(row)->child_count(), static_cast<std::size_t>(Chests::kPlaces)) << row;
+    std::vector<engine::Rect2> boxes;
+    for (engine::Node* node : screen->row(row)->children()) {
+      const auto* box = static_cast<Chest*>(node);
+      const double reach = box->glow().reach();
+      const engine::Vector2 centre = box->glow().global_position();
+      boxes.push_back(box->global_rect());
+      EXPECT_TRUE(drawn::inside(boxes.back(), viewport)) << box->name();
+      EXPECT_TRUE(drawn::inside({centre - engine::Vector2{reach, reach}, {2 * reach, 2 * reach}}, viewport))
+          << box->name() << "'s glow";
+    }
+    for (std::size_t i = 1; i < boxes.size(); ++i) EXPECT_FALSE(drawn::meet(boxes[i - 1], boxes[i])) << row << " " << i;
+    EXPECT_NEAR(boxes.front().position.x, viewport.end().x - boxes.back().end().x, 1) << "the row is centred";
+  }
 }
 
 TEST_F(PrizeScreensTest, TheLastCommonBoxLeavesItsRowEmptyAndThreePlacesFilled) {

@@ -4,9 +4,11 @@
 
 #include "engine/ui/button.h"
 #include "game/rewards/chest.h"
+#include "game/rewards/chests.h"
 #include "game/rewards/prize.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
+#include "game/ui/layout.h"
 #include "game/ui/services_access.h"
 #include "tests/game/window/window_fixture.h"
 
@@ -48,6 +50,32 @@ TEST_F(RewardsWindow, ABoxBoughtInTheShopOpensIntoSixPrizes) {
   tap(shown->ok_button());
   EXPECT_FALSE(tree.paused());
   EXPECT_EQ(tree.root()->get_node_or_null("Game/prize"), nullptr);
+}
+
+// A full stock, five boxes of every rarity, shows every box whole on the screen, the fifth of each
+// row too, and the fifth legendary box opens at a tap on it.
+TEST_F(RewardsWindow, AFullStockShowsEveryBoxWholeAndTheLastOneOpens) {
+  Global& state = global(tree);
+  for (const char* rarity : {"common", "uncommon", "rare", "legendary"})
+    for (int i = 0; i < Chests::kPlaces; ++i) state.add_new_chest(rarity);
+  tap("PlayerUi/Control/Bottom/ChestButton");
+  auto* screen = shell->scenes()->get_node<Chests>("Chests");
+  ASSERT_NE(screen, nullptr);
+  Shot shot;
+  shoot("lucky_boxes_full", shot);
+  const engine::Rect2 screen_area{{0, 0}, {ui::kViewportWidth, ui::kViewportHeight}};
+  for (std::size_t row = 0; row < 4; ++row) {
+    ASSERT_EQ(screen->row(row)->child_count(), static_cast<std::size_t>(Chests::kPlaces)) << row;
+    for (engine::Node* node : screen->row(row)->children()) {
+      const auto* box = static_cast<engine::Control*>(node);
+      const engine::Rect2 r = box->global_rect();
+      EXPECT_GE(r.position.x, screen_area.position.x) << box->name();
+      EXPECT_LE(r.end().x, screen_area.end().x) << box->name();
+      EXPECT_GT(shot.varied(r), int(r.size.x * r.size.y / 4)) << box->name() << " is drawn";
+    }
+  }
+  tap("Scenes/Chests/legendary/legendary5");
+  EXPECT_EQ(state.get_chest("legendary"), Chests::kPlaces - 1);
 }
 
 TEST_F(RewardsWindow, TheQuestsScreenAndTheFreeDealsDraw) {

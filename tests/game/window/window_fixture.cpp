@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/render/render_assets.h"
@@ -56,6 +57,22 @@ int Shot::changed_from(const Shot& other, engine::Rect2 box) const {
   int count = 0;
   each_pixel(box, [&](engine::Vector2 p) { count += at(p).distance(other.at(p)) > kApart; });
   return count;
+}
+
+std::optional<engine::Rect2> Shot::changed_area(const Shot& other, engine::Rect2 box) const {
+  if (!surface_ || !other.surface_) return std::nullopt;
+  std::optional<engine::Rect2> area;
+  each_pixel(box, [&](engine::Vector2 p) {
+    if (at(p).distance(other.at(p)) <= kApart) return;
+    if (!area) {
+      area = engine::Rect2{p, {1, 1}};
+      return;
+    }
+    const engine::Vector2 from{std::min(area->position.x, p.x), std::min(area->position.y, p.y)};
+    const engine::Vector2 to{std::max(area->end().x, p.x + 1), std::max(area->end().y, p.y + 1)};
+    area = engine::Rect2{from, to - from};
+  });
+  return area;
 }
 
 Rgb Shot::mean_apart_from(engine::Rect2 box, Rgb background) const {

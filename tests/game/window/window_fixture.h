@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -50,6 +51,9 @@ class Shot {
   int varied(engine::Rect2 box) const;
   // Pixels in the box that differ between this shot and `other`.
   int changed_from(const Shot& other, engine::Rect2 box) const;
+  // The smallest rectangle around those pixels (what something shown in one shot and hidden in the
+  // other covers); none when no pixel differs.
+  std::optional<engine::Rect2> changed_area(const Shot& other, engine::Rect2 box) const;
   // The mean colour of the pixels in the box that differ from `background` (itself when none do).
   Rgb mean_apart_from(engine::Rect2 box, Rgb background) const;
 

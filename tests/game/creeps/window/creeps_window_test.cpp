@@ -3,6 +3,10 @@
 // read back from screenshots and left again.
 
 #include <array>
+#include <cctype>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -20,6 +24,10 @@
 #include "game/modes/game_modes.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
+#include "game/state/utils.h"
+#include "game/ui/confirmation_window.h"
+#include "tests/game/drawn_layout.h"
+#include "tests/game/equipment/equipment_fixture.h"
 #include "tests/game/window/window_fixture.h"
 
 namespace game {
@@ -65,6 +73,19 @@ class CreepsWindow : public ScreensWindow {
       for (engine::Node* node : row->children())
         if (auto* card = dynamic_cast<Card*>(node); card && card->id == id && !node->is_queued_for_deletion()) return card;
     return nullptr;
+  }
+
+  // The creeps screen of the shown creep, reached through the bottom menu.
+  CreepInfo* open_creeps_screen() {
+    tap_menu("BlackSmithButton");
+    return dynamic_cast<CreepInfo*>(shell->scenes()->get_node_or_null("CreepInfo"));
+  }
+  // The first sword of that rarity in the catalogue, after `skip` others.
+  std::int64_t sword_of(std::string_view rarity, int skip = 0) const {
+    for (const EquipmentRecord& item : state->sword_equipments)
+      if (item.rarity == rarity && skip-- == 0) return item.id;
+    ADD_FAILURE() << "no " << rarity << " sword";
+    return 0;
   }
 
   Global* state = nullptr;
@@ -186,6 +207,145 @@ TEST_F(CreepsWindow, ARecycleThatWinsACoinShowsItsPopUp) {
   EXPECT_EQ(*state->avatar_coins.find("rare"), coins + 1);
 }
 
+// Strong worn items on a strong creep give the longest figures; on the creeps screen each figure
+// keeps to its own room, as drawn: in a stat row the base, the parts from levels and from the item
+// and the total; in the element row each figure beside its tag.
+TEST_F(CreepsWindow, TheCreepsScreenWithStrongWornItemsKeepsEveryFigureApart) {
+  CreepRecord& goblin = *state->Units.find(1);
+  goblin.level = encrypt(90'000);
+  goblin.sword = own_item(*state, 2141, 900'000, 3).id;
+  goblin.shield = own_item(*state, 3141, 900'000, 3).id;
+  goblin.accessory = own_item(*state, 4051, 900'000, 3).id;
+  goblin.boots = own_item(*state, 1022, 50).id;
+  CreepInfo* info = open_creeps_screen();
+  ASSERT_NE(info, nullptr);
+  Shot all;
+  shoot("creeps_info_worn_items", all, 10);
+  const engine::Rect2 panel = info->get_node<engine::Control>("Stats")->global_rect();
+  const auto across_panel = [&](const engine::Control* in) {
+    const engine::Rect2 r = in->global_rect();
+    return engine::Rect2{{panel.position.x, r.position.y}, {panel.size.x, r.size.y}};
+  };
+  // Where a figure shows: what changes on the screen when it is hidden; the figures hidden together
+  // lie in bands apart.
+  struct Figure {
+    engine::Label* label;
+    engine::Rect2 band;
+    std::optional<engine::Rect2> drawn;
+  };
+  const auto find_where_drawn = [&](std::vector<Figure*> together) {
+    for (Figure* f : together) f->label->visible = false;
+    Shot without;
+    shoot("creeps_info_without_" + together.front()->label->name(), without, 2);
+    for (Figure* f : together) {
+      f->drawn = all.changed_area(without, f->band);
+      f->label->visible = true;
+    }
+  };
+  const auto expect_apart = [&](const std::vector<Figure>& figures, const std::vector<engine::Rect2>& also_clear_of) {
+    for (std::size_t a = 0; a < figures.size(); ++a) {
+      const Figure& f = figures[a];
+      ASSERT_TRUE(f.drawn) << f.label->name() << " \"" << f.label->text << "\" is drawn";
+      EXPECT_TRUE(drawn::inside(*f.drawn, panel)) << f.label->name() << " \"" << f.label->text << "\"";
+      for (std::size_t b = a + 1; b < figures.size(); ++b)
+        EXPECT_FALSE(figures[b].drawn && drawn::meet(*f.drawn, *figures[b].drawn))
+            << f.label->name() << " \"" << f.label->text << "\" runs into " << figures[b].label->name() << " \""
+            << figures[b].label->text << "\"";
+      for (const engine::Rect2& other : also_clear_of) EXPECT_FALSE(drawn::meet(*f.drawn, other)) << f.label->name();
+    }
+  };
+
+  const std::array<const char*, 4> rows = {"Attack", "Defense", "Health", "Speed"};
+  const std::array<std::string, 4> parts = {"Stats/{}Value", "Stats/{}ValueFromLv", "Stats/{}ValueFromEquip",
+                                            "Stats/ValuesSum/{}"};
+  std::array<std::vector<Figure>, 4> stat_rows;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::string path : parts) {
+      path.replace(path.find("{}"), 2, rows[r]);
+      auto* label = info->get_node<engine::Label>(path);
+      ASSERT_NE(label, nullptr) << path;
+      stat_rows[r].push_back({label, across_panel(info->get_node<engine::Control>("Stats/" + std::string(rows[r]) + "Value")), {}});
+    }
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    std::vector<Figure*> together;
+    for (std::vector<Figure>& row : stat_rows) together.push_back(&row[p]);
+    find_where_drawn(together);
+  }
+  for (const std::vector<Figure>& row : stat_rows) expect_apart(row, {});
+
+  std::vector<Figure> elements;
+  std::vector<engine::Rect2> tags;
+  for (const char* element : {"Fire", "Water", "Dark", "Light"}) {
+    auto* label = info->get_node<engine::Label>("Stats/ElementalDeffense/" + std::string(element) + "Value");
+    ASSERT_NE(label, nullptr) << element;
+    elements.push_back({label, across_panel(label), {}});
+    std::string tag = element;
+    tag[0] = static_cast<char>(std::tolower(tag[0]));
+    tags.push_back(info->get_node<engine::Control>("Stats/ElementalDeffense/" + tag + "Tag")->global_rect());
+  }
+  for (Figure& element : elements) find_where_drawn({&element});
+  expect_apart(elements, tags);
+}
+
+// In the sword window, worn tiles of the four rarities side by side read apart, and so do an unworn
+// rare and an unworn legendary tile; a worn tile's take-off asks with its creep, item and title
+// each in view, and Confirm takes the item off that creep.
+TEST_F(CreepsWindow, WornTilesOfEveryRarityReadApartAndTheTakeOffAsksInView) {
+  const std::array<const char*, 4> rarities = {"common", "uncommon", "rare", "legendary"};
+  std::array<std::int64_t, 4> worn{};
+  for (std::size_t i = 0; i < rarities.size(); ++i) {
+    worn[i] = own_item(*state, sword_of(rarities[i])).id;
+    state->Units.find(static_cast<std::int64_t>(i) + 2)->sword = worn[i];
+    owned_item(*state, worn[i])->equipped = true;
+  }
+  const std::int64_t rare = own_item(*state, sword_of("rare", 1)).id;
+  const std::int64_t legendary = own_item(*state, sword_of("legendary", 1)).id;
+  CreepInfo* info = open_creeps_screen();
+  ASSERT_NE(info, nullptr);
+  tap(info->slot_button("sword"));
+  auto* window = info->get_node<EquipmentsWindow>("EquipmentsWindow");
+  ASSERT_NE(window, nullptr);
+  Shot shot;
+  shoot("equipment_worn_rarities", shot, 10);
+  // A tile's ground, beside its picture and inside its frame.
+  const auto ground = [&](std::int64_t id) {
+    const EquipSlot* tile = find_item_tile(tree, id);
+    EXPECT_NE(tile, nullptr) << id;
+    if (!tile) return Rgb{};
+    const engine::Vector2 corner = tile->global_rect().position;
+    return shot.at(corner + engine::Vector2{8, 44});
+  };
+  std::array<Rgb, 4> worn_grounds;
+  for (std::size_t i = 0; i < worn.size(); ++i) worn_grounds[i] = ground(worn[i]);
+  expect_all_apart(worn_grounds, "worn tiles");
+  expect_all_apart(std::array<Rgb, 2>{ground(rare), ground(legendary)}, "unworn rare and legendary tiles");
+  // Worn or not, a tile keeps its rarity's ground.
+  EXPECT_LT(worn_grounds[2].distance(ground(rare)), 20);
+  EXPECT_LT(worn_grounds[3].distance(ground(legendary)), 20);
+
+  const std::int64_t shown_worn = worn[3];
+  tap(find_item_tile(tree, shown_worn)->get_node<engine::Control>("Unequip"));
+  auto* dialog = window->get_node<ConfirmationWindow>("ConfirmationWindow");
+  ASSERT_NE(dialog, nullptr);
+  Shot asked;
+  shoot("equipment_take_off", asked, 20);
+  const std::string wearer = Utils::trim_and_lower(state->Units.find(5)->name);
+  const std::vector<engine::DrawItem> creep = drawn::pictures(drawn::frame(tree), "Sprites/Units/" + wearer + "/");
+  ASSERT_EQ(creep.size(), 1u) << "the creep that wears the item";
+  const engine::Rect2 title = drawn::text_room(dialog->description());
+  const engine::Rect2 item = dialog->picture().global_rect();
+  EXPECT_TRUE(drawn::whole(creep[0]));
+  EXPECT_FALSE(drawn::meet(creep[0].rect, title));
+  EXPECT_FALSE(drawn::meet(creep[0].rect, item));
+  EXPECT_FALSE(drawn::meet(title, item));
+  EXPECT_GT(asked.varied(title), 100) << "the title is drawn";
+  EXPECT_GT(asked.varied(item), int(item.size.x * item.size.y / 8)) << "the item is drawn";
+  EXPECT_GT(asked.varied(creep[0].rect), int(creep[0].rect.size.x * creep[0].rect.size.y / 4)) << "the creep is drawn";
+  tap(&dialog->confirm_button());
+  EXPECT_FALSE(state->Units.find(5)->sword.has_value());
+  EXPECT_FALSE(owned_item(*state, shown_worn)->equipped);
+}
+
 TEST_F(CreepsWindow, CommandersScreenOpensFromTheHubAndCloses) {
   *state->avatar_coins.find("rare") = 3;
   tap_menu("BlackSmithButton");
@@ -201,6 +361,12 @@ TEST_F(CreepsWindow, CommandersScreenOpensFromTheHubAndCloses) {
   Shot shot;
   shoot("creeps_commanders", shot, 10);
   expect_distinct_balances(shot);
+  // The roll button takes a tap of its own, beside the chance dial.
+  tap(hub->commanders()->try_button());
+  EXPECT_EQ(*state->avatar_coins.find("rare"), 0);
+  EXPECT_NE(hub->commanders()->success_panel()->visible, hub->commanders()->fail_panel()->visible);
+  Shot rolled;
+  shoot("creeps_commanders_rolled", rolled, 40);
   tap(hub->commanders()->coin_panel()->get_node<engine::Control>("Close"));
   tap(hub->commanders()->get_node<engine::Control>("Close"));
   EXPECT_FALSE(hub->commanders()->visible);
