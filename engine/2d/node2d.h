@@ -3,6 +3,7 @@
 // above it, draw order, visibility and tint.
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/2d/transform2d.h"
 #include "engine/core/math.h"
@@ -21,6 +22,7 @@ class Node2D : public Node {
   double rotation = 0;  // radians
   Vector2 scale{1, 1};
   int z_index = 0;  // added to the parent's
+  std::optional<int> canvas_layer;  // the layer this subtree draws in (draw_order.h); unset: the parent's
   bool visible = true;
   Color modulate;  // multiplies the parent's
 

@@ -20,13 +20,13 @@ void DrawSink::add(const DrawContext& context, DrawItem item) {
     // Wholly outside the clip: nothing of it would show. Rotated pictures are kept, their corners move.
     if (item.rotation == 0 && !item.clip->intersects(item.rect)) return;
   }
-  keys_.push_back({context.z, items_.size()});
+  keys_.push_back({context.order, items_.size()});
   items_.push_back(std::move(item));
 }
 
 DrawList DrawSink::take_sorted() {
   // Sorting the small keys, not the items, then moving each item once.
-  std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.z < b.z; });
+  std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.order < b.order; });
   DrawList list;
   list.reserve(items_.size());
   for (const Key& key : keys_) list.push_back(std::move(items_[key.index]));

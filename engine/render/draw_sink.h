@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/2d/draw_order.h"
 #include "engine/2d/transform2d.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/theme.h"
@@ -12,7 +13,7 @@ namespace engine {
 
 struct DrawContext {
   Color modulate;             // product of the modulates above
-  int z = 0;                  // z index the node draws at
+  DrawOrder order;            // canvas layer and z index the node draws at
   std::optional<Rect2> clip;  // intersection of the clipping rectangles above
   Transform2D transform;      // of the nearest Node2D, for 2D nodes
 };
@@ -21,9 +22,9 @@ class DrawSink {
  public:
   DrawSink(DrawMetrics& metrics, const Theme& theme) : metrics(metrics), theme(theme) {}
 
-  // Adds an item at the context's z, tinted by its modulate and clipped by its clip.
+  // Adds an item at the context's order, tinted by its modulate and clipped by its clip.
   void add(const DrawContext& context, DrawItem item);
-  // The items in drawing order: by z index, tree order among equals.
+  // The items in drawing order: by canvas layer, then z index, tree order among equals.
   DrawList take_sorted();
 
   DrawMetrics& metrics;
@@ -31,7 +32,7 @@ class DrawSink {
 
  private:
   struct Key {
-    int z;
+    DrawOrder order;
     std::size_t index;  // in items_, which is tree order
   };
   std::vector<DrawItem> items_;

@@ -14,7 +14,7 @@ void visit(const Node& node, DrawContext context, DrawSink& sink) {
   if (const auto* control = dynamic_cast<const Control*>(&node)) {
     if (!control->visible) return;
     context.modulate = context.modulate * control->modulate;
-    context.z += control->z_index;
+    context.order = context.order.child(control->canvas_layer, control->z_index);
     const Rect2 rect = control->global_rect();  // walks up the tree: asked once per control
     draw_control(*control, rect, context, sink);
     if (control->clip_contents) context.clip = intersect(context.clip, rect);
@@ -23,7 +23,7 @@ void visit(const Node& node, DrawContext context, DrawSink& sink) {
   } else if (const auto* node2d = dynamic_cast<const Node2D*>(&node)) {
     if (!node2d->visible) return;
     context.modulate = context.modulate * node2d->modulate;
-    context.z += node2d->z_index;
+    context.order = context.order.child(node2d->canvas_layer, node2d->z_index);
     context.transform = context.transform * node2d->transform();
     draw_node2d(*node2d, context, sink);
   }

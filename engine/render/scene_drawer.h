@@ -1,6 +1,6 @@
 #pragma once
-// Walks a scene tree and lists what it shows: every visible control and 2D node, back to front, with
-// modulate and clipping applied.
+// Walks a scene tree and lists what it shows: every visible control and 2D node, back to front (by the
+// rule of draw_order.h), with modulate and clipping applied.
 
 #include "engine/render/draw_list.h"
 #include "engine/render/theme.h"

@@ -1,9 +1,10 @@
 #pragma once
 // The base of every user-interface element: a rectangle laid out by anchors and offsets, drawn by the
-// renderer in tree order and z index, and fed pointer, key and text events by the GuiRouter.
+// renderer by canvas layer, z index and tree order, and fed pointer, key and text events by the GuiRouter.
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/2d/canvas_parent.h"
 #include "engine/core/math.h"
@@ -88,8 +89,9 @@ class Control : public Node, public CanvasParent {
   bool is_visible_in_tree() const;
   bool canvas_visible_in_tree() const override { return is_visible_in_tree(); }
   Color modulate;     // multiplies this control's and its children's colours
-  int z_index = 0;    // added to the parents' z index; higher draws on top and gets the pointer first
+  int z_index = 0;    // added to the parents'; within a layer, higher draws on top and gets the pointer first
   int effective_z_index() const;
+  std::optional<int> canvas_layer;  // the layer this subtree draws in (draw_order.h); unset: the parent's
   bool clip_contents = false;  // children are drawn and hit only inside this control's rectangle
 
   // Input.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/2d/draw_order.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/container.h"
 #include "engine/ui/hit_test.h"
@@ -251,7 +252,7 @@ void GuiRouter::start_drag(Vector2 position) {
 void GuiRouter::show_preview(std::unique_ptr<Control> preview, Vector2 position) {
   gesture_.preview_offset = preview->position();
   preview->mouse_filter = MouseFilter::Ignore;
-  preview->z_index = kDragPreviewZ;
+  preview->canvas_layer = kTopCanvasLayer;  // over everything, windows included
   Control* shown = tree_.root()->add_child(std::move(preview));
   shown->set_position(position + gesture_.preview_offset);
   gesture_.preview = shown;

@@ -36,7 +36,6 @@ class ScrollContainer;
 
 class GuiRouter {
  public:
-  static constexpr int kDragPreviewZ = 4096;  // the preview draws over everything
 
   explicit GuiRouter(SceneTree& tree);
   // Provides the router to the tree and makes it the tree's GUI input handler; returns the existing one

@@ -31,6 +31,7 @@
 #include "game/ui/screen_host.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 
 namespace game {
 namespace {
@@ -99,8 +100,10 @@ engine::Node2D* add_decor(engine::Node& parent, std::string name, engine::Vector
 BossChallenge::BossChallenge(std::string name) : engine::Control(std::move(name)) {
   add_to_group(kGroup);
   ui_build::fill(*this);
+  // The names, the deck and the covers stand over the field and whatever walks on it.
+  canvas_layer = draw_layer::kUi;
   // The field is laid out as the fight opens, when the game state names the mode.
-  add_child_new<engine::Node2D>("Field");
+  add_child_new<engine::Node2D>("Field")->canvas_layer = draw_layer::kWorld;
   ui_build::add<engine::ColorRect>(*this, kDeckBackground, "DeckBackground", kPanelColour);
   deck_ = ui_build::add<DeckSender>(*this, kDeck);
   build_overlays();

@@ -37,6 +37,7 @@
 #include "game/ui/owned_request.h"
 #include "game/ui/screen_text.h"
 #include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 
 namespace game {
 namespace {
@@ -68,7 +69,10 @@ Main::Main() : engine::Control("Main") {
   add_to_group("main");
   ui_build::fill(*this);
   mouse_filter = engine::MouseFilter::Ignore;
+  // The strip, the deck and the buttons stand over the map and whatever walks on it.
+  canvas_layer = draw_layer::kUi;
   level_map_ = add_child_new<engine::Node2D>("LevelMap");
+  level_map_->canvas_layer = draw_layer::kWorld;
   level_strip_ = ui_build::add<CurrentLevelSection>(*this, kLevelStrip);
   level_desc_ = ui_build::add_centred_label(*this, "LevelDesc", kLevelDesc);
   ui_build::add<engine::ColorRect>(*this, kDeckBackground, "DeckBackground", engine::Color::rgb8(34, 30, 44));

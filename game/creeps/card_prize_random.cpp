@@ -10,6 +10,7 @@
 #include "game/creeps/effects.h"
 #include "game/ui/backdrops.h"
 #include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
@@ -23,7 +24,10 @@ constexpr double kGrowSeconds = 0.35;
 
 CardPrizeRandom::CardPrizeRandom() : engine::Control("CardPrizeRandom") {
   ui_build::fill(*this);
-  add_child_new<Black>();
+  canvas_layer = draw_layer::kUi;
+  z_index = z_layer::kPrize;
+  // The dimming covers the whole screen, the bottom menu included: the pop-up is the one thing to read.
+  add_child_new<Black>()->cover_parent();
   auto* card = ui_build::add<engine::Control>(*this, kCardBox, "Card");
   card->mouse_filter = engine::MouseFilter::Ignore;
   glow_ = card->add_child_new<Effects>();

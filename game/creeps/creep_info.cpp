@@ -512,6 +512,7 @@ void CreepInfo::add_burst(bool rank) {
 void CreepInfo::open_equipment_window(std::string_view kind) {
   if (!slot_row(kind)) return;
   play("InventoryEquip");
+  preview_holder_->canvas_layer = draw_layer::kWorld;
   preview_holder_->z_index = 0;
   open_creep_window(scene_path::kEquipmentsWindow, kind);
 }
@@ -539,6 +540,7 @@ void CreepInfo::open_skill() {
   popup->description = creep->skills->description;
   popup->skill_icon = skill_button_->texture_normal;
   // The creep stays in view over the popup's backdrop.
+  preview_holder_->canvas_layer = draw_layer::kUi;
   preview_holder_->z_index = z_layer::kWindow + 1;
   add_child(std::move(popup));
 }

@@ -21,6 +21,7 @@ namespace layout = boss_layout;
 
 BossTransition::BossTransition() : engine::Control("BossTransition") {
   ui_build::fill(*this);
+  canvas_layer = draw_layer::kUi;
   z_index = z_layer::kPrize;
   visible = false;
   auto* black = add_child_new<engine::ColorRect>("Black", engine::Color{0, 0, 0, 1});

@@ -25,7 +25,6 @@ namespace game {
 namespace {
 
 namespace layout {
-constexpr double kBackdropShorter = 80;  // the backdrop leaves the bottom menu's strip
 constexpr ui::Box kHeader{0, 120, ui::kViewportWidth, 60};
 constexpr ui::Box kBoxPicture{188, 340, 200, 200};
 constexpr ui::Box kDisplay{0, 220, ui::kViewportWidth, 460};
@@ -51,9 +50,10 @@ prize::prize() : engine::Control("prize") {
   ui_build::fill(*this);
   // It runs while the game it paused waits behind it.
   set_process_mode(engine::ProcessMode::Always);
+  canvas_layer = draw_layer::kUi;
   z_index = z_layer::kPrize;
-  backdrop_ = add_child_new<engine::ColorRect>("Black", engine::Color{0, 0, 0, 0.8});
-  ui_build::fill(*backdrop_);
+  // The dimming covers the whole screen, the bottom menu included, which waits paused under it.
+  ui_build::fill(*add_child_new<engine::ColorRect>("Black", engine::Color{0, 0, 0, 0.8}));
   header_ = ui_build::add_label(*this, "Header", layout::kHeader);
   header_->font_size = 36;
   header_->horizontal_alignment = engine::HAlign::Center;
@@ -106,7 +106,6 @@ void prize::ready() {
 }
 
 void prize::process(double) {
-  ui_build::place(*backdrop_, {0, 0, ui::kViewportWidth, tree()->viewport_size().y - layout::kBackdropShorter});
   ok_->text = "OK (" + std::to_string(static_cast<int>(countdown_->time_left())) + ")";
 }
 

@@ -15,7 +15,6 @@
 namespace engine {
 class AnimationPlayer;
 class Button;
-class ColorRect;
 class Label;
 class TextureRect;
 class Timer;
@@ -53,7 +52,6 @@ class prize : public engine::Control {
  private:
   void fill_place(engine::Control& place, const PrizeEntry& entry);
 
-  engine::ColorRect* backdrop_;
   engine::Label* header_;
   engine::TextureRect* box_picture_;
   engine::Control* display_;

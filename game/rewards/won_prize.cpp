@@ -40,6 +40,7 @@ constexpr ui::Box kClose{188, 720, 200, 64};
 
 WonPrize::WonPrize() : engine::Control("WonPrize") {
   ui_build::fill(*this);
+  canvas_layer = draw_layer::kUi;
   z_index = z_layer::kPrize;
   backdrop_ = add_child_new<engine::ColorRect>("Black", engine::Color{0, 0, 0, 0.85});
   ui_build::fill(*backdrop_);

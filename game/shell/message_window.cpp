@@ -44,6 +44,7 @@ Message::Message(backend::ServerMessage from)
 
   ui_build::fill(*this);
   mouse_filter = engine::MouseFilter::Ignore;
+  canvas_layer = draw_layer::kUi;
   z_index = z_layer::kMessage;
   animation_ = add_child_new<engine::AnimationPlayer>("AnimationPlayer");
   // The icon pulses until it is pressed.

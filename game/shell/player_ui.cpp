@@ -60,6 +60,7 @@ void Badge::show_count(std::int64_t value) const {
 PlayerUi::PlayerUi() : engine::Control("PlayerUi") {
   ui_build::fill(*this);
   mouse_filter = engine::MouseFilter::Ignore;
+  canvas_layer = draw_layer::kUi;
   engine::Control* root = add_group(*this, "Control");
   build_top(*root);
   build_menu(*root);

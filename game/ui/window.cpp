@@ -4,11 +4,13 @@
 #include "game/ui/back_request.h"
 #include "game/ui/backdrops.h"
 #include "game/ui/ui_build.h"
+#include "game/ui/z_layers.h"
 
 namespace game::ui {
 
 Window::Window(std::string name, int z_layer, Box panel_box, Backdrop backdrop) : engine::Control(std::move(name)) {
   ui_build::fill(*this);
+  canvas_layer = draw_layer::kUi;
   z_index = z_layer;
   if (backdrop != Backdrop::None) {
     auto* black = add_child_new<Black>();

@@ -1,6 +1,6 @@
 #pragma once
 // The base of a window over the screen: the shared dimming backdrop "Black" over the whole
-// screen, then the window's "Panel", on the window's z layer. A window builds its controls on
+// screen, then the window's "Panel", in the UI layer on the window's z layer. A window builds its controls on
 // `panel()`, binds their captions in its constructor, and calls Window::ready() first in its own.
 
 #include <string>

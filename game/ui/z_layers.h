@@ -1,6 +1,16 @@
 #pragma once
-// The z layers of the screens' windows, lowest first, so that a window opened over another is
-// drawn above it and takes the pointer first. A new window picks its row here.
+// What draws over what. Canvas layers first: the screens, and the battlefields in them, draw in
+// kWorld; the shell's HUD (top bar, bottom menu), a battle's own controls, the windows and what
+// covers the whole screen for a moment draw in kUi, so that nothing walking on a battlefield shows
+// over them whatever its z index. Then the z layers of the windows, lowest first, so that a window
+// opened over another is drawn above it and takes the pointer first. A new window picks its row here.
+
+namespace game::draw_layer {
+
+inline constexpr int kWorld = 0;
+inline constexpr int kUi = 1;
+
+}  // namespace game::draw_layer
 
 namespace game::z_layer {
 

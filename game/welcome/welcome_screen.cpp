@@ -106,6 +106,7 @@ WelcomeScreen::WelcomeScreen() : engine::Control("WelcomeScreen") {
 
   auto* splash = add_child_new<engine::ColorRect>("Splash", engine::Color::rgb8(12, 10, 20));
   ui_build::fill(*splash);
+  splash->canvas_layer = draw_layer::kUi;
   splash->z_index = z_layer::kBlocker;
   splash->mouse_filter = engine::MouseFilter::Ignore;
   splash_animation_ = splash->add_child_new<engine::AnimationPlayer>("AnimationPlayer");

@@ -65,6 +65,51 @@ TEST_F(SceneDrawerTest, HigherZDrawsLaterAndTreeOrderBreaksTies) {
   EXPECT_EQ(order, (std::vector<std::string>{"1", "3", "2", "sprite"}));
 }
 
+// A HUD on a layer over the world: nothing of the world covers it whatever its z index, a node may
+// step back into a lower layer, and z still orders each layer within.
+TEST_F(SceneDrawerTest, CanvasLayersDrawWholeAndZOrdersOnlyWithinOne) {
+  auto* hud = rect(root(), "Hud", {{0, 0}, {10, 10}}, Color::rgb8(1, 0, 0));
+  hud->canvas_layer = 1;
+  rect(*hud, "Raised", {{0, 0}, {10, 10}}, Color::rgb8(2, 0, 0))->z_index = 1;
+  rect(*hud, "Plain", {{0, 0}, {10, 10}}, Color::rgb8(3, 0, 0));
+  auto* below = rect(*hud, "Below", {{0, 0}, {10, 10}}, Color::rgb8(4, 0, 0));
+  below->canvas_layer = 0;
+  below->z_index = 20;
+  auto* world = root().add_child_new<Node2D>("World");  // after the HUD in the tree, and higher
+  world->z_index = 10;
+  world->add_child_new<Sprite2D>("Creep", "creeps/a.png");
+  rect(*world, "Number", {{0, 0}, {10, 10}}, Color::rgb8(5, 0, 0));
+  std::vector<std::string> order;
+  for (const DrawItem& item : draw())
+    order.push_back(item.kind == DrawItem::Kind::Picture ? "sprite" : std::to_string(int(std::lround(item.color.r * 255))));
+  EXPECT_EQ(order, (std::vector<std::string>{"sprite", "5", "4", "1", "3", "2"}));
+}
+
+// The picture under a dragging finger shows over a window on a layer of its own.
+TEST_F(SceneDrawerTest, TheDragPreviewDrawsOverEveryLayer) {
+  auto* window = rect(root(), "Window", {{0, 0}, {200, 200}}, Color::rgb8(1, 0, 0));
+  window->canvas_layer = 3;
+  window->z_index = 10;
+  auto* tile = rect(*window, "Tile", {{0, 0}, {100, 100}}, Color::rgb8(2, 0, 0));
+  Control::DragForwarding drag;
+  drag.get_drag_data = [tile](Vector2) {
+    auto preview = std::make_unique<ColorRect>("Preview", Color::rgb8(9, 0, 0));
+    preview->set_rect({{0, 0}, {20, 20}});
+    tile->set_drag_preview(std::move(preview));
+    return Variant(1);
+  };
+  tile->set_drag_forwarding(std::move(drag));
+  for (auto [kind, at] : {std::pair{InputEvent::Kind::PointerDown, Vector2{50, 50}}, {InputEvent::Kind::PointerMove, Vector2{90, 90}}}) {
+    InputEvent event;
+    event.kind = kind;
+    event.position = at;
+    tree_.push_input(event);
+    tree_.step(1.0 / 60);
+  }
+  ASSERT_TRUE(GuiRouter::of(tree_).is_dragging());
+  EXPECT_EQ(draw().back().color, Color::rgb8(9, 0, 0));
+}
+
 TEST_F(SceneDrawerTest, HiddenNodesHideTheirWholeSubtree) {
   auto* hidden = rect(root(), "Hidden", {{0, 0}, {10, 10}});
   rect(*hidden, "Child", {{0, 0}, {5, 5}});

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "engine/2d/node2d.h"
@@ -18,6 +19,7 @@ struct OverlapCase {
   MouseFilter filter_a, filter_b;
   bool hide_b;
   const char* expected;  // "A", "B" or "" for none
+  std::optional<int> layer_a = {}, layer_b = {};
 };
 
 class HitOrder : public UiTest, public ::testing::WithParamInterface<OverlapCase> {};
@@ -28,6 +30,8 @@ TEST_P(HitOrder, TopmostTakingControlWins) {
   auto* b = place<ColorRect>({{25, 25}, {100, 100}}, nullptr, "B");
   a->z_index = c.z_a;
   b->z_index = c.z_b;
+  a->canvas_layer = c.layer_a;
+  b->canvas_layer = c.layer_b;
   a->mouse_filter = c.filter_a;
   b->mouse_filter = c.filter_b;
   b->visible = !c.hide_b;
@@ -42,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlapCase{"ignore_falls_through", 0, 0, MouseFilter::Stop, MouseFilter::Ignore, false, "A"},
                       OverlapCase{"pass_still_hit", 0, 0, MouseFilter::Stop, MouseFilter::Pass, false, "B"},
                       OverlapCase{"hidden_skipped", 0, 0, MouseFilter::Stop, MouseFilter::Stop, true, "A"},
-                      OverlapCase{"nothing_takes", 0, 0, MouseFilter::Ignore, MouseFilter::Ignore, false, ""}),
+                      OverlapCase{"nothing_takes", 0, 0, MouseFilter::Ignore, MouseFilter::Ignore, false, ""},
+                      OverlapCase{"higher_layer_beats_z", 0, 5, MouseFilter::Stop, MouseFilter::Stop, false, "A", 1, {}},
+                      OverlapCase{"lower_layer_beats_nothing_above", 0, 5, MouseFilter::Stop, MouseFilter::Stop, false, "A", {}, -1},
+                      OverlapCase{"same_layer_z_decides", 1, 0, MouseFilter::Stop, MouseFilter::Stop, false, "A", 2, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiTest, ChildZIndexAddsToItsParents) {
@@ -157,6 +164,9 @@ TEST_F(UiTest, ControlsUnderANode2DFollowIt) {
   actor->z_index = 1;
   EXPECT_EQ(bar->effective_z_index(), 1);
   EXPECT_EQ(router.control_at({300, 345}), bar);
+  cover->canvas_layer = 1;  // a HUD over the world takes the pointer whatever the actor's z
+  EXPECT_EQ(router.control_at({300, 345}), cover);
+  cover->canvas_layer.reset();
   actor->hide();
   EXPECT_FALSE(bar->is_visible_in_tree());
   EXPECT_EQ(router.control_at({300, 345}), cover);

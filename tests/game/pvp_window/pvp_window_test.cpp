@@ -8,6 +8,8 @@
 #include "engine/scene/timer.h"
 #include "engine/services/scripted_transport.h"
 #include "engine/ui/button.h"
+#include "game/battle/unit.h"
+#include "game/state/constants.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/modes/game_modes.h"
@@ -17,6 +19,7 @@
 #include "game/pvp/pvp_select_screen.h"
 #include "game/pvp/result_pvp_match.h"
 #include "game/pvp/searching.h"
+#include "tests/game/window/floating_numbers.h"
 #include "tests/game/window/window_fixture.h"
 
 namespace game {
@@ -87,6 +90,19 @@ TEST_F(PvpInWindow, AWholeMatchFromTheHubBackToTheHub) {
   Shot fight_shot;
   shoot("pvp_fight", fight_shot, 120);
   EXPECT_GT(fight_shot.varied({{0, 64}, {576, 760}}), 5000) << "the arena with both dungeons";
+
+  // The creeps of a fight stand at z index 10; their numbers still rise under the top bar, and show
+  // on the field.
+  Unit* creep = tree.first_in_group<Unit>(Constants::RED);
+  ASSERT_TRUE(creep);
+  EXPECT_EQ(creep->z_index, 10);
+  const engine::Vector2 top_bar{225, 32}, field{140, 600};
+  Shot no_numbers, numbers;
+  shoot("pvp_fight_no_numbers", no_numbers, 1);
+  for (engine::Vector2 at : {top_bar, field}) show_number_at(*creep, at);
+  shoot("pvp_fight_numbers", numbers, 1);
+  EXPECT_EQ(new_white_pixels(no_numbers, numbers, top_bar), 0);
+  EXPECT_GT(new_white_pixels(no_numbers, numbers, field), 30) << "the number itself is drawn";
   tree.set_time_scale(14);
   ResultPVPMatch* shown = nullptr;
   for (int frame = 0; frame < 60 * 60 && !shown; ++frame) {

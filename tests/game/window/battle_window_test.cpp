@@ -19,6 +19,7 @@
 #include "game/shell/menu_entries.h"
 #include "game/state/global.h"
 #include "game/state/singletons.h"
+#include "tests/game/window/floating_numbers.h"
 #include "tests/game/window/window_fixture.h"
 
 namespace game {
@@ -197,6 +198,28 @@ TEST_F(BattleWindow, AnAuraCreepAmongTheCreepsAndTheOpenPotionBar) {
   const engine::Rect2 health = bar->button(PotionBar::health_potion_index)->global_rect();
   EXPECT_EQ(health.position.x, 475);
   EXPECT_GT(shot.differing(health, engine::Color::rgb8(0x4f, 0x7a, 0x3a)), int(health.size.x * health.size.y / 4));
+}
+
+// Stage 1-1 raises two towers to z index 10 over its creeps; their numbers still rise under the top
+// bar and the level strip, and show on the map.
+TEST_F(BattleWindow, NumbersOfARaisedTowerRiseUnderTheTopBarAndTheLevelStrip) {
+  Game& shell = open_shell_of_a_known_player();
+  Main* stage = walk_into_the_campaign(shell);
+  ASSERT_TRUE(stage);
+  EXPECT_EQ(stage->map()->name(), "level_1_1");
+  send_creeps(*stage, 1);
+  Tower* raised = nullptr;
+  for (engine::Node* node : tree.nodes_in_group("towers"))
+    if (auto* tower = dynamic_cast<Tower*>(node); tower && tower->z_index == 10) raised = tower;
+  ASSERT_TRUE(raised);
+  const engine::Vector2 top_bar{225, 32}, level_strip{420, 81}, map{288, 480};
+  Shot before, after;
+  shoot("numbers_stage_before", before, 1);
+  for (engine::Vector2 at : {top_bar, level_strip, map}) show_number_at(*raised, at);
+  shoot("numbers_stage", after, 1);
+  EXPECT_EQ(new_white_pixels(before, after, top_bar), 0);
+  EXPECT_EQ(new_white_pixels(before, after, level_strip), 0);
+  EXPECT_GT(new_white_pixels(before, after, map), 30) << "the number itself is drawn";
 }
 
 }  // namespace
