@@ -36,6 +36,7 @@ std::string gift_icon(std::int64_t type) {
 Gift::Gift() : engine::Control("Gift") {
   ui_build::fill(*this);
   mouse_filter = engine::MouseFilter::Ignore;
+  canvas_layer = draw_layer::kUi;  // one of the shell's icons, with the HUD
   request_ = ui::add_request(*this, "CheckGiftHTTP", [this](const engine::HttpResponse& r) { on_reply(r); });
   effects_ = ui_build::add<engine::ColorRect>(*this, shell_layout::kGiftIcon, "Effects", engine::Color{1, 0.85, 0.3, 0.35});
   effects_->mouse_filter = engine::MouseFilter::Ignore;
