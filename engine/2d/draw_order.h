@@ -5,6 +5,7 @@
 // drawn last over a point gets it first.
 
 #include <compare>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -18,6 +19,11 @@ struct DrawOrder {
   int z = 0;
 
   auto operator<=>(const DrawOrder&) const = default;
+
+  // One number that sorts as the order does, for sorting many quickly.
+  std::int64_t sort_key() const {
+    return (static_cast<std::int64_t>(layer) << 32) + (static_cast<std::uint32_t>(z) ^ 0x80000000u);
+  }
 
   // The order of a child node: the layer it sets, if any, and its z index added to the parent's.
   DrawOrder child(const std::optional<int>& canvas_layer, int z_index) const {

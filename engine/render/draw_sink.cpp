@@ -20,7 +20,7 @@ void DrawSink::add(const DrawContext& context, DrawItem item) {
     // Wholly outside the clip: nothing of it would show. Rotated pictures are kept, their corners move.
     if (item.rotation == 0 && !item.clip->intersects(item.rect)) return;
   }
-  keys_.push_back({context.order, items_.size()});
+  keys_.push_back({context.order.sort_key(), items_.size()});
   items_.push_back(std::move(item));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The scene walk's state at one node, and the list it fills; shared by the looks of each node kind.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -32,7 +33,7 @@ class DrawSink {
 
  private:
   struct Key {
-    DrawOrder order;
+    std::int64_t order;  // DrawOrder::sort_key
     std::size_t index;  // in items_, which is tree order
   };
   std::vector<DrawItem> items_;
