@@ -312,6 +312,21 @@ void paint_cards(Pen& pen, Rgba8 c) {
   pen.outlined_rect(0.3, 0.08, 0.4, 0.8, c);
   pen.outlined_ellipse(0.42, 0.36, 0.16, 0.16, shade(c, 1.4));
 }
+
+void paint_lock(Pen& pen, Rgba8 c) {
+  pen.outlined_rect(0.26, 0.08, 0.48, 0.12, shade(c, 0.8));
+  pen.outlined_rect(0.26, 0.08, 0.12, 0.4, shade(c, 0.8));
+  pen.outlined_rect(0.62, 0.08, 0.12, 0.4, shade(c, 0.8));
+  pen.outlined_rect(0.14, 0.42, 0.72, 0.5, c);
+  pen.ellipse(0.42, 0.54, 0.16, 0.16, kPlaceholderOutline);
+  pen.rect(0.46, 0.62, 0.08, 0.18, kPlaceholderOutline);
+}
+
+void paint_star(Pen& pen, Rgba8 c) {
+  pen.outlined({{0.5, 0.04}, {0.62, 0.36}, {0.96, 0.37}, {0.69, 0.58}, {0.79, 0.92}, {0.5, 0.72}, {0.21, 0.92},
+                {0.31, 0.58}, {0.04, 0.37}, {0.38, 0.36}},
+               c);
+}
 }  // namespace
 
 Rgba8 shade(Rgba8 c, double factor) {
@@ -355,6 +370,8 @@ void paint_plain_shape(Image& img, PlaceholderShape shape, Rgba8 color, std::uin
     case S::Halo: return paint_halo(pen, color);
     case S::Scroll: return paint_scroll(pen, color);
     case S::Cards: return paint_cards(pen, color);
+    case S::Lock: return paint_lock(pen, color);
+    case S::Star: return paint_star(pen, color);
   }
 }
 

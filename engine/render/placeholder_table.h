@@ -32,6 +32,8 @@ enum class PlaceholderShape {
   Halo,       // a soft ring that leaves its middle clear
   Scroll,
   Cards,      // a fanned hand of cards
+  Lock,       // a padlock
+  Star,       // five points
 };
 
 struct PlaceholderStyle {

@@ -52,6 +52,7 @@ Card::Card() : engine::TextureButton("Card") {
   rank_sprite_ = ui_build::add<engine::TextureRect>(*this, {94, 4, 30, 30}, "RankSprite", "Sprites/UI/Deck/rank_star.png");
   rank_sprite_->mouse_filter = engine::MouseFilter::Ignore;
   rank_value_ = add_caption(*this, "RankValue", {94, 4, 30, 30}, 13, engine::HAlign::Center);
+  rank_value_->font_color = kTextOnBadge;
   highlight_ = ui_build::add<engine::ColorRect>(*this, {0, 0, kSize.x, kSize.y}, "CardHighlight", kHighlight);
   highlight_->mouse_filter = engine::MouseFilter::Ignore;
   highlight_->visible = false;

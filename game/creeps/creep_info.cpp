@@ -170,6 +170,7 @@ void CreepInfo::build_preview() {
   place_holder_->z_index = 1;
   rank_sprite_ = add_picture(*panel, "RankSprite", layout::kRankBadge, "Sprites/UI/Deck/rank_star.png");
   rank_value_ = add_caption(*panel, "RankValue", layout::kRankBadge, 16, engine::HAlign::Center);
+  rank_value_->font_color = kTextOnBadge;
   skill_icon_ = ui_build::add<engine::Control>(*panel, layout::kSkillIcon, "SkillIcon");
   skill_button_ = ui_build::add<engine::TextureButton>(*skill_icon_, {0, 0, layout::kSkillIcon.width, layout::kSkillIcon.height}, "Icon");
   skill_button_->pressed.connect(this, [this] { open_skill(); });

@@ -7,6 +7,7 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
+#include "game/creeps/screen_look.h"
 #include "game/ranking/leaderboard.h"
 #include "game/ranking/player_details.h"
 #include "game/ranking/ranking_layout.h"
@@ -35,8 +36,6 @@ engine::Color medal_colour(std::string_view name) {
   return {1, 1, 1, 1};
 }
 
-// Dark, so that the place reads on the light gold, silver and bronze of the medals.
-constexpr engine::Color kMedalPlaceColour{0.16, 0.11, 0.02, 1};
 constexpr engine::Color kRowColour{0.16, 0.17, 0.25, 1};
 constexpr engine::Color kSelfColour{0.22, 0.36, 0.3, 1};
 constexpr engine::Color kOnlineColour{0.35, 0.9, 0.45, 1};
@@ -62,7 +61,7 @@ RankRow::RankRow(ranking::RankRowData data) : engine::Control("RankRow"), data_(
   medal_place_ = add_text(*medal_, "Place", {0, 0, layout::kMedal.width, layout::kMedal.height}, 22);
   medal_place_->horizontal_alignment = engine::HAlign::Center;
   medal_place_->vertical_alignment = engine::VAlign::Center;
-  medal_place_->font_color = kMedalPlaceColour;
+  medal_place_->font_color = kTextOnBadge;
   position_ = add_text(*this, "Position", layout::kPosition, 22);
   position_->horizontal_alignment = engine::HAlign::Center;
   name_ = add_text(*this, "Name", layout::kName, 20);

@@ -1,9 +1,10 @@
 #pragma once
 // What a screen shows, as the window's renderer lays it out and draws it: where each picture lands
 // and whether its clipping cuts it, and the room each text takes, so that a test can tell whether
-// two things a player must read cover each other.
+// two things a player must read cover each other; and whether a text's colour reads on its ground.
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -63,5 +64,16 @@ inline std::vector<engine::DrawItem> pictures(const engine::DrawList& list, std:
 
 // Whether all of the item shows, none of it cut away by its clip.
 inline bool whole(const engine::DrawItem& item) { return !item.clip || inside(item.rect, *item.clip); }
+
+// How far apart a text's colour and its ground's are in lightness, as readers perceive it: 1 for the
+// same lightness, 21 for black on white; text reads well from 4.5 on.
+inline double contrast(engine::Color text, engine::Color ground) {
+  const auto luminance = [](engine::Color c) {
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+  };
+  const double a = luminance(text), b = luminance(ground);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 }  // namespace game::drawn

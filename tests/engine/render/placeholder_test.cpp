@@ -47,6 +47,8 @@ TEST(PlaceholderTable, LooksTellTheGamesPicturesApart) {
       {"Sprites/UI/Misc/light_tag.png", S::Sun},             {"Sprites/UI/Misc/dark_tag.png", S::Moon},
       {"Sprites/UI/Deck/card_rare.png", S::Frame},           {"Sprites/Units/skills/mrfrog.png", S::Bolt},
       {"Sprites/Units/light/light_0.png", S::Creature},      {"Sprites/Avatars/avatar (3).png", S::Bust},
+      {"Sprites/UI/Misc/lock.png", S::Lock},                 {"Sprites/UI/Ranking/icon_rank_gd.png", S::Badge},
+      {"Sprites/CountryFlags/br_64.png", S::Flag},           {"Sprites/UI/Deck/rank_star.png", S::Star},
   };
   for (const Case& c : shapes) EXPECT_EQ(table.look_for(c.path).shape, c.shape) << c.path;
 
@@ -158,7 +160,7 @@ std::vector<std::uint32_t> pixels_of(const Image& image) {
 TEST(PlaceholderArt, ShapesLookDifferentInOneColour) {
   PlaceholderTable table = project_table();
   std::set<std::vector<std::uint32_t>> looks;
-  constexpr int kShapes = static_cast<int>(PlaceholderShape::Chest) + 1;
+  constexpr int kShapes = static_cast<int>(PlaceholderShape::Star) + 1;
   for (int shape = 0; shape < kShapes; ++shape)
     looks.insert(pixels_of(paint_placeholder({static_cast<PlaceholderShape>(shape), {90, 140, 200, 255}}, table, {}, 48, 48)));
   EXPECT_EQ(looks.size(), static_cast<std::size_t>(kShapes));

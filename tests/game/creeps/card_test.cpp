@@ -10,6 +10,7 @@
 #include "game/creeps/card_prize_random.h"
 #include "game/creeps/effects.h"
 #include "game/data/chromas_data.h"
+#include "tests/game/drawn_layout.h"
 #include "tests/game/game_tree_fixture.h"
 
 namespace game {
@@ -97,6 +98,7 @@ TEST_F(CardTest, LevelZeroAndRankZeroShowNothing) {
   EXPECT_FALSE(card->level_label()->visible);
   EXPECT_TRUE(card->rank_badge()->visible);
   EXPECT_EQ(card->rank_label()->text, "3");
+  EXPECT_GE(drawn::contrast(card->rank_label()->font_color, {1, 0.843, 0, 1}), 4.5) << "the rank reads on its gold star";
   EXPECT_EQ(card->sprite()->animation(), "goblin");
 }
 

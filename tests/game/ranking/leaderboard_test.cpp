@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
@@ -15,23 +12,13 @@
 #include "game/modes/game_modes.h"
 #include "game/pvp/pvp_select_screen.h"
 #include "game/ranking/player_details.h"
+#include "tests/game/drawn_layout.h"
 #include "tests/game/ranking/ranking_fixture.h"
 
 namespace game {
 namespace {
 
 using engine::ScriptedTransport;
-
-// How far apart two colours are in lightness, as readers of text on a ground perceive it: 1 for
-// the same lightness, 21 for black on white; text reads well from 4.5 on.
-double contrast(engine::Color a, engine::Color b) {
-  const auto luminance = [](engine::Color c) {
-    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 TEST_F(RankingTest, MedalsOnTheFirstThreeRowsAndPlacesAfter) {
   RankingBoard& board = open_endless(board_reply({
@@ -61,7 +48,7 @@ TEST_F(RankingTest, MedalsOnTheFirstThreeRowsAndPlacesAfter) {
       // The place stands on the medal, dark on its light metal.
       EXPECT_TRUE(shown.medal_place()->is_visible_in_tree()) << i;
       EXPECT_EQ(shown.medal_place()->text, std::to_string(i + 1));
-      EXPECT_GE(contrast(shown.medal_place()->font_color, expected[i].colour), 4.5) << i;
+      EXPECT_GE(drawn::contrast(shown.medal_place()->font_color, expected[i].colour), 4.5) << i;
     } else {
       EXPECT_EQ(shown.position_label()->text, expected[i].position);
     }
