@@ -138,6 +138,15 @@ class Field : public Node {
   Path2D* path_;
 };
 
+// The overlaps the areas under `node` hold, each counted by the area that sees it: what the cost
+// should grow with.
+std::size_t overlaps_held(const Node& node) {
+  std::size_t held = 0;
+  if (auto* area = dynamic_cast<const Area2D*>(&node)) held += area->get_overlapping_areas().size();
+  for (const Node* child : node.children()) held += overlaps_held(*child);
+  return held;
+}
+
 void count_work(benchmark::State& state, const Tally& total, const Tally& before) {
   state.counters["shots"] = total.shots - before.shots;
   state.counters["hits"] = total.hits - before.hits;
@@ -175,6 +184,7 @@ void BM_BattleStep(benchmark::State& state) {
   for (auto _ : state) tree.step(kStep);
   count_work(state, field->tally, before);
   state.counters["areas"] = static_cast<double>(tree.nodes_in_group("Creeps").size() + state.range(1));
+  state.counters["overlaps"] = static_cast<double>(overlaps_held(*tree.root()));
   if (state.iterations() == kTimedSteps) {
     engine_tallies().emplace(run, field->tally);
     check_work(state, run, field->tally);
