@@ -42,7 +42,13 @@ Database::Database(const std::string& path) {
   exec("PRAGMA synchronous=FULL");
   exec("PRAGMA foreign_keys=ON");
   // Checkpoints are the store's to run (it never leaves them to the commit that happens to cross a size).
-  sqlite3_wal_autocheckpoint(handle_, 0);
+  sqlite3_wal_hook(
+      handle_,
+      [](void* self, sqlite3*, const char*, int pages) {
+        static_cast<Database*>(self)->log_pages_ = pages;
+        return SQLITE_OK;
+      },
+      this);
 }
 
 Database::~Database() {

@@ -34,6 +34,8 @@ class Database {
   // goes back, reset and with its values cleared, when its handle goes.
   Statement prepare(std::string_view sql);
   int changes() const;
+  // Pages in the write-ahead log after this connection's last commit: what a checkpoint has to copy.
+  int log_pages() const { return log_pages_; }
   // Pages this connection has fetched (from its cache or the file) since it opened: what its queries read.
   std::int64_t pages_fetched() const;
 
@@ -42,6 +44,7 @@ class Database {
   void keep(sqlite3_stmt* stmt);
 
   sqlite3* handle_ = nullptr;
+  int log_pages_ = 0;
   // Compiled statements not in use, by their SQL text. One SQL text in use twice at once compiles twice.
   std::multimap<std::string, sqlite3_stmt*, std::less<>> kept_;
 };

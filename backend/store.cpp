@@ -25,13 +25,6 @@ int page_size(Database& db) {
   return static_cast<int>(s.integer(0));
 }
 
-// Runs a checkpoint pragma; the pages in the log after it.
-std::int64_t checkpoint(Database& db, const char* pragma) {
-  auto s = db.prepare(pragma);
-  s.step();
-  return s.integer(1);
-}
-
 }  // namespace
 
 Store::Store(const std::string& folder, std::size_t log_limit_bytes)
@@ -116,7 +109,8 @@ void Store::checkpoint_loop() {
     log_grew_ = false;
     lock.unlock();
     try {
-      bound_log(db, checkpoint(db, "PRAGMA wal_checkpoint(PASSIVE)"));
+      const std::lock_guard one_at_a_time(checkpoint_mutex_);
+      db.exec("PRAGMA wal_checkpoint(PASSIVE)");
     } catch (const DatabaseError&) {
       // Busy or interrupted: the next round copies what this one could not.
     }
@@ -125,10 +119,17 @@ void Store::checkpoint_loop() {
 }
 
 // Under writes without a pause the copies never catch up with the end of the log, and it would grow without
-// end: past its limit, right after a copy (so little is left to copy), the log is started again from the
-// beginning, holding up writes (never reads) for the rest of the copy.
-void Store::bound_log(Database& db, std::int64_t log_pages) {
-  if (log_pages > log_limit_pages_) checkpoint(db, "PRAGMA wal_checkpoint(RESTART)");
+// end: past its limit the writer copies what is left (little, the checkpointer being right behind) and starts
+// the log again from the beginning, holding up writes (never reads) for that copy. The writer does it, as it
+// alone is sure to get the file between two commits.
+void Store::bound_log() {
+  if (writer_db_.log_pages() <= log_limit_pages_) return;
+  try {
+    const std::lock_guard one_at_a_time(checkpoint_mutex_);  // else the file's own lock would refuse it
+    writer_db_.exec("PRAGMA wal_checkpoint(RESTART)");
+  } catch (const DatabaseError&) {
+    // Busy: the next commit tries again.
+  }
 }
 
 void Store::commit_batch(std::vector<Pending>& batch) {
@@ -148,6 +149,7 @@ void Store::commit_batch(std::vector<Pending>& batch) {
       }
     }
     transaction.commit();
+    bound_log();
   } catch (...) {
     // The whole batch is lost: every waiting caller hears of it, none is told it succeeded.
     const auto error = std::current_exception();

@@ -61,7 +61,7 @@ class Store {
   void writer_loop();
   void checkpoint_loop();
   void commit_batch(std::vector<Pending>& batch);
-  void bound_log(Database& db, std::int64_t log_pages);
+  void bound_log();
 
   std::string path_;
   Database writer_db_;
@@ -72,6 +72,7 @@ class Store {
   std::deque<Pending> queue_;
   bool log_grew_ = false;  // a commit since the checkpointer's last copy
   bool stopping_ = false;
+  std::mutex checkpoint_mutex_;  // one checkpoint at a time: the checkpointer's copy or the writer's restart
   bool closed_ = false;
 
   std::mutex pool_mutex_;
