@@ -33,6 +33,8 @@ Store::Store(const std::string& folder, std::size_t log_limit_bytes)
   create_schema(writer_db_);
   // Once checkpointed, the log file is cut back to its limit instead of keeping its largest size.
   writer_db_.exec(("PRAGMA journal_size_limit=" + std::to_string(log_limit_bytes)).c_str());
+  // A save's savepoint keeps the pages it changes, for undoing it alone: in memory, not in a temporary file.
+  writer_db_.exec("PRAGMA temp_store=MEMORY");
   writer_ = std::thread([this] { writer_loop(); });
   checkpointer_ = std::thread([this] { checkpoint_loop(); });
 }
