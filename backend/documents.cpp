@@ -41,10 +41,12 @@ bool server_blocked(Database& db, const std::string& id) {
   return s.step();
 }
 
-// A row is kept deflated: it carries most of its document, and every save writes it. Rows kept before were
-// plain text, and are read as they stand.
+// A row is kept deflated: it carries most of its document, and every save writes it (unless it is the same
+// as before: a save that changes nothing shown writes none of its pages). Rows kept before were plain text,
+// and are read as they stand.
 void write_board_row(Database& db, const std::string& id, const std::string& deflated_row) {
-  db.prepare("INSERT INTO board_rows (id, row) VALUES (?1, ?2) ON CONFLICT (id) DO UPDATE SET row = ?2")
+  db.prepare("INSERT INTO board_rows (id, row) VALUES (?1, ?2) ON CONFLICT (id) DO UPDATE SET row = ?2"
+             " WHERE row IS NOT ?2")
       .bind(1, id)
       .bind_blob(2, deflated_row)
       .run();
@@ -93,7 +95,7 @@ void write_document(Database& db, const std::string& id, const DeflatedDocument&
   }
   db.prepare(R"sql(
       INSERT INTO names (id, name, name_key) VALUES (?1, ?2, ?3)
-      ON CONFLICT (id) DO UPDATE SET name = ?2, name_key = ?3)sql")
+      ON CONFLICT (id) DO UPDATE SET name = ?2, name_key = ?3 WHERE name IS NOT ?2)sql")
       .bind(1, id)
       .bind(2, summary.player_name)
       .bind(3, name_key(summary.player_name))

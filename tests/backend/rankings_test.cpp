@@ -72,6 +72,20 @@ TEST_F(OtherPlayers, BoardsListBestFirstWithoutPrivateKeys) {
   EXPECT_EQ(names(get("/getDragonRank").body["data"]), (std::vector<std::string>{"B", "C", "A"}));
 }
 
+// A later save shows on the boards; one that changes nothing shown leaves the row as it was.
+TEST_F(OtherPlayers, LaterSavesReplaceTheBoardRowAndTheName) {
+  save("a", player("A", 10, 1, 0, 100, 10));
+  Json later = player("Ann", 10, 1, 0, 100, 10);
+  later["deck"] = {3, 4};
+  save("a", later);
+  save("a", later);
+  const Json row = get("/getPVPRank").body["data"][0]["data"];
+  EXPECT_EQ(row["player_name"], "Ann");
+  EXPECT_EQ(row["deck"], Json({3, 4}));
+  EXPECT_EQ(get("/checkIfUserNameItsInUse?userName=Ann&userId=b").body["data"], true);
+  EXPECT_EQ(get("/checkIfUserNameItsInUse?userName=A&userId=b").body["data"], false);
+}
+
 // Rows kept before boards stored them deflated are plain text in the file; they are shown as they were.
 TEST_F(OtherPlayers, BoardRowsKeptAsPlainTextStillShow) {
   save("old", player("Old", 50, 2, 1, 700, 80));
