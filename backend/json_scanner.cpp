@@ -1,7 +1,6 @@
 #include "backend/json_scanner.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 
 #include "backend/json_input.h"
@@ -29,24 +28,6 @@ long hex4(std::string_view text) {
 
 bool is_high_surrogate(long code) { return code >= 0xd800 && code <= 0xdbff; }
 bool is_low_surrogate(long code) { return code >= 0xdc00 && code <= 0xdfff; }
-
-void append_utf8(std::string& out, std::uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xc0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xe0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  } else {
-    out += static_cast<char>(0xf0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  }
-}
 
 }  // namespace
 
@@ -208,36 +189,9 @@ void JsonScanner::skip_space() {
   }
 }
 
+// Escapes are rare in what players send: the parser decodes them.
 std::string unescaped(std::string_view raw) {
-  std::string out;
-  out.reserve(raw.size());
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] != '\\') {
-      out += raw[i];
-      continue;
-    }
-    const char e = raw[++i];
-    switch (e) {
-      case 'b': out += '\b'; break;
-      case 'f': out += '\f'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
-      case 'u': {
-        auto code = static_cast<std::uint32_t>(hex4(raw.substr(i + 1)));
-        i += 4;
-        if (is_high_surrogate(code)) {
-          const auto low = static_cast<std::uint32_t>(hex4(raw.substr(i + 3)));
-          code = 0x10000 + ((code - 0xd800) << 10) + (low - 0xdc00);
-          i += 6;
-        }
-        append_utf8(out, code);
-        break;
-      }
-      default: out += e;  // '"', '\\' and '/' stand for themselves
-    }
-  }
-  return out;
+  return Json::parse("\"" + std::string(raw) + "\"").get<std::string>();
 }
 
 }  // namespace backend

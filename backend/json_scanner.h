@@ -55,7 +55,7 @@ class JsonScanner {
   bool too_deep_ = false;
 };
 
-// The value of a key or text that holds escapes (its raw characters, checked by the scanner).
+// The value of a key or text that holds escapes (its raw characters, as the scanner checked them).
 std::string unescaped(std::string_view raw);
 
 }  // namespace backend
