@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/2d/path2d.h"
@@ -73,6 +74,9 @@ struct CampaignGame : BenchGame {
 struct Stage : CampaignGame {
   Stage() {
     state().currentLevel = kDungeonLevel;
+    // The map takes the hub's place, as a campaign stage does: the hub left open beneath it would set
+    // the time scale back to 1 every frame.
+    for (engine::Node* screen : game->scenes()->children()) screen->queue_free();
     host = game->scenes()->add_child_new<StageHost>();
     auto made = services.tree.scenes().instance_as<LevelMapHandler>(LevelMapHandler::scene_path(1));
     map = host->level_map->add_child(std::move(made));
@@ -89,16 +93,19 @@ struct Stage : CampaignGame {
       if (sent < kCreeps) send_new_unit(*map->path(), state(), kind_of_send(sent++, abilities));
       services.step();
       steps += services.tree.physics_steps_last_frame();
+      ++frames;
     }
     return steps;
   }
+
+  std::int64_t frames = 0;
 
   StageHost* host = nullptr;
   LevelMapHandler* map = nullptr;
 };
 
 void BM_FullStageAtRebirthSpeed(benchmark::State& run) {
-  std::int64_t steps = 0, arrivals = 0;
+  std::int64_t steps = 0, arrivals = 0, frames = 0;
   for (auto _ : run) {
     run.PauseTiming();
     auto stage = std::make_unique<Stage>();
@@ -106,10 +113,13 @@ void BM_FullStageAtRebirthSpeed(benchmark::State& run) {
     steps += stage->play(run.range(0) != 0);
     run.PauseTiming();
     arrivals += stage->host->arrivals;
+    frames += stage->frames;
     stage.reset();
     run.ResumeTiming();
   }
   run.counters["steps_per_stage"] = benchmark::Counter(double(steps), benchmark::Counter::kAvgIterations);
+  // 14 at rebirth speed: a screen that resets the time scale shows here.
+  run.counters["steps_per_frame"] = double(steps) / double(std::max<std::int64_t>(frames, 1));
   run.counters["arrivals_per_stage"] = benchmark::Counter(double(arrivals), benchmark::Counter::kAvgIterations);
   run.counters["time_per_step"] =
       benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
