@@ -42,6 +42,7 @@ void Node::attach_child(std::unique_ptr<Node> child) {
   if (!child) return;
   Node* raw = child.get();
   raw->parent_ = this;
+  count_hooks_up(std::ptrdiff_t(raw->process_hooks_), std::ptrdiff_t(raw->physics_hooks_));
   children_.push_back(std::move(child));
   if (tree_) {
     tree_->structure_changed();
@@ -64,8 +65,23 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
   std::unique_ptr<Node> out = std::move(*it);
   children_.erase(it);
   out->parent_ = nullptr;
+  count_hooks_up(-std::ptrdiff_t(out->process_hooks_), -std::ptrdiff_t(out->physics_hooks_));
   if (tree_) tree_->structure_changed();
   return out;
+}
+
+void Node::count_hooks_up(std::ptrdiff_t process, std::ptrdiff_t physics) {
+  for (Node* n = this; n; n = n->parent_) {
+    n->process_hooks_ = std::size_t(std::ptrdiff_t(n->process_hooks_) + process);
+    n->physics_hooks_ = std::size_t(std::ptrdiff_t(n->physics_hooks_) + physics);
+  }
+}
+
+void Node::lose_hook(bool Node::*flag, std::size_t Node::*count) {
+  if (!(this->*flag)) return;
+  this->*flag = false;
+  for (Node* n = this; n; n = n->parent_) --(n->*count);
+  if (tree_) tree_->structure_changed();
 }
 
 void Node::move_child(Node* child, int index) {

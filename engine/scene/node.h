@@ -103,9 +103,11 @@ class Node {
   // Called just before the node leaves the tree; children's calls come before their parent's.
   virtual void exit_tree() {}
   // Called every frame with the frame time scaled by the tree's time scale.
-  virtual void process(double /*delta*/) { has_process_ = false; }
+  virtual void process(double /*delta*/) { lose_hook(&Node::has_process_, &Node::process_hooks_); }
   // Called on every fixed physics step (1/60 s of game time).
-  virtual void physics_process(double /*delta*/) { has_physics_process_ = false; }
+  virtual void physics_process(double /*delta*/) {
+    lose_hook(&Node::has_physics_process_, &Node::physics_hooks_);
+  }
   // Called with input no control took, in reverse tree order; return true to stop it there.
   virtual bool unhandled_input(const InputEvent& /*event*/) { return false; }
 
@@ -117,6 +119,10 @@ class Node {
   friend class SceneTree;
 
   void attach_child(std::unique_ptr<Node> child);
+  // Adds a subtree's hook counts to this node and every node above it (negative to take them off).
+  void count_hooks_up(std::ptrdiff_t process, std::ptrdiff_t physics);
+  // The base hook ran: this kind has none, so the node and its ancestors count one hook fewer.
+  void lose_hook(bool Node::*flag, std::size_t Node::*count);
   void propagate_enter(SceneTree* tree);
   void propagate_ready();
   void propagate_exit();
@@ -134,6 +140,10 @@ class Node {
   // again for it, so the tree's walks cost nothing for the many nodes that only hold or draw.
   bool has_process_ = true;
   bool has_physics_process_ = true;
+  // How many nodes of this subtree (itself included) still have each hook, so the walks can pass
+  // over whole subtrees that only hold or draw.
+  std::size_t process_hooks_ = 1;
+  std::size_t physics_hooks_ = 1;
   std::shared_ptr<detail::NodeLife> life_;
 };
 

@@ -53,16 +53,20 @@ void SceneTree::step(double real_delta) {
 }
 
 template <class Visit>
-void SceneTree::walk(bool reverse, Visit&& visit) {
-  if (walk_dirty_) {
-    walk_dirty_ = false;
-    walk_.clear();
-    std::vector<Node*> stack{root_.get()};
+void SceneTree::walk(WalkList& list, const Hook& hook, bool reverse, Visit&& visit) {
+  if (list.dirty) {
+    list.dirty = false;
+    list.nodes.clear();
+    // Subtrees in which no node has the hook are passed over whole.
+    const auto below = [&hook](const Node* n) { return !hook.count || n->*hook.count > 0; };
+    std::vector<Node*>& stack = walk_stack_;
+    if (below(root_.get())) stack.push_back(root_.get());
     while (!stack.empty()) {
       Node* n = stack.back();
       stack.pop_back();
-      walk_.push_back(n);
-      for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
+      if (!hook.flag || n->*hook.flag) list.nodes.push_back(n);
+      for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it)
+        if (below(it->get())) stack.push_back(it->get());
     }
   }
   // Every node of the list is alive unless it left the tree meanwhile: nodes are destroyed only after
@@ -70,9 +74,10 @@ void SceneTree::walk(bool reverse, Visit&& visit) {
   // rebuilt at the start of a walk, never during one.
   walking_ = true;
   left_during_walk_.clear();
-  const std::size_t count = walk_.size();
+  const std::vector<Node*>& nodes = list.nodes;
+  const std::size_t count = nodes.size();
   for (std::size_t k = 0; k < count; ++k) {
-    Node* n = walk_[reverse ? count - 1 - k : k];
+    Node* n = nodes[reverse ? count - 1 - k : k];
     if (!left_during_walk_.empty() && left_during_walk_.count(n)) continue;
     if (!visit(n)) break;
   }
@@ -83,7 +88,7 @@ void SceneTree::walk(bool reverse, Visit&& visit) {
 void SceneTree::dispatch_input(const InputEvent& event) {
   if (gui_handler_ && gui_handler_(event)) return;
   bool handled = false;
-  walk(true, [&](Node* n) {
+  walk(input_walk_, {}, true, [&](Node* n) {
     handled = n->can_process() && n->unhandled_input(event);
     return !handled;
   });
@@ -108,7 +113,7 @@ void SceneTree::run_physics_step() {
   // is gone before anything else of the step can meet it.
   physics_step_started.emit();
   // While the tree runs, every node in it may process; only a pause needs each node's mode.
-  walk(false, [this](Node* n) {
+  walk(physics_walk_, {&Node::has_physics_process_, &Node::physics_hooks_}, false, [this](Node* n) {
     if (n->has_physics_process_ && (!paused_ || n->can_process())) n->physics_process(kPhysicsStep);
     return true;
   });
@@ -120,7 +125,7 @@ void SceneTree::run_physics_step() {
 }
 
 void SceneTree::run_process(double delta) {
-  walk(false, [this, delta](Node* n) {
+  walk(process_walk_, {&Node::has_process_, &Node::process_hooks_}, false, [this, delta](Node* n) {
     if (n->has_process_ && (!paused_ || n->can_process())) n->process(delta);
     return true;
   });

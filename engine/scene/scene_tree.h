@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -133,12 +134,23 @@ class SceneTree {
   void group_add(Node* node, std::string_view group);
   void group_remove(Node* node, std::string_view group);
   void queue_delete(Node* node);
-  void structure_changed() { walk_dirty_ = true; }
+  // The nodes a walk visits, in tree order, rebuilt at the start of a walk after structure changes.
+  struct WalkList {
+    std::vector<Node*> nodes;
+    bool dirty = true;
+  };
+  // A walk for one hook lists only the nodes that still have it; an empty one lists every node.
+  struct Hook {
+    bool Node::*flag = nullptr;
+    std::size_t Node::*count = nullptr;
+  };
+  void structure_changed() { input_walk_.dirty = process_walk_.dirty = physics_walk_.dirty = true; }
 
-  // Calls visit(node) on every node in tree order (or reverse), until it returns false. Nodes that leave
-  // the tree during the walk are skipped from then on; nodes added during it wait for the next walk.
+  // Calls visit(node) on the nodes of `list` in tree order (or reverse), until it returns false.
+  // Nodes that leave the tree during the walk are skipped from then on; nodes added during it wait
+  // for the next walk.
   template <class Visit>
-  void walk(bool reverse, Visit&& visit);
+  void walk(WalkList& list, const Hook& hook, bool reverse, Visit&& visit);
   void dispatch_input(const InputEvent& event);
   void run_physics(double real_delta);
   void run_physics_step();
@@ -154,8 +166,8 @@ class SceneTree {
   SceneRegistry scenes_;
   std::unique_ptr<Node> root_;
   GroupMap groups_;
-  std::vector<Node*> walk_;  // tree order, rebuilt after structure changes
-  bool walk_dirty_ = true;
+  WalkList input_walk_, process_walk_, physics_walk_;
+  std::vector<Node*> walk_stack_;
   bool walking_ = false;
   std::unordered_set<Node*> left_during_walk_;
   std::vector<InputEvent> input_queue_;
