@@ -134,17 +134,23 @@ void SceneTree::run_process(double delta) {
 void SceneTree::run_real_time_timers(double real_delta) { advance_timers(real_delta, true); }
 
 void SceneTree::advance_timers(double delta, bool real_time) {
-  const std::size_t count = timer_nodes_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Timer* t = timer_nodes_[i].get();
-    if (t && !t->is_stopped() && t->tree_ == this && t->real_time() == real_time && t->can_process()) t->advance(delta);
+  // Timers that join during the pass wait for the next one; a handler may start, stop or free any
+  // timer, so each one's place is looked up again after it ran.
+  const std::uint64_t joined_before = next_timer_order_;
+  for (auto it = running_timers_.begin(); it != running_timers_.end() && it->first < joined_before;) {
+    const std::uint64_t order = it->first;
+    Timer* t = it->second;
+    if (t->is_stopped()) {
+      it = running_timers_.erase(it);
+      continue;
+    }
+    if (t->real_time() == real_time && t->can_process()) t->advance(delta);
+    it = running_timers_.upper_bound(order);
   }
-  std::erase_if(timer_nodes_, [this](const NodeRef<Timer>& ref) {
-    Timer* t = ref.get();
-    if (t && t->tree_ == this) return false;
-    if (t && t->registered_with_ == this) t->registered_with_ = nullptr;
-    return true;
-  });
+  // A timer out of the tree at a pass has left it for good: coming back, it joins at the end.
+  for (const NodeRef<Timer>& ref : left_timers_)
+    if (Timer* t = ref.get(); t && t->tree_ != this && t->registered_with_ == this) t->registered_with_ = nullptr;
+  left_timers_.clear();
 
   std::size_t pending = tree_timers_.size();
   for (auto it = tree_timers_.begin(); pending > 0; ++it, --pending) {

@@ -172,7 +172,11 @@ class SceneTree {
   std::unordered_set<Node*> left_during_walk_;
   std::vector<InputEvent> input_queue_;
   std::function<bool(const InputEvent&)> gui_handler_;
-  std::vector<NodeRef<Timer>> timer_nodes_;
+  // The started timers of this tree by the order they joined it; a stopped one is dropped when a
+  // pass meets it. Timers that left go on counting as this tree's until the next pass.
+  std::map<std::uint64_t, Timer*> running_timers_;
+  std::uint64_t next_timer_order_ = 0;
+  std::vector<NodeRef<Timer>> left_timers_;
   std::list<std::unique_ptr<SceneTreeTimer>> tree_timers_;
   std::vector<NodeRef<Node>> free_queue_;
   double time_scale_ = 1;

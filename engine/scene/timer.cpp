@@ -14,17 +14,25 @@ void Timer::start(double seconds) {
   if (seconds > 0) wait_time_ = seconds;
   time_left_ = wait_time_;
   running_ = true;
+  if (tree() && registered_with_ == tree()) tree()->running_timers_.emplace(order_, this);
 }
 
 void Timer::engine_entered_tree() {
   if (registered_with_ != tree()) {
     registered_with_ = tree();
-    tree()->timer_nodes_.emplace_back(this);
+    order_ = tree()->next_timer_order_++;
   }
   if (autostart_ && !autostarted_) {
     autostarted_ = true;
     start();
   }
+  if (running_) tree()->running_timers_.emplace(order_, this);
+}
+
+void Timer::engine_exiting_tree() {
+  if (registered_with_ != tree()) return;
+  tree()->running_timers_.erase(order_);
+  tree()->left_timers_.emplace_back(this);
 }
 
 void Timer::advance(double delta) {

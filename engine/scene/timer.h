@@ -2,6 +2,8 @@
 // A countdown node: one-shot or repeating, on game time (counted in physics steps, so it follows the
 // time scale and fires at the step it ends in) or real time (counted per frame).
 
+#include <cstdint>
+
 #include "engine/scene/node.h"
 #include "engine/scene/signal.h"
 
@@ -33,6 +35,7 @@ class Timer : public Node {
 
  protected:
   void engine_entered_tree() override;
+  void engine_exiting_tree() override;
 
  private:
   friend class SceneTree;
@@ -47,7 +50,9 @@ class Timer : public Node {
   bool real_time_ = false;
   bool running_ = false;
   bool autostarted_ = false;
+  // The tree that counts this timer, and the place it joined it in: timers advance in that order.
   SceneTree* registered_with_ = nullptr;
+  std::uint64_t order_ = 0;
 };
 
 }  // namespace engine

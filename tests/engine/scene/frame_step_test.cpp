@@ -3,6 +3,9 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
@@ -136,6 +139,95 @@ TEST(FrameStep, TimerHandlersMayStopRestartOrFreeTheTimer) {
   EXPECT_EQ(frees, 1);
   tree.step(0.1);
   EXPECT_EQ(stops + restarts + frees, 3);
+}
+
+TEST(FrameStep, TimersRunInTheOrderTheyJoinedTheTree) {
+  // Each timer lasts one step, so a timer started before its turn in a step's pass fires in it.
+  struct Case {
+    const char* name;
+    bool first_starts_second;  // else the second starts the first
+    std::vector<std::string> after_one_step, after_two_steps;
+  };
+  const Case cases[] = {
+      {"a later timer started by an earlier one fires in the same pass", true, {"First", "Second"}, {"First", "Second"}},
+      {"an earlier timer started by a later one waits for the next pass", false, {"Second"}, {"Second", "First"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneTree tree;
+    HookLog fired;
+    auto* first = tree.root()->add_child_new<Timer>("First", kFrame, true);
+    auto* second = tree.root()->add_child_new<Timer>("Second", kFrame, true);
+    first->timeout.connect([&] {
+      fired.push_back("First");
+      if (c.first_starts_second) second->start();
+    });
+    second->timeout.connect([&] {
+      fired.push_back("Second");
+      if (!c.first_starts_second) first->start();
+    });
+    (c.first_starts_second ? first : second)->start();
+    tree.step(kFrame);
+    EXPECT_EQ(fired, c.after_one_step);
+    tree.step(kFrame);
+    EXPECT_EQ(fired, c.after_two_steps);
+  }
+}
+
+TEST(FrameStep, TimerKeepsItsPlaceWhenPutBackBeforeAPassAndGoesLastWhenOutDuringOne) {
+  SceneTree tree;
+  HookLog fired;
+  Timer* timers[2];
+  for (int i = 0; i < 2; ++i) {
+    timers[i] = tree.root()->add_child_new<Timer>(i == 0 ? "First" : "Second", kFrame, true);
+    timers[i]->timeout.connect([&fired, i] { fired.push_back(i == 0 ? "First" : "Second"); });
+  }
+  const auto start_both_and_step = [&] {
+    fired.clear();
+    for (Timer* t : timers) t->start();
+    tree.step(kFrame);
+    return fired;
+  };
+  tree.root()->add_child(tree.root()->remove_child(timers[0]));  // out and back before any pass
+  EXPECT_EQ(start_both_and_step(), (HookLog{"First", "Second"}));
+
+  std::unique_ptr<Node> out = tree.root()->remove_child(timers[0]);
+  tree.step(kFrame);
+  tree.root()->add_child(std::move(out));
+  EXPECT_EQ(start_both_and_step(), (HookLog{"Second", "First"}));
+}
+
+TEST(FrameStep, HooksRunInTreeOrderWhereverTheNodesMoveAmongNodesWithoutHooks) {
+  SceneTree tree;
+  HookLog order;
+  const auto probe = [&](Node& parent, const char* name) {
+    Probe* p = parent.add_child_new<Probe>(name, nullptr);
+    p->on_physics = [&order, name](double) { order.push_back(std::string("physics ") + name); };
+    p->on_process = [&order, name](double) { order.push_back(std::string("process ") + name); };
+    return p;
+  };
+  const auto step = [&] {
+    order.clear();
+    tree.step(kFrame);
+    return order;
+  };
+  Node* holder = tree.root()->add_child_new<Node>("Holder");
+  Node* inner = holder->add_child_new<Node>("Inner");
+  Probe* deep = probe(*inner, "Deep");
+  Probe* last = probe(*tree.root(), "Last");
+  EXPECT_EQ(step(), (HookLog{"physics Deep", "physics Last", "process Deep", "process Last"}));
+  step();  // the plain nodes have shown they have no hooks
+
+  probe(*inner, "Later");
+  EXPECT_EQ(step(), (HookLog{"physics Deep", "physics Later", "physics Last", "process Deep", "process Later",
+                             "process Last"}));
+  last->add_child(holder->remove_child(inner));
+  EXPECT_EQ(step(), (HookLog{"physics Last", "physics Deep", "physics Later", "process Last", "process Deep",
+                             "process Later"}));
+  inner->remove_child(deep);
+  last->queue_free();  // goes after the physics hooks, with all below it
+  EXPECT_EQ(step(), (HookLog{"physics Last", "physics Later"}));
+  EXPECT_EQ(step(), HookLog{});
 }
 
 TEST(FrameStep, PausedTimersFollowTheirProcessModeAndTreeTimersTheirFlag) {
