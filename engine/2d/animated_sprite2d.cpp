@@ -7,8 +7,9 @@
 namespace engine {
 
 const SpriteAnimation& AnimatedSprite2D::current() const {
-  static const SpriteFrames kNone;
-  return (frames_ ? *frames_ : kNone).get(animation_);
+  static const SpriteAnimation kUndescribed;
+  if (!clip_ && frames_) clip_ = frames_->find(animation_);
+  return clip_ ? *clip_ : kUndescribed;
 }
 
 void AnimatedSprite2D::play(std::string_view name) {
@@ -22,6 +23,7 @@ void AnimatedSprite2D::play(std::string_view name) {
 void AnimatedSprite2D::set_animation(std::string_view name) {
   if (name == animation_) return;
   animation_ = std::string(name);
+  clip_ = nullptr;
   frame_ = 0;
   frame_progress_ = 0;
 }
@@ -47,10 +49,9 @@ void AnimatedSprite2D::physics_process(double delta) {
 
 void AnimatedSprite2D::advance(double delta) {
   if (!playing_) return;
-  NodeRef<AnimatedSprite2D> self(this);
   frame_progress_ += delta * current().fps * speed_scale;
   // Sums of step fractions fall a hair short of a whole frame; that much still ends the frame.
-  while (self && playing_ && frame_progress_ >= 1 - 1e-9) {
+  while (playing_ && frame_progress_ >= 1 - 1e-9) {
     const SpriteAnimation& clip = current();
     frame_progress_ -= 1;
     if (frame_ + 1 < clip.frame_count) {
@@ -64,7 +65,9 @@ void AnimatedSprite2D::advance(double delta) {
       frame_progress_ = 0;
     }
     // A handler may switch animation, stop, or free the sprite; the loop looks again.
+    NodeRef<AnimatedSprite2D> self(this);
     animation_finished.emit();
+    if (!self) return;
   }
 }
 

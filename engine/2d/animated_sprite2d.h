@@ -29,7 +29,10 @@ class AnimatedSprite2D : public Node2D {
   // its handlers do, comes at the same game time at every time scale.
   bool physics_steps = false;
 
-  void set_frames(std::shared_ptr<const SpriteFrames> frames) { frames_ = std::move(frames); }
+  void set_frames(std::shared_ptr<const SpriteFrames> frames) {
+    frames_ = std::move(frames);
+    clip_ = nullptr;
+  }
   const SpriteFrames* frames() const { return frames_.get(); }
 
   // Plays `name` from its first frame, or carries on with it if it is already the current animation and
@@ -64,6 +67,8 @@ class AnimatedSprite2D : public Node2D {
 
   std::shared_ptr<const SpriteFrames> frames_;
   std::string animation_ = "default";
+  // The current animation's description, once it is found: looked up again after a change of name or frames.
+  mutable const SpriteAnimation* clip_ = nullptr;
   int frame_ = 0;
   double frame_progress_ = 0;  // fraction of the current frame already shown
   bool playing_ = false;

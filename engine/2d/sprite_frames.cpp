@@ -12,8 +12,13 @@ void SpriteFrames::add(std::string name, SpriteAnimation animation) {
 
 const SpriteAnimation& SpriteFrames::get(std::string_view name) const {
   static const SpriteAnimation kUndescribed;
+  const SpriteAnimation* found = find(name);
+  return found ? *found : kUndescribed;
+}
+
+const SpriteAnimation* SpriteFrames::find(std::string_view name) const {
   auto it = animations_.find(name);
-  return it == animations_.end() ? kUndescribed : it->second;
+  return it == animations_.end() ? nullptr : &it->second;
 }
 
 std::string SpriteFrames::texture(std::string_view name, int frame) const {

@@ -22,6 +22,8 @@ class SpriteFrames {
   bool has(std::string_view name) const { return animations_.find(name) != animations_.end(); }
   // An animation that was never described reads as one looping frame.
   const SpriteAnimation& get(std::string_view name) const;
+  // The described animation, or nullptr; it stays at its address while these frames live.
+  const SpriteAnimation* find(std::string_view name) const;
   // The frame's art path, or "" when the animation names no files.
   std::string texture(std::string_view name, int frame) const;
 

@@ -98,6 +98,21 @@ TEST_F(AnimatedFixture, SwitchingAnimationRewindsAndUndescribedOnesLoopOnOneFram
   EXPECT_TRUE(sprite->is_playing());
 }
 
+TEST_F(AnimatedFixture, ThePlayingAnimationFollowsItsDescriptionAndTheSpritesFrames) {
+  sprite->play("jump");
+  EXPECT_EQ(sprite->frame_count(), 1) << "undescribed";
+  frames->add("jump", {5, 10, true, {}});
+  EXPECT_EQ(sprite->frame_count(), 5) << "described later";
+  frames->add("jump", {6, 10, true, {}});
+  EXPECT_EQ(sprite->frame_count(), 6) << "described again";
+  auto others = std::make_shared<SpriteFrames>();
+  others->add("jump", {2, 10, false, {}});
+  sprite->set_frames(others);
+  EXPECT_EQ(sprite->frame_count(), 2);
+  sprite->play("walk");
+  EXPECT_EQ(sprite->frame_count(), 1) << "not among the new frames";
+}
+
 TEST_F(AnimatedFixture, FinishedHandlerMayFreeTheSprite) {
   NodeRef<AnimatedSprite2D> ref(sprite);
   sprite->animation_finished.connect(sprite, [this] { sprite->queue_free(); });
