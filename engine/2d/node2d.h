@@ -54,6 +54,8 @@ class Node2D : public Node {
   const Transform2D& global_transform(const PlacingPass& pass) const;
 
  protected:
+  // The global transform this node's own is placed in: global_position() is its xform(position).
+  Transform2D parent_transform() const;
   // Subclasses that override these call them first.
   void engine_entered_tree() override;
   void engine_exiting_tree() override;
@@ -65,7 +67,6 @@ class Node2D : public Node {
     const CanvasParent* canvas = nullptr;
   };
   Placer placer() const;
-  Transform2D parent_transform() const;
 
   // Looked up once while in the tree: a node's ancestors only change by leaving the tree.
   Placer placer_in_tree_;

@@ -113,7 +113,7 @@ void Tower::build_scene() {
   shadow_->hide();
 }
 
-Global& Tower::state() const { return global(*tree()); }
+Global& Tower::state() const { return global_of_(*tree()); }
 
 // ---- Start-up ------------------------------------------------------------------------------------
 

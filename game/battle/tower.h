@@ -15,6 +15,7 @@
 #include "game/battle/tower_shot.h"
 #include "game/numbers/number.h"
 #include "game/state/records.h"
+#include "game/state/singletons.h"
 
 namespace engine {
 class AnimatedSprite2D;
@@ -103,6 +104,7 @@ class Tower : public engine::Area2D {
   void fire();
   void cast_skill(const std::string& skill);
   Global& state() const;
+  mutable GlobalOf global_of_;
 
   engine::AnimatedSprite2D* sprite_ = nullptr;
   engine::AnimationPlayer* player_ = nullptr;

@@ -154,7 +154,7 @@ void Unit::build_scene() {
 
 engine::Timer* Unit::timer(std::string_view name) const { return get_node<engine::Timer>(name); }
 
-Global& Unit::state() const { return global(*tree()); }
+Global& Unit::state() const { return global_of_(*tree()); }
 
 // ---- Start-up ------------------------------------------------------------------------------------
 
@@ -408,10 +408,12 @@ void Unit::physics_process(double delta) {
   health_bar_bg_->visible = health_bar_->visible = texture_back_->visible = !full;
   if (health > max_health) health = max_health;
 
-  const double from_x = global_position().x;
+  // The path does not move while the creep walks it: its placing serves before and after the step.
+  const engine::Transform2D path_placing = parent_transform();
+  const double from_x = path_placing.xform(position).x;
   set_offset(offset() + speed.real() * delta);
   if (health > 0) health_bar_->value = health_percent(health, max_health);
-  sprite_->flip_h = !(global_position().x > from_x);
+  sprite_->flip_h = !(path_placing.xform(position).x > from_x);
   // A path that runs past every end area: the creep still leaves, counted, a moment later.
   if (at_end() && timer("Die")->is_stopped()) timer("Die")->start();
 }

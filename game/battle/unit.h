@@ -20,6 +20,7 @@
 #include "game/data/equipment_record.h"
 #include "game/data/rune_record.h"
 #include "game/numbers/number.h"
+#include "game/state/singletons.h"
 
 namespace engine {
 class AnimatedSprite2D;
@@ -217,6 +218,7 @@ class Unit : public engine::PathFollow2D {
   void sprite_animation_finished();
   void apply_speed_rules();
   Global& state() const;
+  mutable GlobalOf global_of_;
 
   engine::Area2D* unit_area_ = nullptr;
   engine::AnimatedSprite2D* sprite_ = nullptr;

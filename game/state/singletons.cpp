@@ -60,6 +60,14 @@ Save& save(const engine::SceneTree& tree) { return singleton<Save>(tree, kSave);
 Quests& quests(const engine::SceneTree& tree) { return singleton<Quests>(tree, kQuests); }
 ChromasData& chromas_data(const engine::SceneTree& tree) { return singleton<ChromasData>(tree, kChromasData); }
 
+Global& GlobalOf::operator()(const engine::SceneTree& tree) {
+  if (tree_ != &tree) {
+    global_ = &global(tree);
+    tree_ = &tree;
+  }
+  return *global_;
+}
+
 Global* find_global(const engine::SceneTree* tree) { return find<Global>(tree, kGlobal); }
 Utils* find_utils(const engine::SceneTree* tree) { return find<Utils>(tree, kUtils); }
 Save* find_save(const engine::SceneTree* tree) { return find<Save>(tree, kSave); }

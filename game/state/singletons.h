@@ -27,6 +27,17 @@ Save& save(const engine::SceneTree& tree);
 Quests& quests(const engine::SceneTree& tree);
 ChromasData& chromas_data(const engine::SceneTree& tree);
 
+// A hot actor's hold on its tree's Global (the creeps and towers ask every physics step): looked
+// up once, and again only in another tree.
+class GlobalOf {
+ public:
+  Global& operator()(const engine::SceneTree& tree);
+
+ private:
+  const engine::SceneTree* tree_ = nullptr;
+  Global* global_ = nullptr;
+};
+
 // The same singletons for a node that may be outside a tree: nullptr when `tree` is null or lacks it.
 Global* find_global(const engine::SceneTree* tree);
 Utils* find_utils(const engine::SceneTree* tree);
