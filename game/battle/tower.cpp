@@ -321,7 +321,8 @@ Unit* Tower::nearest_creep() const {
 }
 
 void Tower::aim_and_fire() {
-  const engine::Vector2 to_target = target->global_position() - gun_->global_position();
+  // The gun turns about its own position, placed by the tower's transform.
+  const engine::Vector2 to_target = target->global_position() - to_global(gun_->position);
   gun_->rotation = std::atan2(to_target.y, to_target.x) + std::numbers::pi / 2;
   if (can_shoot && !time_glass && !state().player_dungeon.victory) fire();
 }
