@@ -240,30 +240,39 @@ void AreaWorld::sweep() {
   // each other are never paired.
   open_watching_.clear();
   open_seen_.clear();
-  // Spans that closed drop out of the open lists in place, so the lists stay in sweep order and an
-  // area meets its partners in the same order from one step to the next while their order holds.
-  auto try_open = [this](std::vector<Open>& open, const Span& s, bool s_first) {
-    std::size_t kept = 0;
-    for (std::size_t k = 0; k < open.size(); ++k) {
-      const Open& o = open[k];
-      if (o.hi < s.lo) continue;
-      if (kept != k) open[kept] = o;  // most steps close few spans: no copy until one has
-      ++kept;
-      const bool interest = s_first ? (s.mask & o.layer) != 0 : ((o.mask & s.layer) | (s.mask & o.layer)) != 0;
-      if (interest && o.cross_lo <= s.cross_hi && s.cross_lo <= o.cross_hi) {
-        if (s_first)
-          test_pair(s, spans_[o.span]);
-        else
-          test_pair(spans_[o.span], s);
-      }
-    }
-    open.resize(kept);
-  };
   for (std::uint32_t k = 0; k < spans_.size(); ++k) {
     const Span& s = spans_[k];
-    try_open(open_watching_, s, false);
-    if (s.mask) try_open(open_seen_, s, true);
+    meet_open<false>(open_watching_, s);
+    if (s.mask) meet_open<true>(open_seen_, s);
     (s.mask ? open_watching_ : open_seen_).push_back({s.hi, s.cross_lo, s.cross_hi, s.layer, s.mask, k});
+  }
+}
+
+template <bool kNewWatches>
+void AreaWorld::meet_open(std::vector<Open>& open, const Span& s) {
+  // The open spans are read in one pass that calls nothing, and the pairs it found are tried after
+  // it, so the pass stays a tight loop whatever the pair tests do.
+  const std::size_t n = open.size();
+  if (candidates_.size() < n) candidates_.resize(n);
+  std::uint32_t* found = candidates_.data();
+  std::size_t count = 0, closed = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    const Open& o = open[k];
+    const bool ended = o.hi < s.lo;
+    const bool interest = kNewWatches ? (s.mask & o.layer) != 0 : ((o.mask & s.layer) | (s.mask & o.layer)) != 0;
+    const bool crosses = o.cross_lo <= s.cross_hi && s.cross_lo <= o.cross_hi;
+    if (ended) ++closed;
+    else if (interest && crosses) found[count++] = o.span;
+  }
+  // Spans that closed stay until they are a good part of the list, then drop out in place: the list
+  // keeps sweep order, so an area meets its partners in the same order from one step to the next
+  // while their order holds.
+  if (closed * 4 > n) std::erase_if(open, [&s](const Open& o) { return o.hi < s.lo; });
+  for (std::size_t k = 0; k < count; ++k) {
+    if (kNewWatches)
+      test_pair(s, spans_[found[k]]);
+    else
+      test_pair(spans_[found[k]], s);
   }
 }
 
@@ -280,6 +289,9 @@ void AreaWorld::test_pair(const Span& a, const Span& b) {
     if (!at_end) {
       const Vector2 rel = a.moved - b.moved;
       if (rel == Vector2{}) return;
+      // The way's length is at most |x| + |y|: most pairs are told apart by that, without a root.
+      const double far = reach + std::abs(rel.x) + std::abs(rel.y);
+      if (d.x * d.x + d.y * d.y >= far * far) return;
       const double apart = reach + std::sqrt(rel.x * rel.x + rel.y * rel.y);
       if (d.x * d.x + d.y * d.y >= apart * apart) return;
       if (!shapes_met(shapes_[first_shape_[i]], a.moved, shapes_[first_shape_[j]], b.moved)) return;

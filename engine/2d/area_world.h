@@ -77,6 +77,10 @@ class AreaWorld {
   void place_bodies();
   void sort_sweep_order();
   void sweep();
+  // Tries `s` against the earlier spans still open in `open`; `kNewWatches` when `open` holds spans
+  // that may only be seen.
+  template <bool kNewWatches>
+  void meet_open(std::vector<Open>& open, const Span& s);
   void test_pair(const Span& a, const Span& b);
   // Whether bodies of several shapes, or of shapes other than circles, met in this step.
   bool shapes_meet(std::uint32_t i, std::uint32_t j, bool& at_end) const;
@@ -105,7 +109,8 @@ class AreaWorld {
   std::vector<std::uint32_t> order_;  // slots by their low end on the axis, kept from the last step
   std::vector<double> order_key_;
   std::vector<Span> spans_;  // in that order
-  std::vector<Open> open_watching_, open_seen_;  // earlier spans still open during the sweep
+  std::vector<Open> open_watching_, open_seen_;  // earlier spans, most still open during the sweep
+  std::vector<std::uint32_t> candidates_;        // the open spans one span's pass found it may meet
   std::vector<Event> events_;
 };
 
