@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
+#include <tuple>
 #include <system_error>
 
 #include "engine/core/value_file.h"
@@ -178,31 +179,32 @@ std::optional<std::pair<std::int64_t, std::int64_t>> copy_order(std::string_view
 
 }  // namespace
 
-std::vector<std::string> Storage::broken_copies(std::string_view name) const {
+std::vector<Storage::KeptCopy> Storage::broken_copies(std::string_view name) const {
   const std::string prefix = std::string(name) + ".broken-";
-  std::vector<std::pair<std::pair<std::int64_t, std::int64_t>, std::string>> found;
+  std::vector<KeptCopy> found;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
     std::string file = entry.path().filename().string();
-    if (auto order = copy_order(file, prefix)) found.emplace_back(*order, std::move(file));
+    if (auto order = copy_order(file, prefix)) found.push_back({order->first, order->second, std::move(file)});
   }
-  std::sort(found.begin(), found.end());
-  std::vector<std::string> copies;
-  for (auto& [order, file] : found) copies.push_back(std::move(file));
-  return copies;
+  std::sort(found.begin(), found.end(), [](const KeptCopy& a, const KeptCopy& b) {
+    return std::tie(a.stamp, a.number, a.file) < std::tie(b.stamp, b.number, b.file);
+  });
+  return found;
 }
 
 std::optional<std::string> Storage::keep_aside(std::string_view name, std::int64_t stamp) {
   if (!exists(name)) return std::nullopt;
-  std::vector<std::string> copies = broken_copies(name);
+  std::vector<KeptCopy> copies = broken_copies(name);
   std::error_code error;
-  if (!copies.empty() && std::filesystem::equivalent(path_of(name), path_of(copies.back()), error)) return copies.back();
+  if (!copies.empty() && std::filesystem::equivalent(path_of(name), path_of(copies.back().file), error))
+    return copies.back().file;
   // A copy made in the same second as kept ones is numbered after the newest of them, so that
   // pruning by name order drops the oldest.
   const std::string base = std::string(name) + ".broken-" + std::to_string(stamp);
   std::int64_t n = 0;
-  for (const std::string& copy : copies)
-    if (auto order = copy_order(copy, std::string(name) + ".broken-"); order && order->first == stamp) n = order->second + 1;
+  for (const KeptCopy& copy : copies)
+    if (copy.stamp == stamp) n = copy.number + 1;
   std::string target = n == 0 ? base : base + "-" + std::to_string(n);
   while (std::filesystem::exists(path_of(target), error)) target = base + "-" + std::to_string(++n);
   // A link costs nothing and also keeps a file this process cannot read; a copy serves where the
@@ -213,7 +215,7 @@ std::optional<std::string> Storage::keep_aside(std::string_view name, std::int64
   }
   ops_->sync_folder(folder_);
   copies = broken_copies(name);
-  for (std::size_t i = 0; i + kBrokenCopiesKept < copies.size(); ++i) ops_->remove(path_of(copies[i]));
+  for (std::size_t i = 0; i + kBrokenCopiesKept < copies.size(); ++i) ops_->remove(path_of(copies[i].file));
   return target;
 }
 

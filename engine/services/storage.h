@@ -85,8 +85,13 @@ class Storage {
  private:
   std::filesystem::path path_of(std::string_view name) const { return folder_ / std::string(name); }
   bool ensure_folder() const;
+  // A kept copy of a file, "<name>.broken-<stamp>" or "<name>.broken-<stamp>-<number>".
+  struct KeptCopy {
+    std::int64_t stamp, number;
+    std::string file;
+  };
   // The kept copies of `name`, oldest first.
-  std::vector<std::string> broken_copies(std::string_view name) const;
+  std::vector<KeptCopy> broken_copies(std::string_view name) const;
   void remove_stale_temporaries();
 
   std::filesystem::path folder_;
