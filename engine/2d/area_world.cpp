@@ -15,6 +15,8 @@ namespace {
 constexpr std::uint64_t kOutOfSync = UINT64_MAX;
 // Marks a partner met only on the way: the two did not overlap where the step left them.
 constexpr std::uint32_t kOnTheWay = 1u << 31;
+// Marks an event that begins an overlap: entries sort after an area's exits.
+constexpr std::uint64_t kEntry = std::uint64_t{1} << 63;
 
 // More new bodies than this are sorted outright; fewer are sifted into the order kept from last step.
 constexpr std::size_t kSiftLimit = 32;
@@ -88,6 +90,7 @@ void AreaWorld::remove(Area2D* area) {
   if (area->world_slot_ >= 0 && slot < bodies_.size() && bodies_[slot].area == area) {
     bodies_[slot].area = nullptr;
     released_slots_.push_back(static_cast<std::uint32_t>(slot));
+    if (announcing_) left_.push_back({static_cast<std::uint32_t>(slot), area});
   }
 
   // Both sides of every overlap end before any handler runs; handlers may free further areas.
@@ -110,9 +113,11 @@ void AreaWorld::remove(Area2D* area) {
     if (Area2D* other = ref.get(); other && self) area->area_exited.emit(other);
 }
 
-bool AreaWorld::still_joined(const Area2D* area, std::uint64_t joined) const {
-  const auto slot = static_cast<std::size_t>(area->world_slot_);
-  return area->world_slot_ >= 0 && slot < bodies_.size() && bodies_[slot].area == area && bodies_[slot].joined == joined;
+Area2D* AreaWorld::seen_in(std::uint32_t slot) const {
+  if (Area2D* area = bodies_[slot].area) return area;
+  for (const Left& left : left_)
+    if (left.slot == slot) return left.area.get();
+  return nullptr;
 }
 
 void AreaWorld::place_newcomers() {
@@ -347,21 +352,19 @@ void AreaWorld::collect_changes() {
       if ((met & kOnTheWay) && was) continue;
       now_mark_[j] = mark_;
       if (was) ++held;
-      else events_.push_back({area, bodies_[j].area, bodies_[i].joined, bodies_[j].joined, bodies_[j].joined, true});
+      else events_.push_back({bodies_[i].joined, kEntry | bodies_[j].joined, static_cast<std::uint32_t>(i), j});
     }
     if (held != before.size())  // some overlap ended
       for (std::size_t k = 0; k < before.size(); ++k)
         if (now_mark_[before[k]] != mark_)
-          events_.push_back({area, area->overlapping_[k], bodies_[i].joined, bodies_[before[k]].joined, k, false});
+          events_.push_back({bodies_[i].joined, k, static_cast<std::uint32_t>(i), before[k]});
     last.swap(now);
     now.clear();
     in_sync_[i] = events_.size() == events_before ? area->overlap_changes_ : kOutOfSync;
   }
   // Per area in joining order; exits in the order their overlaps began, then entries in joining order.
   std::sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) {
-    if (a.area_joined != b.area_joined) return a.area_joined < b.area_joined;
-    if (a.entered != b.entered) return b.entered;
-    return a.rank < b.rank;
+    return a.area_joined != b.area_joined ? a.area_joined < b.area_joined : a.order < b.order;
   });
 }
 
@@ -371,28 +374,32 @@ void AreaWorld::announce() {
   // for freeing takes part in no new overlap.
   // An area's exits go out in the order of its list, so each is found where the last one was, less
   // the ones already gone.
-  const Area2D* exits_of = nullptr;
+  announcing_ = true;
+  std::uint32_t exits_of = UINT32_MAX;
   std::size_t gone = 0;
   for (const Event& e : events_) {
-    Area2D* area = e.area.get();
-    Area2D* other = e.other.get();
-    if (!area || !area->is_inside_tree() || !other) continue;
     // Only leaving the world ends an overlap outside this loop, and an area that comes back joins
-    // anew: so an overlap found at the check still holds while both keep the join they had then. Each
-    // pair has one event, so an entry finds its pair not yet linked.
-    if (e.entered) {
-      if (!other->is_inside_tree()) continue;
+    // anew: so an overlap found at the check still holds while both are in the slots they had then.
+    // Each pair has one event, so an entry finds its pair not yet linked.
+    if (e.order & kEntry) {
+      Area2D* area = seen_in(e.area);
+      Area2D* other = seen_in(e.other);
+      if (!area || !other || !area->is_inside_tree() || !other->is_inside_tree()) continue;
       if (area->is_leaving_tree() || other->is_leaving_tree()) continue;
       link(area, other);
       area->area_entered.emit(other);
     } else {
-      if (!still_joined(area, e.area_joined) || !still_joined(other, e.other_joined)) continue;
-      gone = exits_of == area ? gone + 1 : 0;
-      exits_of = area;
-      unlink(area, other, e.rank >= gone ? e.rank - gone : 0);
+      Area2D* area = bodies_[e.area].area;
+      Area2D* other = bodies_[e.other].area;
+      if (!area || !other) continue;
+      gone = exits_of == e.area ? gone + 1 : 0;
+      exits_of = e.area;
+      unlink(area, other, e.order >= gone ? e.order - gone : 0);
       area->area_exited.emit(other);
     }
   }
+  announcing_ = false;
+  left_.clear();
   events_.clear();
 }
 

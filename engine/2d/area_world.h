@@ -58,12 +58,17 @@ class AreaWorld {
     std::uint32_t layer, mask;
     std::uint32_t span;
   };
+  // An overlap that begins or ends, between two slots: a slot freed during a step is taken again only
+  // after the next check, so its area is the one the check saw, or none once that one has left.
   struct Event {
+    std::uint64_t area_joined;
+    std::uint64_t order;  // entries: kEntry and when the other joined; exits: place in the area's list
+    std::uint32_t area, other;
+  };
+  // An area that left the world while the check's signals went out: it may still be alive, and back.
+  struct Left {
+    std::uint32_t slot;
     NodeRef<Area2D> area;
-    NodeRef<Area2D> other;
-    std::uint64_t area_joined, other_joined;
-    std::uint64_t rank;  // exits: place in the area's list; entries: when the other joined
-    bool entered;
   };
 
   // `area` starts or stops holding `other` among its overlaps.
@@ -71,7 +76,8 @@ class AreaWorld {
   // `hint` is where `other` likely stands in the area's list.
   static void unlink(Area2D* area, Area2D* other, std::size_t hint = 0);
   // Whether the area is in this world still with the join it had.
-  bool still_joined(const Area2D* area, std::uint64_t joined) const;
+  // The area the check saw in `slot`, if it is still alive.
+  Area2D* seen_in(std::uint32_t slot) const;
 
   void release_slots();
   void place_bodies();
@@ -112,6 +118,8 @@ class AreaWorld {
   std::vector<Open> open_watching_, open_seen_;  // earlier spans, most still open during the sweep
   std::vector<std::uint32_t> candidates_;        // the open spans one span's pass found it may meet
   std::vector<Event> events_;
+  bool announcing_ = false;
+  std::vector<Left> left_;  // while announcing
 };
 
 }  // namespace engine

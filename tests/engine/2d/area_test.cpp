@@ -245,6 +245,21 @@ TEST_F(AreaFixture, HandlerFreeingOrRemovingAreasMidCheckIsSafe) {
   EXPECT_EQ(static_cast<Area2D*>(removed.get())->get_overlapping_areas().size(), 0u);
 }
 
+TEST_F(AreaFixture, AreaTakenOutAndPutBackMidCheckKeepsTheCheckEntries) {
+  Area2D* a = circle("A", {0, 0}, 10);
+  circle("B", {5, 0}, 10);
+  Area2D* c = circle("C", {-5, 0}, 10);
+  bool moved = false;
+  a->area_entered.connect(a, [&](Area2D*) {
+    if (moved) return;
+    moved = true;
+    tree.root()->add_child(tree.root()->remove_child(c));
+  });
+  tree.step(kFrame);
+  EXPECT_THAT(events, ElementsAre("A+B", "A+C", "B+A", "B+C", "C+A", "C+B"));
+  EXPECT_THAT(c->get_overlapping_areas(), ElementsAre(a, tree.root()->get_child(1)));
+}
+
 TEST_F(AreaFixture, ShapesFollowParentTransformAndDisabledShapesCountForNothing) {
   auto* holder = tree.root()->add_child_new<Node2D>("Holder");
   holder->position = {100, 100};
