@@ -46,7 +46,9 @@ class Area2D : public Node2D {
 
   std::vector<Area2D*> overlapping_;         // as announced, in the order the overlaps began
   std::vector<std::uint32_t> overlap_slots_;  // their world slots, side by side with overlapping_
-  std::vector<Area2D*> seen_by_;             // the areas whose overlapping_ holds this one
+  std::vector<std::uint32_t> overlap_seen_at_;  // where this area stands in each one's seen_by_
+  std::vector<Area2D*> seen_by_;             // the areas whose overlapping_ holds this one; null where free
+  std::vector<std::uint32_t> seen_by_free_;  // the free places in seen_by_
   std::uint64_t overlap_changes_ = 0;         // counts changes to overlapping_
   std::vector<const CollisionShape2D*> shapes_;  // the shape children in the tree
   int world_slot_ = -1;                          // its slot in the world while it is in one

@@ -46,7 +46,19 @@ void AreaWorld::link(Area2D* area, Area2D* other) {
   ++area->overlap_changes_;
   area->overlapping_.push_back(other);
   area->overlap_slots_.push_back(static_cast<std::uint32_t>(other->world_slot_));
-  other->seen_by_.push_back(area);
+  // The area takes a free place among the other's watchers, and notes it, so that the overlap ends
+  // without a search through the watchers (a tower has hundreds).
+  auto& free = other->seen_by_free_;
+  std::uint32_t at;
+  if (free.empty()) {
+    at = static_cast<std::uint32_t>(other->seen_by_.size());
+    other->seen_by_.push_back(area);
+  } else {
+    at = free.back();
+    free.pop_back();
+    other->seen_by_[at] = area;
+  }
+  area->overlap_seen_at_.push_back(at);
 }
 
 void AreaWorld::unlink(Area2D* area, Area2D* other, std::size_t hint) {
@@ -57,15 +69,14 @@ void AreaWorld::unlink(Area2D* area, Area2D* other, std::size_t hint) {
   const auto slot = static_cast<std::uint32_t>(other->world_slot_);
   auto it = hint < slots.size() && slots[hint] == slot ? slots.begin() + static_cast<std::ptrdiff_t>(hint)
                                                        : std::find(slots.begin(), slots.end(), slot);
-  if (it != slots.end()) {
-    area->overlapping_.erase(area->overlapping_.begin() + (it - slots.begin()));
-    slots.erase(it);
-  }
-  auto& seen = other->seen_by_;
-  if (auto it = std::find(seen.begin(), seen.end(), area); it != seen.end()) {
-    *it = seen.back();
-    seen.pop_back();
-  }
+  if (it == slots.end()) return;
+  const auto k = it - slots.begin();
+  const std::uint32_t at = area->overlap_seen_at_[static_cast<std::size_t>(k)];
+  other->seen_by_[at] = nullptr;
+  other->seen_by_free_.push_back(at);
+  area->overlapping_.erase(area->overlapping_.begin() + k);
+  area->overlap_seen_at_.erase(area->overlap_seen_at_.begin() + k);
+  slots.erase(it);
 }
 
 void AreaWorld::add(Area2D* area) {
@@ -94,7 +105,9 @@ void AreaWorld::remove(Area2D* area) {
   }
 
   // Both sides of every overlap end before any handler runs; handlers may free further areas.
-  std::vector<Area2D*> watchers = area->seen_by_;
+  std::vector<Area2D*> watchers;
+  for (Area2D* watcher : area->seen_by_)
+    if (watcher) watchers.push_back(watcher);
   std::sort(watchers.begin(), watchers.end(), [this](const Area2D* a, const Area2D* b) {
     return bodies_[static_cast<std::size_t>(a->world_slot_)].joined <
            bodies_[static_cast<std::size_t>(b->world_slot_)].joined;
@@ -102,6 +115,8 @@ void AreaWorld::remove(Area2D* area) {
   for (Area2D* other : watchers) unlink(other, area);
   const std::vector<Area2D*> own = area->overlapping_;
   for (Area2D* other : own) unlink(area, other);
+  area->seen_by_.clear();
+  area->seen_by_free_.clear();
   area->world_slot_ = -1;
 
   const std::vector<NodeRef<Area2D>> watcher_refs(watchers.begin(), watchers.end());
