@@ -1,6 +1,7 @@
 #include "engine/2d/node2d.h"
 
 #include <atomic>
+#include <cstring>
 
 #include "engine/2d/canvas_parent.h"
 
@@ -53,9 +54,59 @@ Transform2D placed_under(Transform2D parent, const Node2D& node) {
   return parent * node.transform();
 }
 
+// How many Node2D ancestors one composition gathers before it hands the rest to a nested one.
+constexpr std::size_t kChainLength = 16;
+
+// Keeps a composed transform as three 16-byte stores. Its readers load each vector of it whole, and
+// a load the processor cannot take from a single earlier store waits for the stores to land first.
+void keep(Transform2D& kept, const Transform2D& t) {
+  using Pair = double __attribute__((vector_size(16)));
+  const Pair x{t.x.x, t.x.y}, y{t.y.x, t.y.y}, origin{t.origin.x, t.origin.y};
+  std::memcpy(static_cast<void*>(&kept.x), &x, sizeof x);
+  std::memcpy(static_cast<void*>(&kept.y), &y, sizeof y);
+  std::memcpy(static_cast<void*>(&kept.origin), &origin, sizeof origin);
+}
+
 }  // namespace
 
-Transform2D Node2D::global_transform() const { return placed_under(parent_transform(), *this); }
+Transform2D Node2D::composed(const PlacingPass* pass) const {
+  // Gathers the chain of nodes up to a start the composition is known from, then composes it from
+  // the top down, keeping the running transform at hand instead of reading it back from each node.
+  const Node2D* chain[kChainLength];
+  std::size_t length = 0;
+  Transform2D placed;
+  for (const Node2D* at = this;;) {
+    chain[length++] = at;
+    const Placer above = at->placer();
+    if (!above.node2d) {
+      if (above.canvas) placed.origin = above.canvas->canvas_origin();
+      break;
+    }
+    if (pass && above.node2d->placed_in_ == pass->id()) {
+      placed = above.node2d->placed_;
+      break;
+    }
+    if (length == kChainLength) {
+      placed = pass ? above.node2d->global_transform(*pass) : above.node2d->global_transform();
+      break;
+    }
+    at = above.node2d;
+  }
+  while (length > 0) {
+    const Node2D& node = *chain[--length];
+    placed = placed_under(placed, node);
+    if (pass) {
+      keep(node.placed_, placed);
+      node.placed_in_ = pass->id();
+    }
+  }
+  // Returned as a copy, so that the running transform above stays in registers instead of in the
+  // caller's memory, where it would be stored piece by piece and read back whole at every node.
+  const Transform2D out = placed;
+  return out;
+}
+
+Transform2D Node2D::global_transform() const { return composed(nullptr); }
 
 Node2D::PlacingPass::PlacingPass() {
   static std::atomic<std::uint64_t> passes{0};
@@ -63,13 +114,7 @@ Node2D::PlacingPass::PlacingPass() {
 }
 
 const Transform2D& Node2D::global_transform(const PlacingPass& pass) const {
-  if (placed_in_ == pass.id()) return placed_;
-  Placer above = placer();
-  Transform2D parent;
-  if (above.node2d) parent = above.node2d->global_transform(pass);
-  else if (above.canvas) parent.origin = above.canvas->canvas_origin();
-  placed_ = placed_under(parent, *this);
-  placed_in_ = pass.id();
+  if (placed_in_ != pass.id()) composed(&pass);
   return placed_;
 }
 

@@ -67,6 +67,9 @@ class Node2D : public Node {
     const CanvasParent* canvas = nullptr;
   };
   Placer placer() const;
+  // The global transform composed through the ancestors; within a pass, from the nearest one placed
+  // in it, and every node composed on the way is kept as placed in it.
+  Transform2D composed(const PlacingPass* pass) const;
 
   // Looked up once while in the tree: a node's ancestors only change by leaving the tree.
   Placer placer_in_tree_;

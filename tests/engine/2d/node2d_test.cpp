@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "engine/2d/canvas_parent.h"
 #include "engine/2d/node2d.h"
@@ -32,6 +34,44 @@ TEST(Node2DTransform, ComposesThroughNode2DAncestorsAndPassesOverOtherNodes) {
   child->set_global_position({0, 0});
   expect_near(child->global_position(), {0, 0});
   expect_near(child->position, {-25, 50});
+}
+
+// A long chain of turned, scaled and plain nodes: composed alone, or within a placing pass asked from
+// the middle first, every node gets the product of its ancestors' transforms; a later pass sees a move.
+TEST(Node2DTransform, LongChainsComposeTheSameAloneAndWithinAPass) {
+  SceneTree tree;
+  std::vector<Node2D*> chain;
+  std::vector<Transform2D> expected;
+  Node* at = tree.root();
+  Transform2D product;
+  for (int i = 0; i < 40; ++i) {
+    auto* node = at->add_child_new<Node2D>("Link");
+    node->position = {double(i % 7) - 2, double(i % 5)};
+    if (i % 3 == 0) node->rotation = 0.1 * i;
+    if (i % 4 == 0) node->scale = i % 8 == 0 ? Vector2{1.25, 0.8} : Vector2{-0.8, 1.25};
+    product = product * Transform2D::from(node->position, node->rotation, node->scale);
+    chain.push_back(node);
+    expected.push_back(product);
+    at = i % 6 == 5 ? static_cast<Node*>(node->add_child_new<Node>("Plain")) : node;
+  }
+  const auto expect_transform = [](const Transform2D& got, const Transform2D& want) {
+    for (auto [a, b] : {std::pair{got.x, want.x}, {got.y, want.y}, {got.origin, want.origin}}) {
+      EXPECT_NEAR(a.x, b.x, 1e-6);
+      EXPECT_NEAR(a.y, b.y, 1e-6);
+    }
+  };
+  {
+    const Node2D::PlacingPass pass;
+    expect_transform(chain[20]->global_transform(pass), expected[20]);
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+      SCOPED_TRACE(i);
+      expect_transform(chain[i]->global_transform(), expected[i]);
+      expect_transform(chain[i]->global_transform(pass), expected[i]);
+    }
+  }
+  chain[0]->position += {100, 0};
+  const Node2D::PlacingPass later;
+  expect_near(chain.back()->global_transform(later).origin, expected.back().origin + Vector2{100, 0});
 }
 
 TEST(Node2DTransform, MirroredScaleSurvivesTheRoundTrip) {
