@@ -21,12 +21,29 @@ GuiRouter* router_of(const Node& node) { return node.tree() ? node.tree()->servi
 Control::Control() : Node("Control") {}
 Control::Control(std::string name) : Node(std::move(name)) {}
 
-// Placed by the nearest Control or Node2D above; plain nodes in between are passed over.
-Rect2 Control::parent_area() const {
-  for (Node* p = parent(); p; p = p->parent()) {
-    if (auto* control = dynamic_cast<Control*>(p)) return control->global_rect();
-    if (auto* node2d = dynamic_cast<Node2D*>(p)) return {node2d->global_position(), viewport_size_of(*this)};
+Control::Placer Control::placer() const {
+  if (placer_cached_) return placer_in_tree_;
+  for (const Node* p = parent(); p; p = p->parent()) {
+    if (auto* control = dynamic_cast<const Control*>(p)) return {control, nullptr};
+    if (auto* node2d = dynamic_cast<const Node2D*>(p)) return {nullptr, node2d};
   }
+  return {};
+}
+
+void Control::engine_entered_tree() {
+  placer_in_tree_ = placer();
+  placer_cached_ = true;
+}
+
+void Control::engine_exiting_tree() {
+  placer_cached_ = false;
+  placer_in_tree_ = {};
+}
+
+Rect2 Control::parent_area() const {
+  const Placer above = placer();
+  if (above.control) return above.control->global_rect();
+  if (above.node2d) return {above.node2d->global_position(), viewport_size_of(*this)};
   return {{0, 0}, viewport_size_of(*this)};
 }
 

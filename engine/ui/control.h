@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Node2D;
+
 // Whether pointer events may land on a control. Stop takes them and ends their way up; Pass offers
 // them to the control and then to its parent; Ignore lets them fall through to whatever is below.
 enum class MouseFilter { Stop, Pass, Ignore };
@@ -136,8 +138,22 @@ class Control : public Node, public CanvasParent {
   // What the content needs at least (text, children); combined with custom_minimum_size.
   virtual Vector2 content_minimum_size() const { return {}; }
 
+  // Subclasses that override these call them first.
+  void engine_entered_tree() override;
+  void engine_exiting_tree() override;
+
  private:
   Rect2 parent_area() const;  // in global coordinates
+
+  // The nearest Control or Node2D above, which places this control; plain nodes are passed over.
+  struct Placer {
+    const Control* control = nullptr;
+    const Node2D* node2d = nullptr;
+  };
+  Placer placer() const;
+  // Looked up once while in the tree: a control's ancestors only change by leaving it.
+  Placer placer_in_tree_;
+  bool placer_cached_ = false;
 
   DragForwarding drag_forwarding_;
 };

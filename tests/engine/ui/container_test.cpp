@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/node2d.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/container.h"
 #include "engine/ui/grid_container.h"
@@ -107,6 +108,27 @@ TEST_F(UiTest, SettingPositionKeepsAnchorsAndSize) {
   panel->set_position({0, 500});
   EXPECT_EQ(panel->rect(), (Rect2{{0, 500}, {576, 100}}));
   EXPECT_DOUBLE_EQ(panel->offsets.top, 500 - 1024);
+}
+
+// A control lays out in whatever places it now: a control, a Node2D or the viewport, through plain
+// nodes, also after it moved from one to another.
+TEST_F(UiTest, ControlFollowsItsPlacerWhenMovedElsewhere) {
+  auto* left = place<Control>({{10, 20}, {100, 200}});
+  auto* world = tree.root()->add_child_new<Node2D>("World");
+  world->position = {300, 400};
+  auto* plain = left->add_child_new<Node>("Plain");
+  auto* box = place<Control>({{5, 5}, {50, 50}}, plain);
+  box->anchors = anchors::kBottomWide;
+  box->offsets = {1, -10, -1, 0};
+  EXPECT_EQ(box->global_rect(), (Rect2{{11, 210}, {98, 10}}));
+
+  left->offsets.left = 30;
+  EXPECT_EQ(box->global_rect(), (Rect2{{31, 210}, {78, 10}}));
+
+  world->add_child(plain->remove_child(box));
+  EXPECT_EQ(box->global_rect(), (Rect2{{301, 1414}, {574, 10}}));
+  tree.root()->add_child(world->remove_child(box));
+  EXPECT_EQ(box->global_rect(), (Rect2{{1, 1014}, {574, 10}}));
 }
 
 // At font size 20 a character is estimated 11 pixels wide and a line 24 pixels tall.
