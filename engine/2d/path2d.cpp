@@ -1,6 +1,7 @@
 #include "engine/2d/path2d.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/2d/path_follow2d.h"
 
@@ -17,6 +18,11 @@ void Path2D::set_points(std::vector<Vector2> points) {
   for (std::size_t i = 0; i < points_.size(); ++i) {
     if (i > 0) total += points_[i - 1].distance_to(points_[i]);
     lengths_.push_back(total);
+  }
+  headings_.clear();
+  for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
+    const Vector2 d = direction_from(i);
+    headings_.push_back({d, d == Vector2{} ? 0 : std::atan2(d.y, d.x)});
   }
   for (Node* child : children())
     if (auto* follower = dynamic_cast<PathFollow2D*>(child)) follower->set_offset(follower->offset());
@@ -64,7 +70,12 @@ Vector2 Path2D::direction(double offset) const {
 Vector2 Path2D::direction(double offset, std::size_t& segment) const {
   if (points_.size() < 2) return {};
   offset = std::clamp(offset, 0.0, length());
-  return direction_from(segment_from(offset, segment));
+  return headings_[segment_from(offset, segment)].direction;
+}
+
+const Path2D::Heading& Path2D::heading(std::size_t segment) const {
+  static const Heading none;
+  return headings_.empty() ? none : headings_[std::min(segment, headings_.size() - 1)];
 }
 
 Vector2 Path2D::direction_from(std::size_t segment) const {

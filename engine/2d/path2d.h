@@ -24,6 +24,13 @@ class Path2D : public Node2D {
   // a step or two instead of a search.
   Vector2 sample(double offset, std::size_t& segment) const;
   Vector2 direction(double offset, std::size_t& segment) const;
+  // The way of travel on a segment as sample(offset, segment) left it: the unit direction and its
+  // angle in radians, both zero for a path without length.
+  struct Heading {
+    Vector2 direction;
+    double angle = 0;
+  };
+  const Heading& heading(std::size_t segment) const;
 
  private:
   std::size_t segment_at(double offset) const;
@@ -33,6 +40,7 @@ class Path2D : public Node2D {
 
   std::vector<Vector2> points_;
   std::vector<double> lengths_;  // distance from the first point to each point
+  std::vector<Heading> headings_;  // of each segment, worked out once for the walkers that turn
 };
 
 }  // namespace engine

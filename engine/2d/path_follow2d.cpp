@@ -33,7 +33,7 @@ void PathFollow2D::set_offset(double offset) {
   }
   position = p->sample(offset_, segment_);
   if (!rotates) return;
-  if (Vector2 d = p->direction(offset_, segment_); d != Vector2{}) rotation = std::atan2(d.y, d.x);
+  if (const Path2D::Heading& way = p->heading(segment_); way.direction != Vector2{}) rotation = way.angle;
 }
 
 double PathFollow2D::progress_ratio() const {
