@@ -73,7 +73,6 @@ void SceneTree::walk(WalkList& list, const Hook& hook, bool reverse, Visit&& vis
   // leaving. So one set of the nodes that left is all the walk needs to check. The list itself is only
   // rebuilt at the start of a walk, never during one.
   walking_ = true;
-  left_during_walk_.clear();
   const std::vector<Node*>& nodes = list.nodes;
   const std::size_t count = nodes.size();
   for (std::size_t k = 0; k < count; ++k) {
@@ -82,7 +81,7 @@ void SceneTree::walk(WalkList& list, const Hook& hook, bool reverse, Visit&& vis
     if (!visit(n)) break;
   }
   walking_ = false;
-  left_during_walk_.clear();
+  if (!left_during_walk_.empty()) left_during_walk_.clear();
 }
 
 void SceneTree::dispatch_input(const InputEvent& event) {

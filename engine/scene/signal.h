@@ -59,12 +59,13 @@ class Signal {
     if (!state_) return;
     std::shared_ptr<State> state = state_;  // survives the signal's owner being destroyed by a handler
     ++state->emitting;
+    // While emitting, slots are only added, never dropped, so each one outlives its handler's call.
     const std::size_t count = state->slots.size();
     for (std::size_t i = 0; i < count; ++i) {
-      std::shared_ptr<Slot> slot = state->slots[i];
-      if (!slot->live()) continue;
-      if (slot->one_shot) slot->active = false;
-      slot->handler(args...);
+      Slot& slot = *state->slots[i];
+      if (!slot.live()) continue;
+      if (slot.one_shot) slot.active = false;
+      slot.handler(args...);
     }
     --state->emitting;
     state->compact();
