@@ -176,8 +176,7 @@ void AreaWorld::place_bodies() {
   if (meets_.size() < n) meets_.resize(n);
   if (met_last_.size() < n) met_last_.resize(n);
   in_sync_.resize(n, kOutOfSync);
-  now_mark_.resize(n);
-  old_mark_.resize(n);
+  mark_of_.resize(n);
   shapes_.clear();
   const Node2D::PlacingPass pass;
   for (std::size_t i = 0; i < n; ++i) {
@@ -355,23 +354,27 @@ void AreaWorld::collect_changes() {
       continue;
     }
     const std::size_t events_before = events_.size();
-    ++mark_;
+    // Each partner held is marked, and marked again as kept when it is met: one mark per slot, so
+    // both reads of a partner find it in one place.
+    mark_ += 2;
+    const std::uint64_t held_mark = mark_, kept_mark = mark_ + 1;
     const std::vector<std::uint32_t>& before = area->overlap_slots_;
-    for (std::uint32_t j : before) old_mark_[j] = mark_;
+    for (std::uint32_t j : before) mark_of_[j] = held_mark;
     // A pair that met only on the way while it already overlapped has parted: this step ends it. One
     // that did not overlap yet overlaps for this one step.
-    std::size_t held = 0;
+    std::size_t kept = 0;
     for (std::uint32_t met : now) {
       const std::uint32_t j = met & ~kOnTheWay;
-      const bool was = old_mark_[j] == mark_;
-      if ((met & kOnTheWay) && was) continue;
-      now_mark_[j] = mark_;
-      if (was) ++held;
-      else events_.push_back({bodies_[i].joined, kEntry | bodies_[j].joined, static_cast<std::uint32_t>(i), j});
+      if (mark_of_[j] != held_mark)
+        events_.push_back({bodies_[i].joined, kEntry | bodies_[j].joined, static_cast<std::uint32_t>(i), j});
+      else if (!(met & kOnTheWay)) {
+        mark_of_[j] = kept_mark;
+        ++kept;
+      }
     }
-    if (held != before.size())  // some overlap ended
+    if (kept != before.size())  // some overlap ended
       for (std::size_t k = 0; k < before.size(); ++k)
-        if (now_mark_[before[k]] != mark_)
+        if (mark_of_[before[k]] != kept_mark)
           events_.push_back({bodies_[i].joined, k, static_cast<std::uint32_t>(i), before[k]});
     last.swap(now);
     now.clear();

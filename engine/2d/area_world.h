@@ -108,7 +108,7 @@ class AreaWorld {
   std::vector<std::vector<std::uint32_t>> meets_;  // the slots each one sees that it met this step; the top bit marks those met only on the way
   std::vector<std::vector<std::uint32_t>> met_last_;  // and on the last step it was compared in full
   std::vector<std::uint64_t> in_sync_;  // its overlap_changes_ when met_last_ matched its overlaps
-  std::vector<std::uint64_t> now_mark_, old_mark_;
+  std::vector<std::uint64_t> mark_of_;
   std::uint64_t mark_ = 0;
 
   int axis_ = 0;                      // 0 sweeps along x, 1 along y
