@@ -45,6 +45,7 @@ namespace layout = hub_layout;
 namespace {
 
 constexpr std::string_view kDragonPicture = "Sprites/Boss/dragon/idle.png";
+constexpr int kButtonFontSize = 16;  // the hub buttons' caption size, down from which a long translation shrinks
 
 double entry_scale(std::string_view size) {
   if (size == "big") return boss_layout::kEntryBigScale;
@@ -187,11 +188,11 @@ void GameModes::setup_static_strings() {
   boss_.notice->text = text.tr("MODES_YOU_NEED_LEVEL_TO_PLAY_BOSS");
   mystic_.name->text = text.tr("MODES_COMMING_SOON");
   boss_list_->title()->text = text.tr("MODES_BOSS_CHALLANGE");
-  commanders_button_->text = text.tr("COMMANDER_TITLE");
-  change_name_button_->text = text.tr("MODES_CHANGE_NAME");
-  overall_button_->text = text.tr("OVERALL_TITTLE");
-  rank_button_->text = text.tr("MODES_RANK");
-  raid_rank_button_->text = text.tr("MODES_DRAGON_RANK");
+  ui_build::set_fitting_caption(*commanders_button_, text.tr("COMMANDER_TITLE"), kButtonFontSize);
+  ui_build::set_fitting_caption(*change_name_button_, text.tr("MODES_CHANGE_NAME"), kButtonFontSize);
+  ui_build::set_fitting_caption(*overall_button_, text.tr("OVERALL_TITTLE"), kButtonFontSize);
+  ui_build::set_fitting_caption(*rank_button_, text.tr("MODES_RANK"), kButtonFontSize);
+  ui_build::set_fitting_caption(*raid_rank_button_, text.tr("MODES_DRAGON_RANK"), kButtonFontSize);
 }
 
 void GameModes::save() {

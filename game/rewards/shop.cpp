@@ -70,6 +70,7 @@ constexpr ui::Box kFreeCaption{44, 0, 116, 48};
 constexpr ui::Box kGemIcon{76, 244, 28, 28};
 constexpr ui::Box kGemPrice{108, 236, 100, 44};
 constexpr double kTabRise = 170, kTabHeight = 64;
+constexpr int kTabFontSize = 13;
 constexpr double kTabWidth = ui::kViewportWidth / 6;
 constexpr ui::Box kBadgeIcon{kTabWidth - 26, -10, 28, 28};
 constexpr ui::Box kNoVideo{24, 800, 528, 40};
@@ -162,7 +163,6 @@ void Shop::build_view(View& view, std::size_t index) {
   const double tab_top = ui::kViewportHeight - layout::kTabRise;
   view.tab = ui_build::add_button(*this, std::string(tab.button),
                                   {layout::kTabWidth * static_cast<double>(index), tab_top, layout::kTabWidth, layout::kTabHeight});
-  view.tab->font_size = 13;
   view.tab->pressed.connect(this, [this, index] { select_tab(kTabs[index].view); });
 }
 
@@ -181,7 +181,7 @@ void Shop::setup_static_strings() {
   for (std::size_t t = 0; t < kTabs.size(); ++t) {
     View& view = views_[t];
     view.title->text = upper_case(text.tr(kTabs[t].title_key));
-    view.tab->text = text.tr(kTabs[t].title_key);
+    ui_build::set_fitting_caption(*view.tab, text.tr(kTabs[t].title_key), layout::kTabFontSize);
     view.note->visible = !kTabs[t].note_key.empty();
     if (view.note->visible) view.note->text = text.tr(kTabs[t].note_key);
     for (std::size_t i = 0; i < kSlots.size(); ++i) {

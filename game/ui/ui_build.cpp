@@ -46,4 +46,14 @@ engine::Button* add_button(engine::Node& parent, std::string name, ui::Box box, 
   return add<engine::Button>(parent, box, std::move(name), std::move(text));
 }
 
+void set_fitting_caption(engine::Button& button, std::string text, int largest) {
+  constexpr int kSmallest = 8;
+  constexpr double kMargin = 8;
+  const double room = button.size().x - 2 * kMargin;
+  int size = largest;
+  while (size > kSmallest && engine::estimate_text_size(text, size).x > room) --size;
+  button.font_size = size;
+  button.text = std::move(text);
+}
+
 }  // namespace game::ui_build

@@ -43,5 +43,8 @@ engine::Label* add_centred_label(engine::Node& parent, std::string name, ui::Box
 // A window's panel, or a box over a screen: opaque, so that nothing behind shows through its text.
 engine::Panel* add_panel(engine::Node& parent, std::string name, ui::Box box);
 engine::Button* add_button(engine::Node& parent, std::string name, ui::Box box, std::string text = {});
+// Sets the button's caption at the largest font size, up to `largest`, at which it fits across the
+// button with a margin: a long translation shrinks instead of running over its neighbours.
+void set_fitting_caption(engine::Button& button, std::string text, int largest);
 
 }  // namespace game::ui_build

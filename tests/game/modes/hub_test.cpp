@@ -147,6 +147,16 @@ TEST_F(HubTest, TwoRaidPressesInOneFrameStartOneRaidAndCountOnePlay) {
   EXPECT_EQ(state->dragon_raid.times_played, 1);
 }
 
+TEST_F(HubTest, ButtonCaptionsFitAcrossTheirButtonsInEveryLanguage) {
+  for (const char* code : {"en", "pt", "es", "it"}) {
+    services.translation().set_locale(code);
+    GameModes& hub = open_hub();
+    for (const engine::Button* button : {hub.commanders_button(), hub.change_name_button(), hub.overall_button(),
+                                         hub.rank_button(), hub.raid_rank_button()})
+      EXPECT_LT(engine::estimate_text_size(button->text, button->font_size).x, button->size().x) << code << " " << button->text;
+  }
+}
+
 TEST_F(HubTest, ThePvpAndMysticButtonsHandOverOnce) {
   struct Case {
     const char* entry;

@@ -63,6 +63,20 @@ TEST_F(ShopTest, LabelsShowWhatThePacksAndDealsPay) {
   }
 }
 
+TEST_F(ShopTest, EveryTabCaptionFitsAcrossItsTabInEveryLanguage) {
+  for (const char* code : {"en", "pt", "es", "it"}) {
+    services.translation().set_locale(code);
+    open_shop();
+    for (std::string_view tab : {"GoldButton", "ChestButton", "DailyButton", "FastButton", "CardsButton", "TotemButton"}) {
+      const auto* button = shop->get_node<engine::Button>(std::string(tab));
+      ASSERT_TRUE(button) << tab;
+      EXPECT_LT(engine::estimate_text_size(button->text, button->font_size).x, button->size().x) << code << " " << button->text;
+    }
+    shop->queue_free();
+    step();
+  }
+}
+
 TEST_F(ShopTest, APackPressedTwiceOpensOneDialogAndTheFifthBoxShowsMax) {
   for (int i = 0; i < 4; ++i) state->add_new_chest("common");
   state->receive_gems(25, true);
