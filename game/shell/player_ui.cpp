@@ -138,9 +138,10 @@ Badge PlayerUi::add_badge(std::string_view icon_name, std::string_view label_nam
   icon->mouse_filter = engine::MouseFilter::Ignore;
   badge.icon = icon;
   badge.count = add_child_new<engine::Label>(std::string(label_name));
-  ui_build::place_from_bottom(*badge.count, x, layout::kBadgeCountRise, layout::kBadgeSize, layout::kBadgeSize);
+  ui_build::place_from_bottom(*badge.count, x, layout::kBadgeIconRise, layout::kBadgeSize, layout::kBadgeSize);
   badge.count->mouse_filter = engine::MouseFilter::Ignore;
   badge.count->horizontal_alignment = engine::HAlign::Center;
+  badge.count->vertical_alignment = engine::VAlign::Center;
   badge.count->font_size = 14;
   badge.icon->visible = badge.count->visible = false;
   return badge;

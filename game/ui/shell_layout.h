@@ -24,7 +24,6 @@ inline constexpr double kMenuButtonWidth = ui::kViewportWidth / kMenuButtons;
 inline constexpr double kMenuButtonHeight = 64;
 inline constexpr double kMenuButtonRise = 94;
 inline constexpr double kMenuSymbolSize = 44;
-inline constexpr double kBadgeCountRise = 94;
 inline constexpr double kBadgeIconRise = 78;
 inline constexpr double kSpriteRise = 50;
 inline constexpr double kCaptionRise = 30;

@@ -309,6 +309,8 @@ TEST_F(ShellTest, BadgesCountBoxesQuestsAndFreeDeals) {
       EXPECT_EQ(badge->count->visible, expected > 0) << c.name;
       if (expected > 0) {
         EXPECT_EQ(badge->count->text, std::to_string(expected)) << c.name;
+        // The number is drawn on its icon, not above it over the button's edge.
+        EXPECT_EQ(badge->count->global_rect(), badge->icon->global_rect()) << c.name;
       }
     }
   }
