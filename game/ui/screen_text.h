@@ -1,7 +1,7 @@
 #pragma once
 // Texts of a screen by translation key, from the table of the tree the screen is in.
 
-#include <algorithm>
+#include <cstddef>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -15,9 +15,20 @@ namespace game {
 // Names a translation key that a table holds for a later lookup, so the key checks find it.
 constexpr std::string_view translation_key(std::string_view key) { return key; }
 
-// The text with its ASCII letters in upper case, for captions shown in capitals.
+// The text in upper case, for captions shown in capitals: ASCII letters and the accented letters of
+// the game's languages (the small letters U+00E0 to U+00FE of UTF-8, whose capitals lie 0x20 below
+// them; U+00F7 is the division sign).
 inline std::string upper_case(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == 0xC3 && i + 1 < text.size()) {
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      if (next >= 0xA0 && next <= 0xBE && next != 0xB7) text[i + 1] = static_cast<char>(next - 0x20);
+      ++i;
+    } else {
+      text[i] = static_cast<char>(std::toupper(c));
+    }
+  }
   return text;
 }
 
