@@ -159,7 +159,10 @@ void PlayerUi::ready() {
   write_soul();
 }
 
-void PlayerUi::process(double) { write_soul(); }
+void PlayerUi::process(double) {
+  captions_.follow_locale(tree());
+  write_soul();
+}
 
 void PlayerUi::write_soul() { soul_->text = std::to_string(global(*tree()).get_soul()); }
 

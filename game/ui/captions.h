@@ -25,9 +25,15 @@ class Captions {
     return control;
   }
 
-  void apply(const engine::SceneTree* tree) const {
+  void apply(const engine::SceneTree* tree) {
     const ScreenText texts(tree);
     for (const Entry& entry : entries_) entry.show(texts.tr(entry.key));
+    applied_locale_ = texts.locale();
+  }
+  // Applies again once the locale has changed since the last apply: for what stays on screen while
+  // the player switches the language.
+  void follow_locale(const engine::SceneTree* tree) {
+    if (ScreenText(tree).locale() != applied_locale_) apply(tree);
   }
 
  private:
@@ -36,6 +42,7 @@ class Captions {
     std::function<void(std::string)> show;
   };
   std::vector<Entry> entries_;
+  std::string applied_locale_;
 };
 
 }  // namespace game

@@ -41,6 +41,11 @@ class ScreenText {
     const engine::Translation* table = this->table();
     return table ? table->tr(key) : std::string(key);
   }
+  // The locale the texts come in; empty without a table.
+  std::string locale() const {
+    const engine::Translation* table = this->table();
+    return table ? table->locale() : std::string();
+  }
   // The same with the placeholders {0}, {1}, ... filled in order.
   std::string tr_format(std::string_view key, const std::vector<std::string>& args) const {
     const engine::Translation* table = this->table();

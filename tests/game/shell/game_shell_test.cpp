@@ -278,6 +278,18 @@ TEST_F(ShellTest, EveryConfirmationButtonNamesItsScreen) {
   }
 }
 
+TEST_F(ShellTest, TheBottomMenuFollowsALanguageSwitchedWhileItShows) {
+  open_game();
+  for (const char* code : {"pt", "it", "en"}) {
+    services.translation().set_locale(code);
+    step();
+    for (const MenuEntry& entry : menu_entries())
+      EXPECT_EQ(game->player_ui()->get_node<engine::Label>("Control/Descriptions/" + std::string(entry.caption))->text,
+                services.translation().tr(entry.caption_key))
+          << code << " " << entry.caption;
+  }
+}
+
 TEST_F(ShellTest, BadgesCountBoxesQuestsAndFreeDeals) {
   open_game();
   struct Case {
