@@ -46,6 +46,7 @@ namespace {
 
 constexpr std::string_view kDragonPicture = "Sprites/Boss/dragon/idle.png";
 constexpr int kButtonFontSize = 16;  // the hub buttons' caption size, down from which a long translation shrinks
+constexpr int kEntryNameFontSize = 28;  // likewise for a mode's name, which must end before its count
 
 double entry_scale(std::string_view size) {
   if (size == "big") return boss_layout::kEntryBigScale;
@@ -115,7 +116,7 @@ ModeEntry GameModes::add_entry(std::string name, const ui::Box& box) {
     text->mouse_filter = engine::MouseFilter::Ignore;
     return text;
   };
-  entry.name = add_text("Name", layout::kEntryName, 28);
+  entry.name = add_text("Name", layout::kEntryName, kEntryNameFontSize);
   entry.info = add_text("Info", layout::kEntryInfo, 20);
   entry.notice = add_text("Notice", layout::kEntryNotice, 18);
   entry.notice->font_color = engine::Color::rgb8(255, 120, 90);
@@ -178,15 +179,15 @@ void GameModes::ready() {
 
 void GameModes::setup_static_strings() {
   const ScreenText text(tree());
-  endless_.name->text = text.tr("MODES_ENDLESS_DUNGEON");
-  boss_.name->text = text.tr("MODES_BOSS_CHALLANGE");
-  raid_.name->text = text.tr("MODES_DRAGON_RAID");
+  ui_build::set_fitting_text(*endless_.name, text.tr("MODES_ENDLESS_DUNGEON"), kEntryNameFontSize);
+  ui_build::set_fitting_text(*boss_.name, text.tr("MODES_BOSS_CHALLANGE"), kEntryNameFontSize);
+  ui_build::set_fitting_text(*raid_.name, text.tr("MODES_DRAGON_RAID"), kEntryNameFontSize);
   boss_.info->text = text.tr("MODES_CURRENT_BOSS");
-  pvp_.name->text = upper_case(text.tr("MODES_PVP"));
+  ui_build::set_fitting_text(*pvp_.name, upper_case(text.tr("MODES_PVP")), kEntryNameFontSize);
   raid_.notice->text = text.tr("MODES_YOU_NEED_4");
   pvp_.notice->text = text.tr("MODES_YOU_NEED_LEVEL_TO_PLAY");
   boss_.notice->text = text.tr("MODES_YOU_NEED_LEVEL_TO_PLAY_BOSS");
-  mystic_.name->text = text.tr("MODES_COMMING_SOON");
+  ui_build::set_fitting_text(*mystic_.name, text.tr("MODES_COMMING_SOON"), kEntryNameFontSize);
   boss_list_->title()->text = text.tr("MODES_BOSS_CHALLANGE");
   ui_build::set_fitting_caption(*commanders_button_, text.tr("COMMANDER_TITLE"), kButtonFontSize);
   ui_build::set_fitting_caption(*change_name_button_, text.tr("MODES_CHANGE_NAME"), kButtonFontSize);

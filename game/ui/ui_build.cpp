@@ -46,14 +46,22 @@ engine::Button* add_button(engine::Node& parent, std::string name, ui::Box box, 
   return add<engine::Button>(parent, box, std::move(name), std::move(text));
 }
 
-void set_fitting_caption(engine::Button& button, std::string text, int largest) {
+int fitting_font_size(const std::string& text, double room, int largest) {
   constexpr int kSmallest = 8;
-  constexpr double kMargin = 8;
-  const double room = button.size().x - 2 * kMargin;
   int size = largest;
   while (size > kSmallest && engine::estimate_text_size(text, size).x > room) --size;
-  button.font_size = size;
+  return size;
+}
+
+void set_fitting_caption(engine::Button& button, std::string text, int largest) {
+  constexpr double kMargin = 8;
+  button.font_size = fitting_font_size(text, button.size().x - 2 * kMargin, largest);
   button.text = std::move(text);
+}
+
+void set_fitting_text(engine::Label& label, std::string text, int largest) {
+  label.font_size = fitting_font_size(text, label.size().x, largest);
+  label.text = std::move(text);
 }
 
 }  // namespace game::ui_build

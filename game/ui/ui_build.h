@@ -46,5 +46,9 @@ engine::Button* add_button(engine::Node& parent, std::string name, ui::Box box, 
 // Sets the button's caption at the largest font size, up to `largest`, at which it fits across the
 // button with a margin: a long translation shrinks instead of running over its neighbours.
 void set_fitting_caption(engine::Button& button, std::string text, int largest);
+// The largest font size, up to `largest`, at which the text fits in `room` across.
+int fitting_font_size(const std::string& text, double room, int largest);
+// Sets a one-line label's text at the largest font size, up to `largest`, at which it fits its width.
+void set_fitting_text(engine::Label& label, std::string text, int largest);
 
 }  // namespace game::ui_build

@@ -157,6 +157,21 @@ TEST_F(HubTest, ButtonCaptionsFitAcrossTheirButtonsInEveryLanguage) {
   }
 }
 
+// A long translation, in capitals above all, once ran a mode's name into its daily count.
+TEST_F(HubTest, ModeNamesEndBeforeTheirCountsInEveryLanguage) {
+  for (const char* code : {"en", "pt", "es", "it"}) {
+    services.translation().set_locale(code);
+    GameModes& hub = open_hub();
+    for (const char* entry : {"DungeonButton", "BossChallengeButton", "DragonRaidButton", "PvpButton", "MysticButton"}) {
+      const auto* name = hub.get_node<engine::Label>(std::string(entry) + "/Name");
+      const auto* count = hub.get_node<engine::Label>(std::string(entry) + "/Count");
+      ASSERT_TRUE(name && count) << entry;
+      const double end = name->global_rect().position.x + engine::estimate_text_size(name->text, name->font_size).x;
+      EXPECT_LT(end, count->global_rect().position.x) << code << " " << name->text;
+    }
+  }
+}
+
 TEST_F(HubTest, ThePvpAndMysticButtonsHandOverOnce) {
   struct Case {
     const char* entry;
