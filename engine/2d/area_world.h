@@ -75,7 +75,6 @@ class AreaWorld {
   static void link(Area2D* area, Area2D* other);
   // `hint` is where `other` likely stands in the area's list.
   static void unlink(Area2D* area, Area2D* other, std::size_t hint = 0);
-  // Whether the area is in this world still with the join it had.
   // The area the check saw in `slot`, if it is still alive.
   Area2D* seen_in(std::uint32_t slot) const;
 

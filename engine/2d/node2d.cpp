@@ -9,11 +9,8 @@ namespace engine {
 
 Node2D::Placer Node2D::placer() const {
   if (placer_cached_) return placer_in_tree_;
-  for (const Node* p = parent(); p; p = p->parent()) {
-    if (auto* n2d = dynamic_cast<const Node2D*>(p)) return {n2d, nullptr};
-    if (auto* canvas = dynamic_cast<const CanvasParent*>(p)) return {nullptr, canvas};
-  }
-  return {};
+  const auto [node2d, canvas] = find_parent_of<const Node2D, const CanvasParent>();
+  return {node2d, canvas};
 }
 
 void Node2D::engine_entered_tree() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -77,6 +78,15 @@ class Node {
     for (Node* p = parent_; p; p = p->parent_)
       if (auto* t = dynamic_cast<T*>(p)) return t;
     return nullptr;
+  }
+  // The nearest ancestor that is an A or a B, whichever comes first: one of the two set, or neither.
+  template <class A, class B>
+  std::pair<A*, B*> find_parent_of() const {
+    for (Node* p = parent_; p; p = p->parent_) {
+      if (auto* a = dynamic_cast<A*>(p)) return {a, nullptr};
+      if (auto* b = dynamic_cast<B*>(p)) return {nullptr, b};
+    }
+    return {};
   }
 
   void add_to_group(std::string_view group);

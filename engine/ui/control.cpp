@@ -23,11 +23,8 @@ Control::Control(std::string name) : Node(std::move(name)) {}
 
 Control::Placer Control::placer() const {
   if (placer_cached_) return placer_in_tree_;
-  for (const Node* p = parent(); p; p = p->parent()) {
-    if (auto* control = dynamic_cast<const Control*>(p)) return {control, nullptr};
-    if (auto* node2d = dynamic_cast<const Node2D*>(p)) return {nullptr, node2d};
-  }
-  return {};
+  const auto [control, node2d] = find_parent_of<const Control, const Node2D>();
+  return {control, node2d};
 }
 
 void Control::engine_entered_tree() {
