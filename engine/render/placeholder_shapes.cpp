@@ -14,6 +14,18 @@ namespace {
 constexpr Rgba8 kClear{0, 0, 0, 0};
 constexpr Rgba8 kSparkle{150, 235, 255, 255};
 
+// The colours of a landscape in one season. Screens write white text over backdrops, so the field and
+// its path stay dark enough for small white text, and the sky for large.
+struct Season {
+  Rgba8 sky, far_hills, ground, path, tree;
+};
+constexpr std::array<Season, 4> kSeasons{{
+    {{88, 140, 190, 255}, {52, 100, 64, 255}, {66, 128, 58, 255}, {138, 98, 58, 255}, {36, 92, 42, 255}},     // summer
+    {{176, 112, 72, 255}, {120, 76, 48, 255}, {150, 104, 44, 255}, {100, 70, 46, 255}, {170, 70, 30, 255}},   // autumn
+    {{40, 50, 90, 255}, {60, 70, 100, 255}, {70, 90, 110, 255}, {120, 110, 104, 255}, {34, 60, 58, 255}},     // night
+    {{70, 60, 112, 255}, {52, 70, 82, 255}, {58, 92, 70, 255}, {110, 90, 72, 255}, {32, 60, 44, 255}},        // dusk
+}};
+
 // Drawing in unit coordinates: (0, 0) is the picture's top-left corner, (1, 1) its bottom-right.
 class Pen {
  public:
@@ -327,6 +339,34 @@ void paint_star(Pen& pen, Rgba8 c) {
                 {0.31, 0.58}, {0.04, 0.37}, {0.38, 0.36}},
                c);
 }
+
+// A backdrop: sky, far hills, a field and a path that narrows towards the horizon, with two trees.
+// Odd members wind the path the other way; each next pair is another season.
+void paint_landscape(Pen& pen, std::uint32_t member) {
+  const Season& season = kSeasons[member / 2 % kSeasons.size()];
+  const bool mirrored = member % 2 == 1;
+  auto x = [mirrored](double at) { return mirrored ? 1 - at : at; };
+  pen.rect(0, 0, 1, 0.5, season.sky);
+  // The moon or sun keeps to a side, clear of a title across the middle.
+  pen.ellipse(x(0.85) - 0.05, 0.16, 0.1, 0.1, {250, 236, 170, 255});
+  pen.polygon({{0, 0.5}, {0, 0.38}, {0.2, 0.3}, {0.42, 0.4}, {0.62, 0.28}, {0.84, 0.36}, {1, 0.32}, {1, 0.5}}, season.far_hills);
+  pen.rect(0, 0.46, 1, 0.54, season.ground);
+  const Vector2 bends[] = {{x(0.56), 1.04}, {x(0.3), 0.82}, {x(0.66), 0.64}, {x(0.44), 0.52}, {x(0.5), 0.47}};
+  auto width = [](std::size_t stretch) { return 0.15 - 0.033 * static_cast<double>(stretch); };
+  for (std::size_t k = 0; k + 1 < std::size(bends); ++k) {
+    pen.line(bends[k], bends[k + 1], width(k), season.path);
+    // A round joint where the path turns, between the widths of the stretches it joins.
+    const double joint = (width(k) + width(k + 1)) / 2;
+    const Vector2 turn = bends[k + 1];
+    pen.ellipse(turn.x - joint / 2, turn.y - joint / 2, joint, joint, season.path);
+  }
+  for (const Vector2 at : {Vector2{x(0.14), 0.62}, Vector2{x(0.82), 0.74}}) {
+    pen.rect(at.x - 0.012, at.y, 0.024, 0.06, {110, 76, 44, 255});
+    pen.ellipse(at.x - 0.055, at.y - 0.12, 0.11, 0.13, shade(season.tree, 0.7));
+    pen.ellipse(at.x - 0.045, at.y - 0.11, 0.09, 0.11, season.tree);
+  }
+}
+
 }  // namespace
 
 Rgba8 shade(Rgba8 c, double factor) {
@@ -372,6 +412,7 @@ void paint_plain_shape(Image& img, PlaceholderShape shape, Rgba8 color, std::uin
     case S::Cards: return paint_cards(pen, color);
     case S::Lock: return paint_lock(pen, color);
     case S::Star: return paint_star(pen, color);
+    case S::Landscape: return paint_landscape(pen, member);
   }
 }
 

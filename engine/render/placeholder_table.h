@@ -34,6 +34,7 @@ enum class PlaceholderShape {
   Cards,      // a fanned hand of cards
   Lock,       // a padlock
   Star,       // five points
+  Landscape,  // a field under the sky with a path winding off; the member picks its season
 };
 
 struct PlaceholderStyle {

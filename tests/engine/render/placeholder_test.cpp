@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <string>
 
 #include "engine/render/placeholder_art.h"
 #include "engine/render/placeholder_table.h"
@@ -49,6 +51,7 @@ TEST(PlaceholderTable, LooksTellTheGamesPicturesApart) {
       {"Sprites/Units/light/light_0.png", S::Creature},      {"Sprites/Avatars/avatar (3).png", S::Bust},
       {"Sprites/UI/Misc/lock.png", S::Lock},                 {"Sprites/UI/Ranking/icon_rank_gd.png", S::Badge},
       {"Sprites/CountryFlags/br_64.png", S::Flag},           {"Sprites/UI/Deck/rank_star.png", S::Star},
+      {"Sprites/bgs/battleback3.png", S::Landscape},
   };
   for (const Case& c : shapes) EXPECT_EQ(table.look_for(c.path).shape, c.shape) << c.path;
 
@@ -160,7 +163,7 @@ std::vector<std::uint32_t> pixels_of(const Image& image) {
 TEST(PlaceholderArt, ShapesLookDifferentInOneColour) {
   PlaceholderTable table = project_table();
   std::set<std::vector<std::uint32_t>> looks;
-  constexpr int kShapes = static_cast<int>(PlaceholderShape::Star) + 1;
+  constexpr int kShapes = static_cast<int>(PlaceholderShape::Landscape) + 1;
   for (int shape = 0; shape < kShapes; ++shape)
     looks.insert(pixels_of(paint_placeholder({static_cast<PlaceholderShape>(shape), {90, 140, 200, 255}}, table, {}, 48, 48)));
   EXPECT_EQ(looks.size(), static_cast<std::size_t>(kShapes));
@@ -178,6 +181,38 @@ TEST(PlaceholderArt, CreaturesDifferBySeedAndKeepTheirSwap) {
   swap.add(1, Color::rgb8(1, 2, 3), Color::rgb8(250, 0, 250));
   PlaceholderLook bat = table.look_for("Sprites/Units/bat/bat_0.png");
   EXPECT_TRUE(colours_of(paint_placeholder(bat, table, swap, 64, 64)).count(packed({250, 0, 250, 255})));
+}
+
+// How many times brighter white text is than the colour behind it, as readability guidelines count it.
+double white_text_contrast(Rgba8 c) {
+  auto linear = [](std::uint8_t v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  const double luminance = 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+  return 1.05 / (luminance + 0.05);
+}
+
+TEST(PlaceholderArt, BackdropsDifferAndKeepWhiteTextReadable) {
+  // Screens write white text over a backdrop: small text on the field, a large title across the sky.
+  PlaceholderTable table = project_table();
+  constexpr int kSide = 64;
+  std::set<std::vector<std::uint32_t>> looks;
+  for (int picture = 1; picture <= 8; ++picture) {
+    SCOPED_TRACE(picture);
+    const std::string path = "Sprites/bgs/battleback" + std::to_string(picture) + ".png";
+    Image image = paint_placeholder(table.look_for(path), table, {}, kSide, kSide);
+    looks.insert(pixels_of(image));
+    double field = 100, sky = 100;
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) {
+        if (y >= kSide / 2) field = std::min(field, white_text_contrast(image.at(x, y)));
+        if (y < kSide * 0.45 && x > kSide * 0.3 && x < kSide * 0.7) sky = std::min(sky, white_text_contrast(image.at(x, y)));
+      }
+    EXPECT_GE(field, 4.5);
+    EXPECT_GE(sky, 3.0);
+  }
+  EXPECT_EQ(looks.size(), 8u);
 }
 
 TEST(PlaceholderArt, SizesAreBounded) {
