@@ -190,9 +190,12 @@ void BM_BattleStep(benchmark::State& state) {
     check_work(state, run, field->tally);
   }
 }
-// The three sizes, each both ways (layer scheme or loop), timed over the same steps.
+// The three sizes, each both ways (layer scheme or loop), timed over the same steps. The towers double
+// with each size, so each one's range holds four times the creeps and the overlaps grow eightfold; the
+// larger sizes also run with the towers held at 7, where the overlaps with towers grow as the creeps do.
 void battle_cases(benchmark::internal::Benchmark* b) {
   for (int way : {0, 1}) b->Args({100, 7, way})->Args({400, 14, way})->Args({1600, 28, way});
+  for (int way : {0, 1}) b->Args({400, 7, way})->Args({1600, 7, way});
   b->Iterations(kTimedSteps)->Unit(benchmark::kMicrosecond);
 }
 BENCHMARK(BM_BattleStep)->ArgNames({"creeps", "towers", "creeps_watch_nothing"})->Apply(battle_cases);
