@@ -367,6 +367,15 @@ void paint_landscape(Pen& pen, std::uint32_t member) {
   }
 }
 
+void paint_gate(Pen& pen, Rgba8 c) {
+  constexpr Rgba8 kStone{150, 150, 158, 255};
+  pen.outlined_rect(0.3, 0.28, 0.4, 0.68, c);
+  for (double x : {0.4, 0.5, 0.6}) pen.rect(x - 0.01, 0.28, 0.02, 0.68, shade(c, 0.6));  // the planks
+  pen.rect(0.3, 0.5, 0.4, 0.06, shade(c, 0.75));
+  for (double x : {0.06, 0.72}) pen.outlined_rect(x, 0.16, 0.22, 0.8, kStone);
+  pen.outlined_rect(0.02, 0.06, 0.96, 0.14, shade(kStone, 0.85));
+}
+
 }  // namespace
 
 Rgba8 shade(Rgba8 c, double factor) {
@@ -413,6 +422,7 @@ void paint_plain_shape(Image& img, PlaceholderShape shape, Rgba8 color, std::uin
     case S::Lock: return paint_lock(pen, color);
     case S::Star: return paint_star(pen, color);
     case S::Landscape: return paint_landscape(pen, member);
+    case S::Gate: return paint_gate(pen, color);
   }
 }
 

@@ -35,6 +35,7 @@ enum class PlaceholderShape {
   Lock,       // a padlock
   Star,       // five points
   Landscape,  // a field under the sky with a path winding off; the member picks its season
+  Gate,       // a plank door between two stone posts under a beam
 };
 
 struct PlaceholderStyle {

@@ -51,7 +51,7 @@ TEST(PlaceholderTable, LooksTellTheGamesPicturesApart) {
       {"Sprites/Units/light/light_0.png", S::Creature},      {"Sprites/Avatars/avatar (3).png", S::Bust},
       {"Sprites/UI/Misc/lock.png", S::Lock},                 {"Sprites/UI/Ranking/icon_rank_gd.png", S::Badge},
       {"Sprites/CountryFlags/br_64.png", S::Flag},           {"Sprites/UI/Deck/rank_star.png", S::Star},
-      {"Sprites/bgs/battleback3.png", S::Landscape},
+      {"Sprites/bgs/battleback3.png", S::Landscape},       {"Level/Gates/Gate/default_0", S::Gate},
   };
   for (const Case& c : shapes) EXPECT_EQ(table.look_for(c.path).shape, c.shape) << c.path;
 
@@ -163,7 +163,7 @@ std::vector<std::uint32_t> pixels_of(const Image& image) {
 TEST(PlaceholderArt, ShapesLookDifferentInOneColour) {
   PlaceholderTable table = project_table();
   std::set<std::vector<std::uint32_t>> looks;
-  constexpr int kShapes = static_cast<int>(PlaceholderShape::Landscape) + 1;
+  constexpr int kShapes = static_cast<int>(PlaceholderShape::Gate) + 1;
   for (int shape = 0; shape < kShapes; ++shape)
     looks.insert(pixels_of(paint_placeholder({static_cast<PlaceholderShape>(shape), {90, 140, 200, 255}}, table, {}, 48, 48)));
   EXPECT_EQ(looks.size(), static_cast<std::size_t>(kShapes));
