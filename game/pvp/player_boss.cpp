@@ -56,6 +56,8 @@ PlayerBoss::PlayerBoss() : engine::Control("PlayerBoss") {
   health_ = ui_build::add_label(*frame, "Health", layout::kBossHealth);
   attack_ = ui_build::add_label(*frame, "Attack", layout::kBossAttack);
   skill_ = ui_build::add_label(*frame, "Skill", layout::kBossSkill);
+  ui_build::add<engine::TextureRect>(*frame, layout::kBossCostIcon, "CostIcon", std::string(pvp::kDragonStonePicture))
+      ->mouse_filter = engine::MouseFilter::Ignore;
   cost_ = ui_build::add_label(*frame, "Cost", layout::kBossCost);
   cost_->font_size = 22;
   level_up_ = captions_.bind("CREEP_LV_UP", ui_build::add_button(*frame, "LevelUp", layout::kBossLevelUp));

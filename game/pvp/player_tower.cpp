@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/texture_rect.h"
 #include "game/pvp/dungeon_rules.h"
 #include "game/pvp/pvp_layout.h"
 #include "game/pvp/pvp_look.h"
@@ -32,6 +33,8 @@ PlayerTower::PlayerTower(std::string slot) : engine::Control(std::move(slot)) {
     button->pressed.connect(this, [this, element = kElements[i]] { choose_element(element); });
     elements_[i] = button;
   }
+  ui_build::add<engine::TextureRect>(*this, layout::kTowerCostIcon, "CostIcon", std::string(pvp::kDragonStonePicture))
+      ->mouse_filter = engine::MouseFilter::Ignore;
   cost_ = ui_build::add_label(*this, "Cost", layout::kTowerCost);
   cost_->font_size = 22;
   level_up_ = captions_.bind("CREEP_LV_UP", ui_build::add_button(*this, "LevelUp", layout::kTowerLevelUp));

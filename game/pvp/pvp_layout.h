@@ -46,7 +46,8 @@ inline constexpr Box kTowerTitle{10, 6, 130, 30};
 inline constexpr Box kTowerLevel{150, 6, 104, 30};
 inline constexpr double kElementLeft = 10, kElementTop = 42, kElementStep = 62;
 inline constexpr Box kElementButton{0, 0, 56, 56};
-inline constexpr Box kTowerCost{10, 108, 110, 40};
+inline constexpr Box kTowerCostIcon{10, 109, 28, 28};  // a dragon stone before the price
+inline constexpr Box kTowerCost{42, 108, 80, 40};
 inline constexpr Box kTowerLevelUp{124, 104, 130, 46};
 
 inline constexpr Box kBossPanel{16, 492, 544, 400};
@@ -58,7 +59,8 @@ inline constexpr Box kBossNext{470, 140, 64, 64};
 inline constexpr Box kBossHealth{16, 262, 256, 28};
 inline constexpr Box kBossAttack{280, 262, 256, 28};
 inline constexpr Box kBossSkill{16, 294, 520, 28};
-inline constexpr Box kBossCost{16, 340, 120, 46};
+inline constexpr Box kBossCostIcon{16, 343, 28, 28};
+inline constexpr Box kBossCost{48, 340, 88, 46};
 inline constexpr Box kBossLevelUp{140, 338, 180, 50};
 inline constexpr Box kBossStart{334, 338, 200, 50};
 

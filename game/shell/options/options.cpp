@@ -92,7 +92,10 @@ Options::Options() : ui::Window("Options", z_layer::kWindow, {24, 80, 528, 880},
   effects_->pressed.connect(this, [this] { toggle_effects(); });
 
   change_name_ = captions.bind("OPTION_CHANGE_NAME", ui_build::add_button(p, "ChangeName", {24, 240, 230, 56}));
-  change_name_cost_ = ui_build::add_label(*change_name_, "Cost", {170, 34, 56, 20}, std::to_string(kNameChangeCost));
+  // The price is in gems: the icon says so before the figure.
+  auto* cost_icon = ui_build::add<engine::TextureRect>(*change_name_, {178, 36, 16, 16}, "GemIcon", "Sprites/UI/Misc/shop_btn_icon_gem.png");
+  cost_icon->mouse_filter = engine::MouseFilter::Ignore;
+  change_name_cost_ = ui_build::add_label(*change_name_, "Cost", {196, 34, 32, 20}, std::to_string(kNameChangeCost));
   change_name_->pressed.connect(this, [this] { change_name(); });
   link_email_ = captions.bind("OPTION_LINK_EMAIL", ui_build::add_button(p, "LinkEmail", {274, 240, 230, 56}));
   link_email_->pressed.connect(this, [this] { link_email(); });
