@@ -15,6 +15,7 @@
 #include "game/state/global.h"
 #include "game/state/singletons.h"
 #include "game/state/utils.h"
+#include "game/ui/back_request.h"
 #include "game/ui/screen_factory.h"
 #include "game/ui/screen_host.h"
 #include "game/ui/screen_text.h"
@@ -82,8 +83,8 @@ void MysticSelectScreen::build_drops_panel() {
   }
   auto* note = captions_.bind("MYSTIC_DROPS_NOTE", ui_build::add_label(*drops_, "Note", layout::kDropsNote));
   note->autowrap = true;
-  auto* close = captions_.bind("CLOSE", ui_build::add_button(*drops_, "Close", layout::kDropsClose));
-  close->pressed.connect(this, [this] {
+  drops_close_ = captions_.bind("CLOSE", ui_build::add_button(*drops_, "Close", layout::kDropsClose));
+  drops_close_->pressed.connect(this, [this] {
     utils(*tree()).play_effect("Close Window");
     drops_->visible = false;
   });
@@ -94,6 +95,7 @@ void MysticSelectScreen::ready() {
   global(*tree()).player_dungeon.victory.reset();
   player_->play("start");
   captions_.apply(tree());
+  ui::press_on_back(*drops_, *drops_close_);  // the drops panel closes as a window does, while it shows
 }
 
 Mystic* MysticSelectScreen::run() const {

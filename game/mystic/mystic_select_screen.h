@@ -48,6 +48,7 @@ class MysticSelectScreen : public engine::Control {
   engine::Button* bottom_ = nullptr;
   engine::Button* right_ = nullptr;
   engine::Panel* drops_ = nullptr;
+  engine::Button* drops_close_ = nullptr;
   engine::AnimationPlayer* player_;
 };
 

@@ -175,6 +175,10 @@ TEST_F(MysticTest, TheMenusOtherButtonsLeadToTheCreepsTheLeaderboardsAndTheDrops
     EXPECT_EQ(menu->drops_panel()->get_node<engine::Label>("Count" + std::to_string(i))->text, counts[i]);
   ASSERT_TRUE(engine::ui_testing::press(menu->drops_panel()->get_node<engine::Button>("Close")));
   EXPECT_FALSE(menu->drops_panel()->visible);
+  ASSERT_TRUE(engine::ui_testing::press(menu->drops_button()));
+  engine::ui_testing::request_back(tree);
+  step();
+  EXPECT_FALSE(menu->drops_panel()->visible) << "the back request closes the drops as their Close does";
 
   ASSERT_TRUE(engine::ui_testing::press(menu->leaderboard_button()));
   step();
