@@ -14,8 +14,8 @@ namespace {
 constexpr Rgba8 kClear{0, 0, 0, 0};
 constexpr Rgba8 kSparkle{150, 235, 255, 255};
 
-// The colours of a landscape in one season. Screens write white text over backdrops, so the field and
-// its path stay dark enough for small white text, and the sky for large.
+// The colours of a landscape in one season. Text over a backdrop is mostly white, so the field and its
+// path stay dark enough for small white text, and the sky for large.
 struct Season {
   Rgba8 sky, far_hills, ground, path, tree;
 };
