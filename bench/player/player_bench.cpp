@@ -1,9 +1,10 @@
 // Headless players over a few hours of game time, fourteen physics steps a frame, each run once:
-// - the campaign from a new account with the starting deck: the levels reached per hour, the
-//   retries and those with creeps still walking, and whether every gate of levels 1-20 was passed;
-//   on the way, each boss the hub offers is fought once a level; the starting Goblin levelled far
-//   above the towers, so that only the gates stand in its way; and a deck with the necromancer,
-//   whose raised bodies join its stages, for an hour from level 5;
+// - the campaign from a new account, keeping the starting deck or putting the creeps its boxes bring
+//   on it: the levels reached per hour, the retries and those with creeps still walking, and whether
+//   every gate of levels 1-20 was passed; on the way, each boss the hub offers is fought once a
+//   level; the starting Goblin levelled far above the towers, so that only the gates stand in its
+//   way; and a deck with the necromancer, whose raised bodies join its stages, for an hour from
+//   level 5;
 // - the first boss against the starting Goblin never levelled;
 // - PVP through the local back end: matches between players of one strength, and between a deck a
 //   hundred levels up and one at level 10, counted as wins, losses and draws;
@@ -41,6 +42,7 @@ void BM_CampaignFromANewAccount(benchmark::State& run) {
   const double hours = double(run.range(0));
   for (auto _ : run) {
     Player newcomer("bench-campaign");
+    newcomer.one.builds_deck = run.range(1) != 0;
     player::CampaignLog total;
     total.start_level = total.end_level = 1;
     int bosses_won = 0, bosses_lost = 0;
@@ -67,6 +69,7 @@ void BM_CampaignFromANewAccount(benchmark::State& run) {
     }
     const double played_hours = newcomer.one.game_seconds() / kHour;
     run.counters["game_hours"] = played_hours;
+    run.counters["deck_size"] = double(newcomer.one.state().deck.size());
     run.counters["level_reached"] = double(total.end_level);
     run.counters["levels_per_hour"] = double(total.end_level - 1) / played_hours;
     run.counters["stages_won"] = total.stages_won;
@@ -86,7 +89,12 @@ void BM_CampaignFromANewAccount(benchmark::State& run) {
     for (const std::string& problem : newcomer.one.problems()) std::fprintf(stderr, "problem: %s\n", problem.c_str());
   }
 }
-BENCHMARK(BM_CampaignFromANewAccount)->ArgName("hours")->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_CampaignFromANewAccount)
+    ->ArgNames({"hours", "builds_deck"})
+    ->Args({3, 0})
+    ->Args({3, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // The starting deck, its Goblin levelled far above the towers so that only the gates stand in its
 // way, from level 1 to 21.

@@ -1,5 +1,6 @@
 // A new player plays the campaign headless with the plain policy: auto-send, the souls spent on
-// the deck's cheapest level-up, boxes opened and the strongest items worn, and nothing else.
+// the deck's cheapest level-up, boxes opened and the strongest items worn; and, as most players
+// would, with the creeps its boxes bring put on the deck.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,22 @@ TEST(CampaignPlayerTest, ANewPlayerWithTheStartingDeckPlaysStagesAndNoneIsRetrie
   EXPECT_GT(log.stages_won, 0);
   EXPECT_EQ(log.retries_while_walking, 0);
   EXPECT_EQ(newcomer.state().deck, (std::vector<std::int64_t>{1})) << "the starting deck all along";
+}
+
+// The campaign's boxes bring new cards, and a deck that takes them gets on where the starting
+// Goblin alone is held at level 3 (the test above, for the same two hours).
+TEST(CampaignPlayerTest, ANewPlayerWhoPutsItsNewCreepsOnTheDeckGetsPastLevelTen) {
+  engine::TestServices services;
+  HeadlessPlayer::make_new_account(services, "player-builder", "Builder");
+  HeadlessPlayer builder(services);
+  builder.builds_deck = true;
+  builder.open_shell();
+  const CampaignLog log = builder.play_campaign(2 * kHour, 21);
+  SCOPED_TRACE(testing::Message() << log << "; " << builder.game_seconds() << " s of game time");
+  for (const std::string& problem : builder.problems()) ADD_FAILURE() << problem;
+  EXPECT_GT(builder.state().currentLevel, 10);
+  EXPECT_GT(builder.state().deck.size(), 1u);
+  EXPECT_EQ(log.retries_while_walking, 0);
 }
 
 // The necromancer raises bodies that join the stage: a stage ends with them, never under them.

@@ -2,22 +2,23 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <memory>
 #include <ostream>
+#include <thread>
 
+#include "engine/2d/path2d.h"
 #include "engine/scene/node_ref.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/gui_router.h"
+#include "engine/ui/scroll_container.h"
 #include "engine/ui/ui_testing.h"
 #include "game/arena/boss_challenge.h"
 #include "game/battle/campaign_level.h"
 #include "game/battle/deck_sender.h"
 #include "game/battle/level_map_handler.h"
 #include "game/battle/level_transition.h"
-#include "engine/2d/path2d.h"
 #include "game/battle/tower.h"
 #include "game/battle/unit.h"
 #include "game/boot/first_scenes.h"
@@ -25,6 +26,7 @@
 #include "game/creeps/card.h"
 #include "game/creeps/creep_info.h"
 #include "game/creeps/creep_rules.h"
+#include "game/creeps/deck_builder.h"
 #include "game/equipment/equipments_window.h"
 #include "game/modes/boss_list_window.h"
 #include "game/modes/boss_row.h"
@@ -121,6 +123,17 @@ bool wants_upgrade(Global& g) {
       for (const char* kind : kItemKinds)
         if (better_item(g, *creep, kind)) return true;
   return false;
+}
+
+// The strongest owned creep off the deck, while the deck has a free place.
+CreepRecord* creep_for_the_deck(Global& g) {
+  if (g.deck.size() >= kDeckSize) return nullptr;
+  CreepRecord* best = nullptr;
+  for (CreepRecord& creep : g.Units) {
+    if (!creep.own || std::find(g.deck.begin(), g.deck.end(), creep.id) != g.deck.end()) continue;
+    if (!best || Utils::decrypt(creep.level) > Utils::decrypt(best->level)) best = &creep;
+  }
+  return best;
 }
 
 }  // namespace
@@ -300,9 +313,12 @@ CampaignLog HeadlessPlayer::play_campaign(double seconds, std::int64_t stop_leve
     if (!stage || stage->ended() || stage->is_queued_for_deletion()) continue;
     if (!state().idle_auto) press("auto-send", stage->deck()->auto_button());
     open_held_boxes();
-    // Once a stage: the creeps screen when the souls buy a level or a better item waits.
-    if (upgraded_at.get() != stage && wants_upgrade(state())) {
+    // Once a stage: the deck screen when a new creep may join the deck, then the creeps screen
+    // when the souls buy a level or a better item waits.
+    const bool to_deck = builds_deck && creep_for_the_deck(state());
+    if (upgraded_at.get() != stage && (to_deck || wants_upgrade(state()))) {
       upgraded_at = stage;
+      if (to_deck) fill_deck();
       upgrade_deck();
       playing = false;
     }
@@ -330,6 +346,41 @@ void HeadlessPlayer::close_prize_screens() {
     if (!screen) return;
     if (!screen->ok_button() || !engine::ui_testing::press(screen->ok_button())) frame();
   }
+}
+
+void HeadlessPlayer::scroll_into_view(engine::Control& control) {
+  auto* scroll = control.find_parent<engine::ScrollContainer>();
+  if (!scroll) return;
+  // As a thumb would scroll it: the control brought to the middle of the list.
+  engine::update_layout(*services_.tree.root());
+  const engine::Rect2 list = scroll->global_rect(), at = control.global_rect();
+  const double off_middle = at.position.y + at.size.y / 2 - (list.position.y + list.size.y / 2);
+  scroll->set_scroll(scroll->scroll() + engine::Vector2{0, off_middle});
+  frame();
+}
+
+// ---- Deck screen -----------------------------------------------------------------------------
+
+int HeadlessPlayer::fill_deck() {
+  close_prize_screens();
+  auto screen = [this] { return find_in<DeckBuilder>(shell_->scenes()); };
+  if (!screen() && !press_bottom("DeckButton")) return 0;
+  if (!run_until([&] { return screen() != nullptr; }, kScreenSeconds)) {
+    problems_.push_back("the deck button opened no deck screen");
+    return 0;
+  }
+  int added = 0;
+  while (CreepRecord* creep = creep_for_the_deck(state())) {
+    Card* card = find_in<Card>(screen()->available_list(), [id = creep->id](const Card& c) { return c.id == id; });
+    if (!card || !press("an owned creep's card", card)) break;
+    frame();
+    if (std::find(state().deck.begin(), state().deck.end(), creep->id) == state().deck.end()) {
+      problems_.push_back("a tap on an owned creep's card did not put it on the deck");
+      break;
+    }
+    ++added;
+  }
+  return added;
 }
 
 // ---- Creeps screen ---------------------------------------------------------------------------
@@ -408,6 +459,7 @@ BossOutcome HeadlessPlayer::fight_boss(std::string_view key) {
   for (engine::Node* child : hub->boss_list()->list()->children())
     if (auto* found = dynamic_cast<BossRow*>(child); found && found->fields.sprite == key && !found->fields.is_shadow)
       row = found;
+  if (row) scroll_into_view(*row->start_button());
   if (!row || !press("the start of boss " + std::string(key), row->start_button())) return outcome;
   engine::NodeRef<BossChallenge> fight;
   if (!run_until([&] { return bool(fight = find_in<BossChallenge>(hub)); }, kScreenSeconds)) {
@@ -432,6 +484,12 @@ BossOutcome HeadlessPlayer::fight_boss(std::string_view key) {
     outcome.lost = true;
   }
   run_until([&] { return !fight; }, kFightSeconds);
+  // A first kill leaves its prize over the hub until it closes by itself or its OK is pressed.
+  run_until([&] {
+    WonPrize* won = find_in<WonPrize>(shell_->scenes());
+    if (won && !won->close_button()->disabled) engine::ui_testing::press(won->close_button());
+    return !won;
+  }, kScreenSeconds);
   close_prize_screens();
   return outcome;
 }

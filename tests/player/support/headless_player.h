@@ -108,9 +108,16 @@ class HeadlessPlayer {
   // The campaign from the hub for `seconds` of game time, or until `stop_level` is reached.
   CampaignLog play_campaign(double seconds, std::int64_t stop_level = INT64_MAX);
 
+  // The deck screen: owned creeps tapped onto the deck's free places, the strongest first. Gives
+  // the creeps added.
+  int fill_deck();
   // The creeps screen: the deck's cheapest level-up bought while the souls last, then for each deck
   // creep and item kind the strongest owned item. Gives the levels bought.
   int upgrade_deck();
+
+  // Whether the campaign also puts the creeps its boxes bring on the deck's free places, as most
+  // players would; off, it keeps the deck it has.
+  bool builds_deck = false;
 
   // The boss the hub's boss challenge entry offers now (the next one not beaten), when its gate is
   // open and the boss may be fought today.
@@ -135,6 +142,8 @@ class HeadlessPlayer {
  private:
   class StageWatch;
   bool press(std::string_view what, engine::Control* control);
+  // Scrolls the list that holds `control` to bring it into view.
+  void scroll_into_view(engine::Control& control);
   bool press_bottom(std::string_view button);
   // Why a press missed its control, for the problems.
   std::string missed(engine::Control* control);
