@@ -1,6 +1,6 @@
 // A new player plays the campaign headless with the plain policy: auto-send, the souls spent on
-// the deck's cheapest level-up, boxes opened and the strongest items worn; and, as most players
-// would, with the creeps its boxes bring put on the deck.
+// the deck's cheapest level-up, boxes opened and the strongest items worn. One of them also puts the
+// creeps its boxes bring on the deck, as most players would.
 
 #include <gtest/gtest.h>
 
