@@ -361,17 +361,24 @@ void HeadlessPlayer::scroll_into_view(engine::Control& control) {
 
 // ---- Deck screen -----------------------------------------------------------------------------
 
-int HeadlessPlayer::fill_deck() {
+template <class Screen>
+Screen* HeadlessPlayer::open_from_bottom(std::string_view button, std::string_view what) {
   close_prize_screens();
-  auto screen = [this] { return find_in<DeckBuilder>(shell_->scenes()); };
-  if (!screen() && !press_bottom("DeckButton")) return 0;
+  auto screen = [this] { return find_in<Screen>(shell_->scenes()); };
+  if (!screen() && !press_bottom(button)) return nullptr;
   if (!run_until([&] { return screen() != nullptr; }, kScreenSeconds)) {
-    problems_.push_back("the deck button opened no deck screen");
-    return 0;
+    problems_.push_back("the bottom menu's " + std::string(button) + " opened no " + std::string(what));
+    return nullptr;
   }
+  return screen();
+}
+
+int HeadlessPlayer::fill_deck() {
+  DeckBuilder* screen = open_from_bottom<DeckBuilder>("DeckButton", "deck screen");
+  if (!screen) return 0;
   int added = 0;
   while (CreepRecord* creep = creep_for_the_deck(state())) {
-    Card* card = find_in<Card>(screen()->available_list(), [id = creep->id](const Card& c) { return c.id == id; });
+    Card* card = find_in<Card>(screen->available_list(), [id = creep->id](const Card& c) { return c.id == id; });
     if (!card || !press("an owned creep's card", card)) break;
     frame();
     if (std::find(state().deck.begin(), state().deck.end(), creep->id) == state().deck.end()) {
@@ -386,14 +393,8 @@ int HeadlessPlayer::fill_deck() {
 // ---- Creeps screen ---------------------------------------------------------------------------
 
 int HeadlessPlayer::upgrade_deck() {
-  close_prize_screens();
-  auto screen = [this] { return find_in<CreepInfo>(shell_->scenes()); };
-  if (!screen() && !press_bottom("BlackSmithButton")) return 0;
-  if (!run_until([&] { return screen() != nullptr; }, kScreenSeconds)) {
-    problems_.push_back("the creeps button opened no creeps screen");
-    return 0;
-  }
-  CreepInfo* info = screen();
+  CreepInfo* info = open_from_bottom<CreepInfo>("BlackSmithButton", "creeps screen");
+  if (!info) return 0;
   Global& g = state();
   g.level_per_pressed = 1;
   int bought = 0;

@@ -142,6 +142,9 @@ class HeadlessPlayer {
  private:
   class StageWatch;
   bool press(std::string_view what, engine::Control* control);
+  // The shell's screen of type `Screen`, opened by the bottom menu's `button` when it is not there.
+  template <class Screen>
+  Screen* open_from_bottom(std::string_view button, std::string_view what);
   // Scrolls the list that holds `control` to bring it into view.
   void scroll_into_view(engine::Control& control);
   bool press_bottom(std::string_view button);
