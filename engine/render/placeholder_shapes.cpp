@@ -376,6 +376,23 @@ void paint_gate(Pen& pen, Rgba8 c) {
   pen.outlined_rect(0.02, 0.06, 0.96, 0.14, shade(kStone, 0.85));
 }
 
+void paint_note(Pen& pen, Rgba8 c) {
+  pen.outlined({{0.34, 0.22}, {0.86, 0.1}, {0.86, 0.24}, {0.34, 0.36}}, c);  // the beam
+  pen.outlined_rect(0.34, 0.22, 0.08, 0.5, c);
+  pen.outlined_rect(0.78, 0.1, 0.08, 0.5, c);
+  pen.outlined_ellipse(0.1, 0.62, 0.32, 0.24, c);
+  pen.outlined_ellipse(0.54, 0.5, 0.32, 0.24, c);
+}
+
+void paint_speaker(Pen& pen, Rgba8 c) {
+  pen.outlined({{0.3, 0.36}, {0.56, 0.12}, {0.56, 0.88}, {0.3, 0.64}}, c);
+  pen.outlined_rect(0.08, 0.36, 0.22, 0.28, c);
+  for (double reach : {0.0, 0.14}) {
+    pen.line({0.66 + reach, 0.34 - reach}, {0.72 + reach, 0.5}, 0.07, c);
+    pen.line({0.72 + reach, 0.5}, {0.66 + reach, 0.66 + reach}, 0.07, c);
+  }
+}
+
 }  // namespace
 
 Rgba8 shade(Rgba8 c, double factor) {
@@ -423,6 +440,8 @@ void paint_plain_shape(Image& img, PlaceholderShape shape, Rgba8 color, std::uin
     case S::Star: return paint_star(pen, color);
     case S::Landscape: return paint_landscape(pen, member);
     case S::Gate: return paint_gate(pen, color);
+    case S::Note: return paint_note(pen, color);
+    case S::Speaker: return paint_speaker(pen, color);
   }
 }
 

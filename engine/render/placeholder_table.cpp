@@ -16,11 +16,11 @@ namespace {
 constexpr std::array<std::string_view, kPlaceholderKindCount> kKindNames{"creep", "tower", "boss",
                                                                          "item",  "icon",  "other"};
 
-constexpr std::array<std::string_view, 35> kShapeNames{
+constexpr std::array<std::string_view, 37> kShapeNames{
     "creature", "crowned", "keep",  "gem",       "badge", "box",  "sword",   "shield", "boot",  "ring",  "amulet",
     "rune",     "coin",    "ghost", "drop",      "flame", "sun",  "moon",    "hexagon", "frame", "bolt", "bust",
     "chest",    "flag",    "flask", "hourglass", "totem", "prop", "halo",    "scroll", "cards", "lock", "star",
-    "landscape", "gate"};
+    "landscape", "gate", "note", "speaker"};
 
 // A kind's own shape when no look gives one.
 constexpr std::array<PlaceholderShape, kPlaceholderKindCount> kKindShapes{

@@ -36,6 +36,8 @@ enum class PlaceholderShape {
   Star,       // five points
   Landscape,  // a field under the sky with a path winding off; the member picks its season
   Gate,       // a plank door between two stone posts under a beam
+  Note,       // two beamed notes of music
+  Speaker,    // a loudspeaker sending out two waves
 };
 
 struct PlaceholderStyle {

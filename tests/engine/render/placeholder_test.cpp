@@ -52,6 +52,9 @@ TEST(PlaceholderTable, LooksTellTheGamesPicturesApart) {
       {"Sprites/UI/Misc/lock.png", S::Lock},                 {"Sprites/UI/Ranking/icon_rank_gd.png", S::Badge},
       {"Sprites/CountryFlags/br_64.png", S::Flag},           {"Sprites/UI/Deck/rank_star.png", S::Star},
       {"Sprites/bgs/battleback3.png", S::Landscape},       {"Level/Gates/Gate/default_0", S::Gate},
+      {"Sprites/UI/Options/music_off.png", S::Note},       {"Sprites/UI/Options/sfx_on.png", S::Speaker},
+      {"Sprites/UI/PVP/dungeon.png", S::Keep},             {"Sprites/UI/PVP/start.png", S::Sword},
+      {"Sprites/UI/PVP/history.png", S::Scroll},           {"Sprites/UI/PVP/ranking.png", S::Star},
   };
   for (const Case& c : shapes) EXPECT_EQ(table.look_for(c.path).shape, c.shape) << c.path;
 
@@ -72,6 +75,11 @@ TEST(PlaceholderTable, LooksTellTheGamesPicturesApart) {
     EXPECT_EQ(colours.size(), 4u) << set[0];
   }
   EXPECT_EQ(table.look_for("Sprites/UI/Deck/card_rare.png").color, table.look_for("Sprites/Avatars/coins/coin_01d.png").color);
+  // A switch shows whether it is on.
+  for (const char* sound : {"music", "sfx"}) {
+    const std::string folder = std::string("Sprites/UI/Options/") + sound;
+    EXPECT_NE(table.look_for(folder + "_on.png").color, table.look_for(folder + "_off.png").color) << sound;
+  }
   // A creature's seed comes from its file name, so the frames of one creep share it and two creeps differ.
   EXPECT_EQ(table.look_for("Sprites/Units/goblin/goblin_0.png").seed, table.look_for("Sprites/Units/goblin/goblin_3.png").seed);
   EXPECT_NE(table.look_for("Sprites/Units/goblin/goblin_0.png").seed, table.look_for("Sprites/Units/bat/bat_0.png").seed);
@@ -163,7 +171,7 @@ std::vector<std::uint32_t> pixels_of(const Image& image) {
 TEST(PlaceholderArt, ShapesLookDifferentInOneColour) {
   PlaceholderTable table = project_table();
   std::set<std::vector<std::uint32_t>> looks;
-  constexpr int kShapes = static_cast<int>(PlaceholderShape::Gate) + 1;
+  constexpr int kShapes = static_cast<int>(PlaceholderShape::Speaker) + 1;
   for (int shape = 0; shape < kShapes; ++shape)
     looks.insert(pixels_of(paint_placeholder({static_cast<PlaceholderShape>(shape), {90, 140, 200, 255}}, table, {}, 48, 48)));
   EXPECT_EQ(looks.size(), static_cast<std::size_t>(kShapes));
