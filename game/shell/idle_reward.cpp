@@ -128,8 +128,8 @@ void IdleReward::build_sections(engine::Control& panel) {
   double_reward_->visible = false;
   captions.bind("DOUBLE_IDLE", ui_build::add_label(*double_reward_, "DoubleDesc", {0, 0, kDoubleReward.width, 28}));
   // The price is in gems: the icon says so before the figure.
-  ui_build::add<engine::TextureRect>(*double_reward_, {0, 42, 32, 32}, "GemIcon", "Sprites/UI/Misc/shop_btn_icon_gem.png");
-  amount_ = ui_build::add_label(*double_reward_, "Amount", {40, 40, 120, 36});
+  ui_build::add<engine::TextureRect>(*double_reward_, {0, 36, 28, 28}, "GemIcon", "Sprites/UI/Misc/shop_btn_icon_gem.png");
+  amount_ = ui_build::add_label(*double_reward_, "Amount", {34, 40, 120, 36});
   double_button_ = ui_build::add_button(*double_reward_, "Double", {280, 36, 160, 52}, "x3");
 }
 
