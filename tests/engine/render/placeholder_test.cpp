@@ -55,6 +55,7 @@ TEST(PlaceholderTable, LooksTellTheGamesPicturesApart) {
       {"Sprites/UI/Options/music_off.png", S::Note},       {"Sprites/UI/Options/sfx_on.png", S::Speaker},
       {"Sprites/UI/PVP/dungeon.png", S::Keep},             {"Sprites/UI/PVP/start.png", S::Sword},
       {"Sprites/UI/PVP/history.png", S::Scroll},           {"Sprites/UI/PVP/ranking.png", S::Star},
+      {"Sprites/Quests/icon_purplegem.png", S::Gem},
   };
   for (const Case& c : shapes) EXPECT_EQ(table.look_for(c.path).shape, c.shape) << c.path;
 
