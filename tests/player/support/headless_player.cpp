@@ -351,7 +351,8 @@ void HeadlessPlayer::close_prize_screens() {
 void HeadlessPlayer::scroll_into_view(engine::Control& control) {
   auto* scroll = control.find_parent<engine::ScrollContainer>();
   if (!scroll) return;
-  // As a thumb would scroll it: the control brought to the middle of the list.
+  // The control brought to the middle of the list by setting the scroll: the player only needs the
+  // row in view, and a drag that starts on one of the list's buttons may press it.
   engine::update_layout(*services_.tree.root());
   const engine::Rect2 list = scroll->global_rect(), at = control.global_rect();
   const double off_middle = at.position.y + at.size.y / 2 - (list.position.y + list.size.y / 2);

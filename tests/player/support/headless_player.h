@@ -145,7 +145,7 @@ class HeadlessPlayer {
   // The shell's screen of type `Screen`, opened by the bottom menu's `button` when it is not there.
   template <class Screen>
   Screen* open_from_bottom(std::string_view button, std::string_view what);
-  // Scrolls the list that holds `control` to bring it into view.
+  // Sets the scroll of the list that holds `control` so that it is in view.
   void scroll_into_view(engine::Control& control);
   bool press_bottom(std::string_view button);
   // Why a press missed its control, for the problems.
